@@ -1,0 +1,33 @@
+# Turns the UTF-8 rule strings (id TAB text per line, # comments) into
+#  - a C++ source with their Windows-1252 bytes (OUTPUT_CPP), and
+#  - a Windows resource script with a Swedish string table (OUTPUT_RC).
+# Run as: cmake -DINPUT=... -DOUTPUT_CPP=... -DOUTPUT_RC=... -P EmbedRuleStrings.cmake
+file(STRINGS "${INPUT}" lines ENCODING UTF-8)
+set(cpp "// Generated from rule_strings.txt; do not edit.\n#include \"resources/rule_strings.h\"\n\nnamespace stavkoll::resources {\nnamespace {\nstruct Entry { unsigned id; const char* text; };\nconst Entry kEntries[] = {\n")
+set(rc "// Generated from rule_strings.txt; do not edit.\n#pragma code_page(65001)\nLANGUAGE 0x1D, 0x01\nSTRINGTABLE\nBEGIN\n")
+set(tmp "${OUTPUT_CPP}.line")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([0-9]+)\t(.*)$")
+    message(FATAL_ERROR "bad rule string line: ${line}")
+  endif()
+  set(id "${CMAKE_MATCH_1}")
+  set(text "${CMAKE_MATCH_2}")
+  string(APPEND rc "  ${id}, \"${text}\"\n")
+  file(WRITE "${tmp}" "${text}")
+  execute_process(COMMAND iconv -f UTF-8 -t WINDOWS-1252 "${tmp}"
+                  OUTPUT_FILE "${tmp}.1252" RESULT_VARIABLE rv)
+  if(NOT rv EQUAL 0)
+    message(FATAL_ERROR "rule string ${id} is not representable in Windows-1252")
+  endif()
+  file(READ "${tmp}.1252" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
+  string(APPEND cpp "    {${id}, \"${escaped}\"},\n")
+endforeach()
+file(REMOVE "${tmp}" "${tmp}.1252")
+string(APPEND cpp "};\n}  // namespace\n\nconst char* FindRuleString(unsigned id) {\n  for (const Entry& e : kEntries) {\n    if (e.id == id) return e.text;\n  }\n  return nullptr;\n}\n\n}  // namespace stavkoll::resources\n")
+string(APPEND rc "END\n")
+file(WRITE "${OUTPUT_CPP}" "${cpp}")
+file(WRITE "${OUTPUT_RC}" "${rc}")

@@ -1,0 +1,34 @@
+# Warnings, sanitizers and the helpers shared by every target.
+
+set(STAVKOLL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion
+    -Wno-sign-conversion)
+
+if(STAVKOLL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+  # A DLL and test programs that need only system DLLs.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+# stavkoll_warnings(target): the project's warnings, as errors.
+function(stavkoll_warnings target)
+  target_compile_options(${target} PRIVATE ${STAVKOLL_WARNINGS})
+endfunction()
+
+# stavkoll_add_test(NAME name SOURCES ... LIBRARIES ...): a GoogleTest
+# program registered with ctest; under a cross build ctest runs it through
+# CMAKE_CROSSCOMPILING_EMULATOR (wine).
+function(stavkoll_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  stavkoll_warnings(${T_NAME})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest GTest::gtest_main)
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT
+                       "STAVKOLL_TEST_DATA=${PROJECT_BINARY_DIR}/testdata")
+endfunction()

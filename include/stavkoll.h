@@ -1,0 +1,142 @@
+/*
+ * stavkoll: a spell-checking engine for Swedish text.
+ *
+ * Rules of this interface:
+ *  - Every string (path, label, word, suggestion) is NUL-terminated 8-bit
+ *    text in Windows-1252.
+ *  - Every export returns a ResultCode; no export lets a failure escape.
+ *  - Out-parameters are cleared before the checks that can fail after them.
+ *  - Memory handed out (suggestion lists, data blocks) belongs to the host
+ *    until it is given back through TRVFreeSuggestions or
+ *    TRVDeleteDictionaryData; the host never frees it itself. Nothing the host
+ *    passes in is kept after the call returns.
+ *  - The library holds no lock: call it from one thread at a time.
+ *  - All exports use the cdecl calling convention and undecorated names.
+ */
+#ifndef STAVKOLL_H
+#define STAVKOLL_H
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  if defined(STAVKOLL_BUILDING_LIBRARY)
+#    define STAVKOLL_API __declspec(dllexport)
+#  elif defined(STAVKOLL_STATIC)
+#    define STAVKOLL_API
+#  else
+#    define STAVKOLL_API __declspec(dllimport)
+#  endif
+#  define STAVKOLL_CALL __cdecl
+#else
+#  if defined(STAVKOLL_BUILDING_LIBRARY)
+#    define STAVKOLL_API __attribute__((visibility("default")))
+#  else
+#    define STAVKOLL_API
+#  endif
+#  define STAVKOLL_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The result of every export. The values are fixed forever. */
+typedef uint32_t ResultCode;
+enum {
+  TRV_OK = 0,
+  TRV_ERR_NO_MEMORY = 1,      /* memory or a word list could not be had */
+  TRV_ERR_FAILED = 2,         /* failed or refused; damaged file; unknown word */
+  TRV_ERR_NOT_REGISTERED = 3, /* no dictionary is open under that path */
+  TRV_ERR_TOO_MANY = 4,       /* 255 dictionaries are open already */
+  TRV_ERR_CANNOT_OPEN = 5,    /* the file cannot be opened for reading */
+  TRV_ERR_ALREADY_OPEN = 6,   /* a dictionary with this path is open */
+  TRV_ERR_CANNOT_CREATE = 7,  /* a dictionary file cannot be created */
+  TRV_ERR_STATE = 8,          /* the user dictionary is in the wrong state */
+  TRV_ERR_ARGUMENT = 9,       /* a null pointer, no match, or not editable */
+  TRV_ERR_ACCESS_DENIED = 10  /* the platform denied access for writing */
+};
+
+/* Found flags written by TRVFindWord. */
+enum {
+  TRV_FOUND_AS_WRITTEN = 1, /* the word is known exactly as written */
+  TRV_FOUND_LOWER_CASED = 2 /* the word has capitals and its lower case is known */
+};
+
+/* Suggestion status written by the suggestion exports. */
+enum {
+  TRV_SUGGEST_FOUND = 1,     /* suggestions were found */
+  TRV_SUGGEST_NONE = 2,      /* the word is unknown and nothing was found */
+  TRV_SUGGEST_BAD_LENGTH = 3,/* shorter than 3 or longer than 30 bytes */
+  TRV_SUGGEST_KNOWN = 4      /* the word itself is known */
+};
+
+#define TRV_PATH_SIZE 256
+#define TRV_LABEL_SIZE 64
+
+/* A dictionary's description, shared byte for byte with the host (332 bytes).
+ * path and label are NUL-padded; a label of 64 characters has no NUL. */
+typedef struct DictionaryInfo {
+  char path[TRV_PATH_SIZE];
+  char label[TRV_LABEL_SIZE];
+  uint32_t caseSensitive; /* words are stored with their capitals */
+  uint32_t compressed;    /* 0 for a plain word list */
+  uint32_t withEndings;   /* entries carry ending lists */
+} DictionaryInfo;
+
+#if defined(__cplusplus)
+static_assert(sizeof(DictionaryInfo) == 332, "DictionaryInfo is 332 bytes");
+#else
+_Static_assert(sizeof(DictionaryInfo) == 332, "DictionaryInfo is 332 bytes");
+#endif
+
+/* A host's word check for TRVGetSuggestionsCB: nonzero when word is known.
+ * asWritten is 1 when word must be known exactly as written (with its
+ * capitals), 0 when word is a lower-case candidate. */
+typedef int32_t(STAVKOLL_CALL* CheckCallback)(const char* word, int32_t asWritten);
+
+/* ---- Dictionaries ---------------------------------------------------- */
+
+/* Opens a dictionary file. 3 for a null path, 6 when open already, 4 at 255
+ * open dictionaries, 5 when the file cannot be read (also for a path of more
+ * than 255 bytes, which is never cut), 2 for a damaged file, 1 when memory
+ * runs out; 8 for the user dictionary when it is open already. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVOpenDictionary(const char* path);
+
+/* Closes the dictionary opened under path, or every dictionary for null.
+ * 3 when path is not open; 8 for the user dictionary when it is not open. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVCloseDictionary(const char* path);
+
+/* Describes the index-th open dictionary (0 first, in opening order).
+ * 9 when there is no such dictionary or info is null; info is then untouched. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfo(int32_t index, DictionaryInfo* info);
+
+/* Describes the dictionary opened under path (byte for byte). 9 when none. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfoByPath(const char* path,
+                                                                DictionaryInfo* info);
+
+/* Describes the first dictionary whose label equals label, ignoring the case
+ * of A to Z only. 9 when none. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfoByLabel(const char* label,
+                                                                 DictionaryInfo* info);
+
+/* ---- Word checking --------------------------------------------------- */
+
+/* (word checking exports) */
+
+/* ---- The user dictionary ---------------------------------------------- */
+
+/* (user dictionary exports) */
+
+/* ---- Word data blocks -------------------------------------------------- */
+
+/* (data block exports) */
+
+/* ---- Suggestions ------------------------------------------------------- */
+
+/* (suggestion exports) */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* STAVKOLL_H */

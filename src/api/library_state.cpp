@@ -1,0 +1,56 @@
+#include "api/library_state.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/ansi_case.h"
+
+namespace stavkoll {
+namespace {
+
+std::uint32_t LibraryWordCheck(const char* text);
+
+bool IsOpenUserDictionary(const dictionary::DictionaryRecord& rec) {
+  const auto& user = Library().userDictionary;
+  return user.open && std::strncmp(rec.label, user.label, dictionary::kLabelSize) == 0 &&
+         std::strncmp(rec.path, user.path, dictionary::kPathSize) == 0;
+}
+
+LibraryState library;
+
+std::uint32_t LibraryWordCheck(const char* text) {
+  std::uint32_t found = 0;
+  TRVFindWord(text, &found);
+  return found;
+}
+
+}  // namespace
+
+LibraryState::LibraryState()
+    : engine(&LibraryWordCheck), registry(dictionary::RegistryHooks{&RefreshAlphabet,
+                                                                    &IsOpenUserDictionary}) {}
+
+LibraryState& Library() { return library; }
+
+void RefreshAlphabet() {
+  LibraryState& lib = Library();
+  if (lib.suggestionEngine == nullptr) lib.suggestionEngine = &lib.engine;
+  bool seen[256] = {};
+  std::string set;
+  for (std::int32_t i = 0;; ++i) {
+    const dictionary::DictionaryRecord* rec = lib.registry.At(i);
+    if (rec == nullptr) break;
+    if (rec->wordList == nullptr) continue;
+    const char* alphabet = rec->wordList->Alphabet();
+    const std::uint32_t n = rec->wordList->AlphabetLength();
+    for (std::uint32_t k = 0; k < n; ++k) {
+      const auto c = static_cast<unsigned char>(alphabet[k]);
+      if (c == 0 || seen[c] || platform::CharLowerA(c) != c) continue;
+      seen[c] = true;
+      set.push_back(static_cast<char>(c));
+    }
+  }
+  lib.suggestionEngine->Initialize(set.c_str());
+}
+
+}  // namespace stavkoll

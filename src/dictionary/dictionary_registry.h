@@ -1,0 +1,50 @@
+// The open dictionaries, in opening order, at most 255.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dictionary/dictionary_record.h"
+#include "stavkoll.h"
+
+namespace stavkoll::dictionary {
+
+// What the registry asks of the rest of the library.
+struct RegistryHooks {
+  // Runs after every successful load and every close.
+  void (*refreshAlphabet)() = nullptr;
+  // True when Close must refuse rec: it is the open user dictionary.
+  bool (*isOpenUserDictionary)(const DictionaryRecord& rec) = nullptr;
+};
+
+class DictionaryRegistry {
+ public:
+  static constexpr int kMaxDictionaries = 255;
+
+  explicit DictionaryRegistry(RegistryHooks hooks);
+  DictionaryRegistry(const DictionaryRegistry&) = delete;
+  DictionaryRegistry& operator=(const DictionaryRegistry&) = delete;
+  // Closes every dictionary, as CloseAll.
+  ~DictionaryRegistry();
+
+  // 0, or 1, 2, 3, 4, 5, 6 (see stavkoll.h).
+  ResultCode Open(const char* path);
+  // 0, 2 for the open user dictionary, 3 when not open; null closes all.
+  ResultCode Close(const char* path);
+  ResultCode CloseAll();
+
+  DictionaryRecord* FindByPath(const char* path) const;
+  // Ignores the case of A to Z only.
+  DictionaryRecord* FindByLabel(const char* label) const;
+  DictionaryRecord* At(std::int32_t index) const;
+  int Count() const { return static_cast<int>(records_.size()); }
+
+  void RefreshAlphabet() const;
+
+ private:
+  RegistryHooks hooks_;
+  std::vector<std::unique_ptr<DictionaryRecord>> records_;
+};
+
+}  // namespace stavkoll::dictionary

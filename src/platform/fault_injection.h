@@ -1,0 +1,19 @@
+// Test-only: makes the n-th operation of a kind fail, so that tests can walk
+// every failure point of a save. Counting starts when a fault is armed.
+#pragma once
+
+namespace stavkoll::platform {
+
+enum class FaultKind { Create, Write, Rename, Allocation, Count };
+
+// Arms a failure of the n-th (1-based) operation of kind from now on;
+// 0 disarms. Every armed kind counts its operations anew.
+void FailNthOperation(FaultKind kind, int n);
+void ClearFaults();
+// How many operations of kind ran since it was last armed or cleared.
+int OperationsSeen(FaultKind kind);
+
+// Called by the backends before each operation: true when it must fail.
+bool ShouldFail(FaultKind kind);
+
+}  // namespace stavkoll::platform

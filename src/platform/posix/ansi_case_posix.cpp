@@ -1,0 +1,57 @@
+// Windows-1252 letter case as the Win32 ANSI character functions apply it:
+// A-Z, the Latin-1 letters À-Þ (not ×), and the four pairs of the 0x80 row
+// (Š š, Œ œ, Ž ž, Ÿ ÿ). ß, µ, ƒ and every non-letter have no partner.
+#include <array>
+
+#include "platform/ansi_case.h"
+
+namespace stavkoll::platform {
+namespace {
+
+struct CaseTables {
+  std::array<unsigned char, 256> lower{};
+  std::array<unsigned char, 256> upper{};
+
+  CaseTables() {
+    for (int c = 0; c < 256; ++c) lower[c] = upper[c] = static_cast<unsigned char>(c);
+    auto pair = [this](int capital, int small) {
+      lower[capital] = static_cast<unsigned char>(small);
+      upper[small] = static_cast<unsigned char>(capital);
+    };
+    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c) {
+      if (c != 0xD7) pair(c, c + 0x20);
+    }
+    pair(0x8A, 0x9A);
+    pair(0x8C, 0x9C);
+    pair(0x8E, 0x9E);
+    pair(0x9F, 0xFF);
+  }
+};
+
+const CaseTables& Tables() {
+  static const CaseTables tables;
+  return tables;
+}
+
+}  // namespace
+
+unsigned char CharLowerA(unsigned char c) { return Tables().lower[c]; }
+
+unsigned char CharUpperA(unsigned char c) { return Tables().upper[c]; }
+
+void CharLowerBuffA(char* text, std::uint32_t length) {
+  const auto& t = Tables().lower;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    text[i] = static_cast<char>(t[static_cast<unsigned char>(text[i])]);
+  }
+}
+
+void CharUpperBuffA(char* text, std::uint32_t length) {
+  const auto& t = Tables().upper;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    text[i] = static_cast<char>(t[static_cast<unsigned char>(text[i])]);
+  }
+}
+
+}  // namespace stavkoll::platform

@@ -1,0 +1,149 @@
+// POSIX stand-ins for the kernel32 file functions.
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fault_injection.h"
+#include "platform/file.h"
+
+namespace stavkoll::platform {
+namespace {
+
+thread_local FileError lastError = FileError::None;
+
+// The one mapping of errno to the reasons the library tells apart.
+void Fail(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      lastError = FileError::AccessDenied;
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      lastError = FileError::NotFound;
+      break;
+    default:
+      lastError = FileError::Other;
+  }
+}
+
+}  // namespace
+
+FileHandle CreateFileA(const char* path, FileMode mode) {
+  int fd = -1;
+  if (mode == FileMode::OpenForReading) {
+    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      // A directory opens for reading on POSIX but not as a Win32 file.
+      struct stat st {};
+      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(EISDIR);
+        return kNoFile;
+      }
+    }
+  } else {
+    if (ShouldFail(FaultKind::Create)) {
+      Fail(EIO);
+      return kNoFile;
+    }
+    fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
+  if (fd < 0) {
+    Fail(errno);
+    return kNoFile;
+  }
+  lastError = FileError::None;
+  return fd;
+}
+
+bool ReadFile(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) {
+  *done = 0;
+  auto* p = static_cast<char*>(buffer);
+  while (*done < count) {
+    const ssize_t n = ::read(static_cast<int>(file), p + *done, count - *done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+      return false;
+    }
+    if (n == 0) break;
+    *done += static_cast<std::uint32_t>(n);
+  }
+  return true;
+}
+
+bool WriteFile(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t* done) {
+  *done = 0;
+  if (ShouldFail(FaultKind::Write)) {
+    Fail(ENOSPC);
+    return false;
+  }
+  const auto* p = static_cast<const char*>(buffer);
+  while (*done < count) {
+    const ssize_t n = ::write(static_cast<int>(file), p + *done, count - *done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+      return false;
+    }
+    *done += static_cast<std::uint32_t>(n);
+  }
+  return true;
+}
+
+void SetFilePointer(FileHandle file, std::uint32_t offset) {
+  if (::lseek(static_cast<int>(file), static_cast<off_t>(offset), SEEK_SET) < 0) Fail(errno);
+}
+
+std::uint32_t GetFileSize(FileHandle file) {
+  struct stat st {};
+  if (::fstat(static_cast<int>(file), &st) != 0) {
+    Fail(errno);
+    return 0;
+  }
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(st.st_size));
+}
+
+bool FlushFileBuffers(FileHandle file) {
+  if (::fsync(static_cast<int>(file)) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+bool CloseHandle(FileHandle file) {
+  if (::close(static_cast<int>(file)) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+bool MoveFileExA(const char* from, const char* to) {
+  if (ShouldFail(FaultKind::Rename)) {
+    Fail(EIO);
+    return false;
+  }
+  if (std::rename(from, to) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+bool DeleteFileA(const char* path) {
+  if (::unlink(path) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+FileError GetLastError() { return lastError; }
+
+}  // namespace stavkoll::platform
