@@ -1,24 +1,17 @@
 // The user dictionary: which file takes the host's own words, setting it up,
 // opening and closing it, and saving the words added in memory.
 //
-// For TRVOpenDictionary and TRVCloseDictionary (src/api/dictionary_exports.cpp):
-//
-//   userdict::UserDictionaryContext user = api::LibraryUserDictionary();
-//                                         // src/api/user_dictionary_context.h
-//   TRVOpenDictionary(path), after the null check (3):
-//     if (userdict::IsUserDictionaryPath(user.state, path))
-//       return userdict::OpenUserDictionary(user);
-//     return registry.Open(path);
-//   TRVCloseDictionary(nullptr):
-//     if (user.state.initialised && user.state.open) {
-//       const ResultCode r = userdict::CloseUserDictionary(user);
-//       if (r != TRV_OK) return r;
-//     }
-//     return registry.CloseAll();
-//   TRVCloseDictionary(path):
-//     if (userdict::IsUserDictionaryPath(user.state, path))
-//       return userdict::CloseUserDictionary(user);
-//     return registry.Close(path);
+// TRVOpenDictionary and TRVCloseDictionary (src/api/dictionary_exports.cpp)
+// call, with the members of stavkoll::Library():
+//   OpenUserDictionary(lib.userDictionary, lib.registry)
+//     for TRVOpenDictionary(path) when the user dictionary is set up and path
+//     equals its path byte for byte;
+//   CloseUserDictionary(lib.userDictionary, lib.registry, lib.userWords)
+//     for TRVCloseDictionary(path) with the user path, and for
+//     TRVCloseDictionary(nullptr) when the user dictionary is set up and
+//     open, before CloseAll (a result other than 0 is returned at once).
+// The other operations take a UserDictionaryContext; the exports make one
+// with api::LibraryUserDictionary() (src/api/user_dictionary_context.h).
 #pragma once
 
 #include "dictionary/dictionary_record.h"
@@ -40,10 +33,6 @@ struct UserDictionaryContext {
   void (*refreshAlphabet)();
 };
 
-// True when the user dictionary is set up and path (may be null) equals its
-// path byte for byte. Before the set-up the user path is an ordinary path.
-bool IsUserDictionaryPath(const UserDictionaryState& state, const char* path);
-
 // TRVInitEditableDictionary. Saves an open user dictionary first (its result
 // is not reported), then makes path the user dictionary, creating a missing
 // file as an empty dictionary. 0; 2 when the file is not editable or cannot
@@ -56,12 +45,13 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
 // Opening the user dictionary (TRVOpenDictionary with the user path): 8 when
 // it is open already; otherwise it counts as open from here on, even when
 // the registry then fails to load the file, whose result is given.
-ResultCode OpenUserDictionary(const UserDictionaryContext& user);
+ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry);
 
 // Closing the user dictionary without saving: 8 when it is not set up or not
 // open; otherwise the added words are dropped and the result is that of the
 // registry's Close of the user path (0, or 3 when it is not registered).
-ResultCode CloseUserDictionary(const UserDictionaryContext& user);
+ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,
+                               UserWordList& words);
 
 // Merges the added words with the file's words, writes the file anew in
 // WordBefore order and loads it again; the list is emptied only when all of
