@@ -10,8 +10,7 @@ namespace stavkoll::api {
 
 inline userdict::UserDictionaryContext LibraryUserDictionary() {
   LibraryState& lib = Library();
-  return userdict::UserDictionaryContext{lib.userDictionary, lib.userWords, lib.registry,
-                                         &RefreshAlphabet};
+  return userdict::UserDictionaryContext{lib.userDictionary, lib.userWords, lib.registry};
 }
 
 }  // namespace stavkoll::api

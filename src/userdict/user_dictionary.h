@@ -28,9 +28,6 @@ struct UserDictionaryContext {
   UserDictionaryState& state;
   UserWordList& words;
   dictionary::DictionaryRegistry& registry;
-  // Run after a successful reload, so that the engine learns the letters
-  // that only the user's words hold.
-  void (*refreshAlphabet)();
 };
 
 // TRVInitEditableDictionary. Saves an open user dictionary first (its result
