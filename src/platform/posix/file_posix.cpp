@@ -1,6 +1,8 @@
 // POSIX stand-ins for the kernel32 file functions.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,18 @@ void Fail(int error) {
     default:
       lastError = FileError::Other;
   }
+}
+
+// A rename is durable once the folder that holds the name is flushed. The
+// rename has happened by then, so a failure here is not reported.
+void SyncFolderOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  std::string folder = slash == nullptr ? std::string(".") : std::string(path, slash);
+  if (folder.empty()) folder = "/";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -109,6 +123,10 @@ std::uint32_t GetFileSize(FileHandle file) {
 }
 
 bool FlushFileBuffers(FileHandle file) {
+  if (ShouldFail(FaultKind::Flush)) {
+    Fail(EIO);
+    return false;
+  }
   if (::fsync(static_cast<int>(file)) != 0) {
     Fail(errno);
     return false;
@@ -133,6 +151,7 @@ bool MoveFileExA(const char* from, const char* to) {
     Fail(errno);
     return false;
   }
+  SyncFolderOf(to);
   return true;
 }
 
