@@ -121,7 +121,12 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfoByLabel(const char* la
 
 /* ---- Word checking --------------------------------------------------- */
 
-/* (word checking exports) */
+/* Checks word in every open dictionary, then in the user's added words, and
+ * writes the found flags: TRV_FOUND_AS_WRITTEN when the word is known exactly
+ * as written, TRV_FOUND_LOWER_CASED when it has capitals and its lower-cased
+ * form is known; 0 when neither. found is cleared first. 9 for a null
+ * pointer, 1 when a word of more than 255 bytes cannot be copied. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVFindWord(const char* word, uint32_t* found);
 
 /* ---- The user dictionary ---------------------------------------------- */
 

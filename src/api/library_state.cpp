@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "check/word_lookup.h"
 #include "platform/ansi_case.h"
 
 namespace stavkoll {
@@ -19,7 +20,7 @@ LibraryState library;
 
 std::uint32_t LibraryWordCheck(const char* text) {
   std::uint32_t found = 0;
-  TRVFindWord(text, &found);
+  check::FindWord(library.registry, library.userWords, text, &found);
   return found;
 }
 
