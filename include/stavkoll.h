@@ -234,7 +234,42 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVDeleteDictionaryData(char* data);
 
 /* ---- Suggestions ------------------------------------------------------- */
 
-/* (suggestion exports) */
+/* Suggestions for a misspelled word, checked with the library's own word
+ * lookup. Checks in this order: list null: 9; *list is then set to null;
+ * word null: 9; status null: 9; no dictionary opened or closed yet: 2 with
+ * status untouched. Otherwise status is written (TRV_SUGGEST_...):
+ *  - TRV_SUGGEST_KNOWN, _BAD_LENGTH (shorter than 3 or longer than 30 bytes)
+ *    or _NONE: result 0 and *list stays null;
+ *  - TRV_SUGGEST_FOUND: *list holds the suggestions in rank order, each
+ *    followed by a NUL, then one more NUL ("apa\0bil\0\0", 9 bytes): 0.
+ * 1 when memory runs out (status is then TRV_SUGGEST_FOUND when only the
+ * list could not be had, TRV_SUGGEST_NONE when the request itself ran out);
+ * nothing is handed out and the next request works as usual. A list handed
+ * out is given back with TRVFreeSuggestions. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestions(const char* word, uint32_t* status,
+                                                       char** list);
+
+/* As TRVGetSuggestions, with two differences:
+ *  - callback, when not null, answers every word check of this request
+ *    (also the check of word itself, asked with asWritten 1) instead of the
+ *    library's lookup;
+ *  - capitals nonzero also tries every candidate with capitalised word
+ *    starts (position 0 and behind each space, line feed or hyphen) as
+ *    written before its lower-case form, beginning with the word itself:
+ *    "stockholm" offers "Stockholm", the candidate "new york" is checked as
+ *    "New york", "new York", "New York", then "new york". Only the first 3
+ *    word starts of a candidate are capitalised: each start doubles the
+ *    checks (2^s - 1 capitalised forms for s starts).
+ * The list is one string, every suggestion followed by '#': "apa#bil#".
+ * The callback runs on the caller's thread inside the request; it may check
+ * words but must not ask for suggestions nor open or close dictionaries. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestionsCB(const char* word, uint32_t* status,
+                                                         char** list, CheckCallback callback,
+                                                         int32_t capitals);
+
+/* Gives back a list of either suggestion export and sets *list to null; a
+ * null *list is allowed. 9 when list is null. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVFreeSuggestions(char** list);
 
 #ifdef __cplusplus
 }

@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,9 +36,14 @@ void Fail(int error) {
 // rename has happened by then, so a failure here is not reported.
 void SyncFolderOf(const char* path) {
   const char* slash = std::strrchr(path, '/');
-  std::string folder = slash == nullptr ? std::string(".") : std::string(path, slash);
-  if (folder.empty()) folder = "/";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::vector<char> folder;
+  if (slash == nullptr) {
+    folder = {'.', '\0'};
+  } else {
+    folder.assign(path, slash == path ? slash + 1 : slash);
+    folder.push_back('\0');
+  }
+  const int fd = ::open(folder.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
