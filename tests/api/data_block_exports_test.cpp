@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "stavkoll.h"
+#include "support/compressed_fixture.h"
 #include "support/fixture_files.h"
 
 namespace {
 
+using stavkoll::testing::CompressedApaData;
 using stavkoll::testing::DictionaryFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
@@ -80,7 +82,7 @@ TEST_F(DataBlockExports, PlainDataComesOutWithTheNulInFront) {
 TEST_F(DataBlockExports, CompressedDataIsOneNul) {
   FixtureHeader h;
   h.compressed = 1;
-  const std::string path = dir.Write("packed.dic", DictionaryFileBytes("data", h));
+  const std::string path = dir.Write("packed.dic", DictionaryFileBytes(CompressedApaData(), h));
   ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
   Block block;
   ASSERT_EQ(TRVGetDictionaryDataByPath(path.c_str(), &block.data, &block.size), TRV_OK);

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "stavkoll.h"
+#include "support/compressed_fixture.h"
 #include "support/fixture_files.h"
 
 namespace {
 
+using stavkoll::testing::CompressedApaData;
 using stavkoll::testing::DictionaryFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
@@ -221,7 +223,8 @@ TEST_F(UserDictionaryExports, SetUpChecksItsArgumentsAndTheFile) {
   // A compressed dictionary is not editable.
   FixtureHeader compressed;
   compressed.compressed = 1;
-  const std::string packed = dir.Write("packed.dic", DictionaryFileBytes("data", compressed));
+  const std::string packed =
+      dir.Write("packed.dic", DictionaryFileBytes(CompressedApaData(), compressed));
   EXPECT_EQ(TRVInitEditableDictionary(packed.c_str(), nullptr), TRV_ERR_FAILED);
   EXPECT_EQ(OpenCount(), 0);
   // A damaged one cannot be set up either, and is left as it is.
