@@ -12,6 +12,7 @@
 namespace {
 
 using stavkoll::testing::DictionaryFileBytes;
+using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::TempDir;
 
@@ -143,6 +144,19 @@ TEST_F(SuggestionExports, CallbackOverridesTheOpenDictionaries) {
   ASSERT_EQ(TRVGetSuggestionsCB("bil", &status, &list, nullptr, 0), TRV_OK);
   EXPECT_EQ(status, TRV_SUGGEST_KNOWN);
   EXPECT_EQ(list, nullptr);
+}
+
+// A "WB" file carries its alphabet in Mac OS Roman: its å (0x8C) must reach
+// the rules as the Windows-1252 å (0xE5), not as Œ, which would be dropped.
+TEST_F(SuggestionExports, MacRomanAlphabetReachesTheRulesInWindows1252) {
+  FixtureHeader h;
+  h.magic = "WB";
+  const std::string path = dir.Write("mac.dic", DictionaryFileBytes(PlainWordData({"b\x8Ct"}), h));
+  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
+  ASSERT_EQ(TRVGetSuggestions("bat", &status, &list), TRV_OK);
+  EXPECT_EQ(status, TRV_SUGGEST_FOUND);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(std::string(list, 5), std::string("b\xE5t\0\0", 5));
 }
 
 TEST_F(SuggestionExports, CapitalsFlagOffersCapitalisedWordStarts) {
