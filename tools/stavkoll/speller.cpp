@@ -1,7 +1,6 @@
 #include "speller.h"
 
 #include "letters.h"
-#include "pending_exports.h"
 #include "windows1252.h"
 
 namespace stavkoll::cli {

@@ -1,0 +1,81 @@
+#include "check/word_lookup.h"
+
+#include <cstring>
+
+#include "check/mac_roman_table.h"
+#include "platform/ansi_case.h"
+#include "platform/memory_block.h"
+
+namespace stavkoll::check {
+namespace {
+
+constexpr std::size_t kStackWord = 256;  // a word of 255 bytes and its NUL
+
+// A copy of a word: in the call's own buffer when it fits, else on the heap.
+class WordCopy {
+ public:
+  WordCopy(const char* word, std::size_t length) : length_(length) {
+    data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
+    if (data_ != nullptr) std::memcpy(data_, word, length + 1);
+  }
+  WordCopy(const WordCopy&) = delete;
+  WordCopy& operator=(const WordCopy&) = delete;
+  ~WordCopy() {
+    if (data_ != local_) platform::Release(data_);
+  }
+  char* data() { return data_; }
+  std::size_t length() const { return length_; }
+
+ private:
+  char local_[kStackWord];
+  char* data_;
+  std::size_t length_;
+};
+
+}  // namespace
+
+bool DictionaryContains(const dictionary::DictionaryRecord& rec, const char* word) {
+  if (rec.wordList == nullptr) return false;
+  if (rec.macRoman == 0) return rec.wordList->Contains(word);
+  WordCopy copy(word, std::strlen(word));
+  if (copy.data() == nullptr) return false;
+  for (char* p = copy.data(); *p != '\0'; ++p) {
+    *p = static_cast<char>(kMacRomanTable[static_cast<unsigned char>(*p)]);
+  }
+  return rec.wordList->Contains(copy.data());
+}
+
+std::uint32_t CheckWord(const dictionary::DictionaryRegistry& registry,
+                        const userdict::UserWordList& userWords, const char* lower,
+                        const char* word) {
+  constexpr std::uint32_t kBoth = TRV_FOUND_AS_WRITTEN | TRV_FOUND_LOWER_CASED;
+  const bool capitals = std::strcmp(lower, word) != 0;
+  std::uint32_t flags = 0;
+  for (std::int32_t i = 0;; ++i) {
+    const dictionary::DictionaryRecord* rec = registry.At(i);
+    if (rec == nullptr) break;
+    if (rec->caseSensitive != 0) {
+      if (DictionaryContains(*rec, word)) flags |= TRV_FOUND_AS_WRITTEN;
+      if (capitals && DictionaryContains(*rec, lower)) flags |= TRV_FOUND_LOWER_CASED;
+    } else if (DictionaryContains(*rec, lower)) {
+      flags |= capitals ? TRV_FOUND_LOWER_CASED : TRV_FOUND_AS_WRITTEN;
+    }
+    if (flags == kBoth) return flags;
+  }
+  if (userWords.Contains(word)) flags |= TRV_FOUND_AS_WRITTEN;
+  if (capitals && userWords.Contains(lower)) flags |= TRV_FOUND_LOWER_CASED;
+  return flags;
+}
+
+ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
+                    const userdict::UserWordList& userWords, const char* word,
+                    std::uint32_t* found) {
+  *found = 0;
+  WordCopy lower(word, std::strlen(word));
+  if (lower.data() == nullptr) return TRV_ERR_NO_MEMORY;
+  platform::CharLowerBuffA(lower.data(), static_cast<std::uint32_t>(lower.length()));
+  *found = CheckWord(registry, userWords, lower.data(), word);
+  return TRV_OK;
+}
+
+}  // namespace stavkoll::check

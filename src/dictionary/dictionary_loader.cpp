@@ -1,0 +1,130 @@
+#include "dictionary/dictionary_loader.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "dictionary/compressed_word_list.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/file_format.h"
+#include "dictionary/plain_word_list.h"
+
+namespace stavkoll::dictionary {
+namespace {
+
+std::uint32_t Field(const unsigned char* header, std::uint32_t offset) {
+  return format::ReadLE32(header + offset);
+}
+
+}  // namespace
+
+void SwapHeader(unsigned char* header) {
+  for (std::uint32_t offset : format::kWordFields) {
+    format::WriteLE32(header + offset, format::SwapLong(Field(header, offset)));
+  }
+}
+
+bool CheckHeader(unsigned char* header, bool* swapped) {
+  // The magic is compared as a NUL-terminated string: byte 3 does not matter.
+  const char* magic = reinterpret_cast<const char*>(header + format::kMagic);
+  if (magic[0] == 'W' && magic[1] == 'B' && magic[2] == '\0') {
+    *swapped = true;
+    SwapHeader(header);
+  } else if (magic[0] == 'W' && magic[1] == 'P' && magic[2] == '\0') {
+    *swapped = false;
+  } else {
+    return false;
+  }
+  if (Field(header, format::kWordDataLength) == 0) return false;
+  if (Field(header, format::kWordDataOffset) < format::kHeaderLength) return false;
+  return Field(header, format::kHeaderLengthField) == format::kHeaderLength;
+}
+
+ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
+  DictionaryFile file;
+  if (!file.OpenForReading(rec.path)) return TRV_ERR_CANNOT_OPEN;
+
+  unsigned char header[format::kHeaderLength];
+  if (file.Read(header, sizeof header) != sizeof header) return TRV_ERR_FAILED;
+  bool swapped = false;
+  if (!CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
+
+  rec.macRoman = swapped ? 1 : 0;
+  // At most 64 bytes: a full label has no NUL inside the field.
+  std::memset(rec.label, 0, kLabelSize);
+  for (std::size_t i = 0; i < kLabelSize && header[format::kLabel + i] != 0; ++i) {
+    rec.label[i] = static_cast<char>(header[format::kLabel + i]);
+  }
+
+  const std::uint32_t fileSize = file.Size();
+  const std::uint32_t dataOffset = Field(header, format::kWordDataOffset);
+  if (fileSize == dataOffset) {
+    // A file without word data: registered, but it holds no word.
+    file.Close();
+    if (refreshAlphabet != nullptr) refreshAlphabet();
+    return TRV_OK;
+  }
+  if (fileSize < dataOffset) return TRV_ERR_FAILED;
+  const std::uint32_t size = fileSize - dataOffset;
+
+  const std::uint32_t alphabetOffset = Field(header, format::kAlphabetOffset);
+  const std::uint32_t alphabetLength = Field(header, format::kAlphabetLength);
+  // An alphabet reaching behind the file's end cannot be read in full; no
+  // need to ask for memory a damaged header names.
+  if (alphabetOffset > fileSize || alphabetLength > fileSize - alphabetOffset) {
+    return TRV_ERR_FAILED;
+  }
+  std::unique_ptr<char[]> alphabet(new (std::nothrow) char[alphabetLength == 0 ? 1 : alphabetLength]);
+  if (alphabet == nullptr) return TRV_ERR_NO_MEMORY;
+  file.Seek(alphabetOffset);
+  if (file.Read(alphabet.get(), alphabetLength) != alphabetLength) return TRV_ERR_FAILED;
+
+  if (size > UINT32_MAX - 16) return TRV_ERR_NO_MEMORY;
+  platform::MemoryHandle block = platform::GlobalAlloc(size + 16);
+  if (block == nullptr) return TRV_ERR_NO_MEMORY;
+  auto* data = static_cast<unsigned char*>(platform::GlobalLock(block));
+  file.Seek(dataOffset);
+  if (file.Read(data, size) != size) {
+    platform::GlobalUnlock(block);
+    platform::GlobalFree(block);
+    return TRV_ERR_FAILED;
+  }
+  data[size] = 0;
+  platform::GlobalUnlock(block);
+
+  const bool compressed = header[format::kCompressed] != 0;
+  std::unique_ptr<WordList> list;
+  if (compressed) {
+    list.reset(new (std::nothrow) CompressedWordList(header[format::kWordCoded],
+                                                     header[format::kWithEndings]));
+  } else {
+    list.reset(new (std::nothrow) PlainWordList());
+  }
+  if (list == nullptr) {
+    platform::GlobalFree(block);
+    return TRV_ERR_NO_MEMORY;
+  }
+  std::uint32_t length = size;
+  if (!compressed) {
+    length = Field(header, format::kWordDataLength);
+    if (length > size) length = size;
+  }
+  // The list owns the block from here on, whatever Load answers.
+  const bool built = list->Load(block, length, swapped);
+  if (!list->SetAlphabet(alphabetLength, alphabet.get())) return TRV_ERR_NO_MEMORY;
+  if (!built) return TRV_ERR_NO_MEMORY;
+
+  rec.wordList = std::move(list);
+  rec.editable = (header[format::kCompressed] == 0 && header[format::kWordCoded] == 0 &&
+                  header[format::kWithEndings] == 0)
+                     ? 1
+                     : 0;
+  rec.caseSensitive = Field(header, format::kCaseSensitive);
+  rec.compressed = header[format::kCompressed];
+  rec.withEndings = header[format::kWithEndings];
+  file.Close();
+  if (refreshAlphabet != nullptr) refreshAlphabet();
+  return TRV_OK;
+}
+
+}  // namespace stavkoll::dictionary
