@@ -3,7 +3,7 @@
 # ispell.el and flyspell.el. Usage: emacs_test.sh STAVKOLL_BINARY
 # Exits 77 (skipped) only where Emacs is not installed.
 set -eu
-program=$1
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v emacs >/dev/null 2>&1; then
   echo "SKIP: emacs is not installed (Debian: apt-get install emacs-nox)"
