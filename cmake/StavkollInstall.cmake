@@ -25,6 +25,10 @@ install(FILES ${PROJECT_BINARY_DIR}/stavkollConfig.cmake
               ${PROJECT_BINARY_DIR}/stavkollConfigVersion.cmake
         DESTINATION ${STAVKOLL_CMAKE_DIR})
 
+# Paths relative to the file itself, so that an install under another
+# prefix (cmake --install --prefix, DESTDIR) still describes itself rightly.
+file(RELATIVE_PATH STAVKOLL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" STAVKOLL_PC_TO_PREFIX "${STAVKOLL_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/stavkoll.pc.in ${PROJECT_BINARY_DIR}/stavkoll.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/stavkoll.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
