@@ -29,6 +29,16 @@ function(stavkoll_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT
+  stavkoll_test_properties(${T_NAME})
+endfunction()
+
+# stavkoll_test_properties(test): what every ctest test needs: the folder of
+# generated test data and, under wine, a prefix set up before the first test
+# (the wine_prefix fixture of tests/CMakeLists.txt).
+function(stavkoll_test_properties name)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
                        "STAVKOLL_TEST_DATA=${PROJECT_BINARY_DIR}/testdata")
+  if(STAVKOLL_WINEPREFIX)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+  endif()
 endfunction()

@@ -130,15 +130,146 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVFindWord(const char* word, uint32_t* fo
 
 /* ---- The user dictionary ---------------------------------------------- */
 
-/* (user dictionary exports) */
+/* The user dictionary is an editable (plain) dictionary file that takes the
+ * host's own words. Set it up with TRVInitEditableDictionary, open it with
+ * TRVOpenDictionary on the same path, add and remove words (lookups see them
+ * at once), save them with TRVSaveEditableDictionary. Closing it or unloading
+ * the library does not save. A save never leaves the file half written: the
+ * new file is written beside the old one and takes its place only when it is
+ * complete; when a save fails, the old file is as it was and the added words
+ * stay for the next save. */
+
+/* Makes path the user dictionary, saving an open user dictionary first (that
+ * save's result is not reported). A missing file is created as an empty
+ * dictionary. label, when not null, becomes the user dictionary's label, cut
+ * to 63 bytes; at first it is "egen ordlista". When path is already open it
+ * becomes the open user dictionary at once; otherwise open it with
+ * TRVOpenDictionary(path). 0; 9 for a null path; 7 for a path of more than
+ * 255 bytes, or when a missing file cannot be created; 2 when the file is not
+ * editable or cannot be loaded, or on any unexpected failure. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVInitEditableDictionary(const char* path,
+                                                               const char* label);
+
+/* Merges the added words with the words of the user dictionary's file, writes
+ * the file anew in byte order (a word the file holds twice stays twice) and
+ * loads it again. 0; 8 when the user dictionary is not set up or not open;
+ * 2 when it cannot be read or merged (also when its file failed to load: the
+ * file is then left alone); 1 when memory runs out; 7, or 10 when access is
+ * denied, when the file cannot be written; else the result of loading the
+ * new file. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVSaveEditableDictionary(void);
+
+/* Creates an empty dictionary file (127 bytes) at info->path with the label
+ * info->label (at most 64 bytes); nothing else of info is read, and the file
+ * is not opened. A file already there is replaced only once the new one is
+ * complete. 0; 9 for a null info; 6 when a dictionary is open under the path;
+ * 8 when one with that label (ignoring the case of A to Z) is open; 7 when the
+ * file cannot be written, also when info->path has no NUL within its 256
+ * bytes; 10 when access is denied; 2 on any unexpected failure. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVCreateDictionary(const DictionaryInfo* info);
+
+/* Adds a copy of word, exactly as written, to the user's words. 0, also when
+ * the word is held already; 8 when the user dictionary is not set up or not
+ * open; 9 for a null word; 2 for the empty word, when the user dictionary's
+ * file is not open (it failed to load) or holds the word already, or when
+ * memory runs out. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVAddWord(const char* word);
+
+/* Removes word from the words added since the last save. 0; 8 when the user
+ * dictionary is not set up or not open; 9 for a null word; 2 when the word
+ * was not added (a word that stands only in the file is changed through the
+ * data blocks). */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVRemoveWord(const char* word);
 
 /* ---- Word data blocks -------------------------------------------------- */
 
-/* (data block exports) */
+/* A data block is the word data of a plain dictionary: its words, each
+ * followed by a NUL, in byte order. The Get exports hand out a copy of size + 1
+ * bytes (the size counts every byte but the added last NUL; a dictionary
+ * loaded from a file begins with a NUL: "apa\0bil\0" comes out as the nine
+ * bytes "\0apa\0bil\0" with size 8). A compressed dictionary gives the one
+ * NUL byte with size 0. Give every handed-out block back with
+ * TRVDeleteDictionaryData. The Set exports copy the host's bytes. */
+
+/* A copy of the word data of the dictionary open under path. *size is written
+ * first, then *data. 0; 9 when data or size is null (nothing is written);
+ * 8 when no dictionary is open under path; 1 when the copy cannot be
+ * allocated (*data is then null and *size is not to be used). */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryDataByPath(const char* path, char** data,
+                                                                uint32_t* size);
+
+/* A copy of the user dictionary's word data, after saving it, so that the
+ * words added since the last save are in it. 0; 9 when data or size is null;
+ * 8 when the user dictionary is not set up or not open; 7 when its file is
+ * not open (it failed to load); the save's result when the save fails
+ * (nothing is handed out); 1 when the copy cannot be allocated. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetEditableDictionaryData(char** data, uint32_t* size);
+
+/* Replaces the words of the user dictionary by the words of the size bytes at
+ * data (runs of non-NUL bytes, in any order; a block from a Get export can be
+ * passed back with its size) and saves them at once, sorted, repeats kept.
+ * Words added and not yet saved are saved first. 0; 9 for null data; 8 when
+ * the user dictionary is not set up or not open; 7 when its file is not open;
+ * 2 when its word list refuses the data; else the result of a failed save
+ * (the file is then as it was). */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVSetEditableDictionaryData(const char* data,
+                                                                  uint32_t size);
+
+/* Makes the size bytes at data the word data of the editable dictionary open
+ * under path and writes its file anew, byte for byte (a NUL is added behind
+ * data that does not end with one). The words are found only when they are
+ * in byte order, each followed by a NUL. The file gets a "WP" header with
+ * the dictionary's label. 0, also when loading the new file fails (the
+ * dictionary then holds no words until it is opened again); 9 for null data
+ * or a dictionary that is not editable (its file is unchanged); 3 when no
+ * dictionary is open under path; 2 when the word list refuses the data; 1
+ * when memory runs out; 7, or 10 when access is denied, when the file cannot
+ * be written (it is then as it was, and the dictionary keeps its words). */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVSetDictionaryDataByPath(const char* path,
+                                                                const char* data, uint32_t size);
+
+/* Gives back a block from TRVGetDictionaryDataByPath or
+ * TRVGetEditableDictionaryData. 0; 2 for null. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVDeleteDictionaryData(char* data);
 
 /* ---- Suggestions ------------------------------------------------------- */
 
-/* (suggestion exports) */
+/* Suggestions for a misspelled word, checked with the library's own word
+ * lookup. Checks in this order: list null: 9; *list is then set to null;
+ * word null: 9; status null: 9; no dictionary opened or closed yet: 2 with
+ * status untouched. Otherwise status is written (TRV_SUGGEST_...):
+ *  - TRV_SUGGEST_KNOWN, _BAD_LENGTH (shorter than 3 or longer than 30 bytes)
+ *    or _NONE: result 0 and *list stays null;
+ *  - TRV_SUGGEST_FOUND: *list holds the suggestions in rank order, each
+ *    followed by a NUL, then one more NUL ("apa\0bil\0\0", 9 bytes): 0.
+ * 1 when memory runs out (status is then TRV_SUGGEST_FOUND when only the
+ * list could not be had, TRV_SUGGEST_NONE when the request itself ran out);
+ * nothing is handed out and the next request works as usual. A list handed
+ * out is given back with TRVFreeSuggestions. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestions(const char* word, uint32_t* status,
+                                                       char** list);
+
+/* As TRVGetSuggestions, with two differences:
+ *  - callback, when not null, answers every word check of this request
+ *    (also the check of word itself, asked with asWritten 1) instead of the
+ *    library's lookup;
+ *  - capitals nonzero also tries every candidate with capitalised word
+ *    starts (position 0 and behind each space, line feed or hyphen) as
+ *    written before its lower-case form, beginning with the word itself:
+ *    "stockholm" offers "Stockholm", the candidate "new york" is checked as
+ *    "New york", "new York", "New York", then "new york". Only the first 3
+ *    word starts of a candidate are capitalised: each start doubles the
+ *    checks (2^s - 1 capitalised forms for s starts).
+ * The list is one string, every suggestion followed by '#': "apa#bil#".
+ * The callback runs on the caller's thread inside the request; it may check
+ * words but must not ask for suggestions nor open or close dictionaries. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestionsCB(const char* word, uint32_t* status,
+                                                         char** list, CheckCallback callback,
+                                                         int32_t capitals);
+
+/* Gives back a list of either suggestion export and sets *list to null; a
+ * null *list is allowed. 9 when list is null. */
+STAVKOLL_API ResultCode STAVKOLL_CALL TRVFreeSuggestions(char** list);
 
 #ifdef __cplusplus
 }

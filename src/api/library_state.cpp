@@ -1,7 +1,6 @@
 #include "api/library_state.h"
 
 #include <cstring>
-#include <string>
 
 #include "check/word_lookup.h"
 #include "platform/ansi_case.h"
@@ -36,8 +35,10 @@ LibraryState& Library() { return library; }
 void RefreshAlphabet() {
   LibraryState& lib = Library();
   if (lib.suggestionEngine == nullptr) lib.suggestionEngine = &lib.engine;
+  // A fixed set, so that no allocation can fail under the registry.
   bool seen[256] = {};
-  std::string set;
+  char set[256] = {};
+  std::size_t setLength = 0;
   for (std::int32_t i = 0;; ++i) {
     const dictionary::DictionaryRecord* rec = lib.registry.At(i);
     if (rec == nullptr) break;
@@ -48,10 +49,10 @@ void RefreshAlphabet() {
       const auto c = static_cast<unsigned char>(alphabet[k]);
       if (c == 0 || seen[c] || platform::CharLowerA(c) != c) continue;
       seen[c] = true;
-      set.push_back(static_cast<char>(c));
+      set[setLength++] = static_cast<char>(c);
     }
   }
-  lib.suggestionEngine->Initialize(set.c_str());
+  lib.suggestionEngine->Initialize(set);
 }
 
 }  // namespace stavkoll

@@ -1,10 +1,11 @@
 // Test-only: makes the n-th operation of a kind fail, so that tests can walk
 // every failure point of a save. Counting starts when a fault is armed.
+// Create counts files created for writing, not files opened for reading.
 #pragma once
 
 namespace stavkoll::platform {
 
-enum class FaultKind { Create, Write, Rename, Allocation, Count };
+enum class FaultKind { Create, Write, Rename, Allocation, Flush, Count };
 
 // Arms a failure of the n-th (1-based) operation of kind from now on;
 // 0 disarms. Every armed kind counts its operations anew.

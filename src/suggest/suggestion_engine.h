@@ -12,6 +12,10 @@ enum SuggestStatus : std::uint32_t {
   kNoSuggestions = TRV_SUGGEST_NONE,
   kBadLength = TRV_SUGGEST_BAD_LENGTH,
   kWordKnown = TRV_SUGGEST_KNOWN,
+  // Never shown to the host: memory for a stored candidate could not be had.
+  // The result list is then empty and the engine is ready for the next
+  // request; the exports answer TRV_ERR_NO_MEMORY.
+  kNoMemory = 0,
 };
 
 // The library's own word check: the found flags of TRVFindWord for text.

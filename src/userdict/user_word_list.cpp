@@ -33,6 +33,7 @@ std::size_t UserWordList::LowerBound(const char* word) const {
 }
 
 bool UserWordList::Contains(const char* word) const {
+  if (word == nullptr) return false;
   const std::size_t p = LowerBound(word);
   return p != words_.size() && !WordBefore(word, words_[p]);
 }
@@ -45,12 +46,8 @@ bool UserWordList::Add(const char* word) {
   char* copy = new (std::nothrow) char[n];
   if (copy == nullptr) return false;
   std::memcpy(copy, word, n);
-  return InsertOwned(p, copy);
-}
-
-bool UserWordList::InsertOwned(std::size_t i, char* copy) {
   try {
-    words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(i), copy);
+    words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(p), copy);
   } catch (const std::bad_alloc&) {
     delete[] copy;
     return false;
@@ -58,7 +55,33 @@ bool UserWordList::InsertOwned(std::size_t i, char* copy) {
   return true;
 }
 
+bool UserWordList::MergeOwned(std::vector<char*>& copies) {
+  // One pass into a new array: the same result as inserting each copy at a
+  // cursor, without moving the entries behind it for every insertion, and
+  // nothing changes until the new array is complete.
+  std::vector<char*> merged;
+  try {
+    merged.reserve(words_.size() + copies.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::size_t p = 0;
+  for (char* copy : copies) {
+    while (p < words_.size() && WordBefore(words_[p], copy)) merged.push_back(words_[p++]);
+    if (p < words_.size() && !WordBefore(copy, words_[p])) {
+      delete[] copy;
+    } else {
+      merged.push_back(copy);
+    }
+  }
+  while (p < words_.size()) merged.push_back(words_[p++]);
+  copies.clear();
+  words_.swap(merged);
+  return true;
+}
+
 bool UserWordList::Remove(const char* word) {
+  if (word == nullptr) return false;
   const std::size_t p = LowerBound(word);
   if (p == words_.size() || std::strcmp(words_[p], word) != 0) return false;
   delete[] words_[p];

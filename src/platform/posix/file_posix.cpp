@@ -1,6 +1,8 @@
 // POSIX stand-ins for the kernel32 file functions.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,23 @@ void Fail(int error) {
     default:
       lastError = FileError::Other;
   }
+}
+
+// A rename is durable once the folder that holds the name is flushed. The
+// rename has happened by then, so a failure here is not reported.
+void SyncFolderOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  std::vector<char> folder;
+  if (slash == nullptr) {
+    folder = {'.', '\0'};
+  } else {
+    folder.assign(path, slash == path ? slash + 1 : slash);
+    folder.push_back('\0');
+  }
+  const int fd = ::open(folder.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -109,6 +128,10 @@ std::uint32_t GetFileSize(FileHandle file) {
 }
 
 bool FlushFileBuffers(FileHandle file) {
+  if (ShouldFail(FaultKind::Flush)) {
+    Fail(EIO);
+    return false;
+  }
   if (::fsync(static_cast<int>(file)) != 0) {
     Fail(errno);
     return false;
@@ -133,6 +156,7 @@ bool MoveFileExA(const char* from, const char* to) {
     Fail(errno);
     return false;
   }
+  SyncFolderOf(to);
   return true;
 }
 

@@ -60,7 +60,14 @@ std::uint32_t GetFileSize(FileHandle file) {
   return size == INVALID_FILE_SIZE ? 0 : size;
 }
 
-bool FlushFileBuffers(FileHandle file) { return ::FlushFileBuffers(ToHandle(file)) != FALSE; }
+bool FlushFileBuffers(FileHandle file) {
+  injectedError = FileError::None;
+  if (ShouldFail(FaultKind::Flush)) {
+    injectedError = FileError::Other;
+    return false;
+  }
+  return ::FlushFileBuffers(ToHandle(file)) != FALSE;
+}
 
 bool CloseHandle(FileHandle file) { return ::CloseHandle(ToHandle(file)) != FALSE; }
 

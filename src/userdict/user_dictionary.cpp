@@ -1,0 +1,205 @@
+#include "userdict/user_dictionary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/memory_block.h"
+#include "userdict/dictionary_writer.h"
+
+namespace stavkoll::userdict {
+namespace {
+
+using dictionary::DictionaryRecord;
+
+// Copies text into a field of size bytes, cut to size - 1 bytes so that the
+// field always ends with a NUL, the rest of the field NUL-filled.
+void CopyTerminated(char* field, std::size_t size, const char* text) {
+  std::size_t n = 0;
+  while (n + 1 < size && text[n] != '\0') ++n;
+  std::memcpy(field, text, n);
+  std::memset(field + n, 0, size - n);
+}
+
+// The user label into a record's 64-byte label field.
+void LabelRecord(DictionaryRecord& rec, const UserDictionaryState& state) {
+  CopyTerminated(rec.label, dictionary::kLabelSize, state.label);
+}
+
+void FreeWords(std::vector<char*>& words) {
+  for (char* word : words) delete[] word;
+  words.clear();
+}
+
+// The owned copies of every run of non-NUL bytes among the first size bytes
+// of bytes, in block order; false when memory runs out (words is then empty).
+bool CopyWords(const unsigned char* bytes, std::uint32_t size, std::vector<char*>& words) {
+  std::uint32_t i = 0;
+  while (i < size) {
+    if (bytes[i] == 0) {
+      ++i;
+      continue;
+    }
+    const std::uint32_t start = i;
+    while (i < size && bytes[i] != 0) ++i;
+    const std::uint32_t length = i - start;
+    char* copy = new (std::nothrow) char[length + 1];
+    if (copy == nullptr) {
+      FreeWords(words);
+      return false;
+    }
+    std::memcpy(copy, bytes + start, length);
+    copy[length] = '\0';
+    try {
+      words.push_back(copy);
+    } catch (const std::bad_alloc&) {
+      delete[] copy;
+      FreeWords(words);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The save's word data: every word of the list followed by its NUL, or a
+// single NUL for an empty list. Null when memory runs out or the data would
+// not fit a 32-bit length.
+unsigned char* BuildWordData(const UserWordList& words, std::uint32_t* length) {
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < words.Size(); ++i) total += std::strlen(words.At(i)) + 1;
+  if (total == 0) total = 1;
+  if (total > UINT32_MAX) return nullptr;
+  auto* data = static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total)));
+  if (data == nullptr) return nullptr;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < words.Size(); ++i) {
+    const std::size_t n = std::strlen(words.At(i)) + 1;
+    std::memcpy(data + at, words.At(i), n);
+    at += n;
+  }
+  if (at == 0) data[0] = 0;
+  *length = static_cast<std::uint32_t>(total);
+  return data;
+}
+
+}  // namespace
+
+ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char* path,
+                                  const char* label) {
+  if (path == nullptr) return TRV_ERR_ARGUMENT;
+  if (std::strlen(path) >= dictionary::kPathSize) return TRV_ERR_CANNOT_CREATE;
+  UserDictionaryState& state = user.state;
+  dictionary::DictionaryRegistry& registry = user.registry;
+
+  if (state.open) SaveUserDictionary(user);
+  CopyTerminated(state.path, dictionary::kPathSize, path);
+  if (label != nullptr) CopyTerminated(state.label, dictionary::kLabelSize, label);
+
+  if (DictionaryRecord* rec = registry.FindByPath(state.path)) {
+    if (rec->editable == 0) return TRV_ERR_FAILED;
+    state.open = true;
+    LabelRecord(*rec, state);
+    state.initialised = true;
+    return TRV_OK;
+  }
+
+  const ResultCode r = registry.Open(state.path);
+  if (r == TRV_OK) {
+    DictionaryRecord* rec = registry.FindByPath(state.path);
+    if (rec->editable == 0) {
+      registry.Close(state.path);
+      return TRV_ERR_FAILED;
+    }
+    LabelRecord(*rec, state);
+    // Refused while the user dictionary counts as open: the new file is then
+    // the open user dictionary. Otherwise the host opens it when it wants it.
+    registry.Close(state.path);
+    state.initialised = true;
+    return TRV_OK;
+  }
+  if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
+  // A file that exists but cannot be read holds somebody's words.
+  if (!FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
+  if (WriteEmptyDictionary(state.path, state.label) != TRV_OK) return TRV_ERR_CANNOT_CREATE;
+  state.initialised = true;
+  return TRV_OK;
+}
+
+ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry) {
+  if (!state.initialised || state.open) return TRV_ERR_STATE;
+  state.open = true;
+  if (registry.FindByPath(state.path) != nullptr) return TRV_OK;
+  return registry.Open(state.path);
+}
+
+ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,
+                               UserWordList& words) {
+  if (!state.initialised || !state.open) return TRV_ERR_STATE;
+  state.open = false;
+  words.Clear();
+  return registry.Close(state.path);
+}
+
+ResultCode SaveEditableDictionary(const UserDictionaryContext& user) {
+  if (!user.state.initialised || !user.state.open) return TRV_ERR_STATE;
+  return SaveUserDictionary(user);
+}
+
+ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
+  UserDictionaryState& state = user.state;
+  dictionary::DictionaryRegistry& registry = user.registry;
+  DictionaryRecord* rec = registry.FindByPath(state.path);
+  if (rec == nullptr && !FileIsMissing(state.path)) {
+    // Writing the list alone over a file that is there would lose the file's
+    // words: load it first, so that they take part in the merge, and leave
+    // it alone when it cannot be loaded.
+    const ResultCode r = registry.Open(state.path);
+    if (r == TRV_ERR_TOO_MANY || r == TRV_ERR_NO_MEMORY) return r;
+    if (r != TRV_OK) return TRV_ERR_FAILED;
+    rec = registry.FindByPath(state.path);
+  }
+  ResultCode r = MergeFileWords(rec, user.words);
+  if (r != TRV_OK) return r;
+  r = WriteUserDictionary(user, registry.FindByPath(state.path), state.path, state.label);
+  if (r == TRV_OK) user.words.Clear();
+  return r;
+}
+
+ResultCode MergeFileWords(const DictionaryRecord* record, UserWordList& words) {
+  std::vector<char*> copies;
+  if (record != nullptr) {
+    if (record->wordList == nullptr) return TRV_ERR_FAILED;
+    const platform::MemoryHandle block = record->wordList->DataBlock();
+    if (block == nullptr) return TRV_ERR_FAILED;
+    const auto* bytes = static_cast<const unsigned char*>(platform::GlobalLock(block));
+    const bool copied = CopyWords(bytes, record->wordList->DataLength(), copies);
+    platform::GlobalUnlock(block);
+    if (!copied) return TRV_ERR_FAILED;
+    // Equal words are equal bytes, so stability does not matter.
+    std::sort(copies.begin(), copies.end(), WordBefore);
+  }
+  if (!words.MergeOwned(copies)) {
+    FreeWords(copies);
+    return TRV_ERR_FAILED;
+  }
+  return TRV_OK;
+}
+
+ResultCode WriteUserDictionary(const UserDictionaryContext& user, DictionaryRecord* record,
+                               const char* path, const char* label) {
+  if (record != nullptr) {
+    path = record->path;
+    label = record->label;
+  }
+  std::uint32_t length = 0;
+  unsigned char* data = BuildWordData(user.words, &length);
+  if (data == nullptr) return TRV_ERR_NO_MEMORY;
+  const ResultCode r = ReplaceDictionaryFile(path, data, length, label);
+  platform::Release(data);
+  if (r != TRV_OK) return r;
+  if (record != nullptr) return ReloadDictionary(*record, user.registry);
+  return user.registry.Open(path);
+}
+
+}  // namespace stavkoll::userdict

@@ -1,0 +1,80 @@
+// The user dictionary: which file takes the host's own words, setting it up,
+// opening and closing it, and saving the words added in memory.
+//
+// TRVOpenDictionary and TRVCloseDictionary (src/api/dictionary_exports.cpp)
+// call, with the members of stavkoll::Library():
+//   OpenUserDictionary(lib.userDictionary, lib.registry)
+//     for TRVOpenDictionary(path) when the user dictionary is set up and path
+//     equals its path byte for byte;
+//   CloseUserDictionary(lib.userDictionary, lib.registry, lib.userWords)
+//     for TRVCloseDictionary(path) with the user path, and for
+//     TRVCloseDictionary(nullptr) when the user dictionary is set up and
+//     open, before CloseAll (a result other than 0 is returned at once).
+// The other operations take a UserDictionaryContext; the exports make one
+// with api::LibraryUserDictionary() (src/api/user_dictionary_context.h).
+#pragma once
+
+#include "dictionary/dictionary_record.h"
+#include "dictionary/dictionary_registry.h"
+#include "stavkoll.h"
+#include "userdict/user_dictionary_state.h"
+#include "userdict/user_word_list.h"
+
+namespace stavkoll::userdict {
+
+// What the user dictionary works on. The exports fill it from the library's
+// state; tests give it objects of their own.
+struct UserDictionaryContext {
+  UserDictionaryState& state;
+  UserWordList& words;
+  dictionary::DictionaryRegistry& registry;
+};
+
+// TRVInitEditableDictionary. Saves an open user dictionary first (its result
+// is not reported), then makes path the user dictionary, creating a missing
+// file as an empty dictionary. 0; 2 when the file is not editable or cannot
+// be loaded; 7 when a missing file cannot be created or path has more than
+// 255 bytes (a cut path would name another file); 9 for a null path. A label
+// of 64 bytes or more is cut to 63; null keeps the previous label.
+ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char* path,
+                                  const char* label);
+
+// Opening the user dictionary (TRVOpenDictionary with the user path): 8 when
+// it is open already; otherwise it counts as open from here on, even when
+// the registry then fails to load the file, whose result is given.
+ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry);
+
+// Closing the user dictionary without saving: 8 when it is not set up or not
+// open; otherwise the added words are dropped and the result is that of the
+// registry's Close of the user path (0, or 3 when it is not registered).
+ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,
+                               UserWordList& words);
+
+// Merges the added words with the file's words, writes the file anew in
+// WordBefore order and loads it again; the list is emptied only when all of
+// that succeeded. 8 when not set up or not open.
+ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
+
+// The save itself, without the state check (the data-block exports call it).
+// 2 when the record has no data block, when memory runs out while the words
+// are merged, or when the record is missing while a file that failed to load
+// stands at the user path (it is left alone); 1 when the word data cannot be
+// allocated; 7 or 10 when the new file cannot be written (the old one then
+// stays as it was); else the reload's or the registering open's result.
+ResultCode SaveUserDictionary(const UserDictionaryContext& user);
+
+// Brings the words of record's data block into words, in WordBefore order: a
+// word also in the list is dropped, a word the block holds twice is inserted
+// twice. record may be null (no file words). 0; 2 when the record has no data
+// block or memory runs out, and the list is then unchanged.
+ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordList& words);
+
+// Writes words as the dictionary file at path, safely (see
+// ReplaceDictionaryFile), then reloads record, or registers the new file when
+// record is null. With a record, the record's path and label are used in
+// place of path and label.
+ResultCode WriteUserDictionary(const UserDictionaryContext& user,
+                               dictionary::DictionaryRecord* record, const char* path,
+                               const char* label);
+
+}  // namespace stavkoll::userdict

@@ -1,0 +1,174 @@
+#include "speller.h"
+
+#include "letters.h"
+#include "pending_exports.h"
+#include "windows1252.h"
+
+namespace stavkoll::cli {
+namespace {
+
+// The library's found flags for a word, 0 when it cannot be asked.
+uint32_t FoundFlags(std::string_view utf8) {
+  std::string bytes;
+  if (Utf8ToWindows1252(utf8, bytes) != ConversionProblem::kNone) return 0;
+  uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) return 0;
+  return found;
+}
+
+bool KnownAsWritten(std::string_view utf8) {
+  return (FoundFlags(utf8) & TRV_FOUND_AS_WRITTEN) != 0;
+}
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string_view::npos;) {
+    out.append(text.substr(pos, hit - pos)).append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+// The parts of a hyphenated word, or nothing when it has no hyphen.
+std::vector<std::string> HyphenParts(std::string_view word) {
+  std::vector<std::string> parts;
+  const std::string plain = Replaced(Replaced(word, "\u2010", "-"), "\u2011", "-");
+  if (plain.find('-') == std::string::npos) return parts;
+  std::size_t start = 0;
+  for (std::size_t hit; (hit = plain.find('-', start)) != std::string::npos; start = hit + 1) {
+    parts.push_back(plain.substr(start, hit - start));
+  }
+  parts.push_back(plain.substr(start));
+  return parts;
+}
+
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+
+}  // namespace
+
+bool IsKnown(Verdict verdict) {
+  return verdict == Verdict::kKnown || verdict == Verdict::kKnownByCase ||
+         verdict == Verdict::kKnownCompound;
+}
+
+Speller::~Speller() { TRVCloseDictionary(nullptr); }
+
+ResultCode Speller::OpenDictionary(const std::string& path) {
+  return TRVOpenDictionary(path.c_str());
+}
+
+ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+  DictionaryInfo info;
+  // A file that is open already becomes the open personal dictionary
+  // through the set-up alone; opening it again would be refused.
+  const bool registered = TRVGetDictionaryInfoByPath(path.c_str(), &info) == TRV_OK;
+  ResultCode rc = TRVInitEditableDictionary(path.c_str(), nullptr);
+  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(path.c_str());
+  hasPersonal_ = rc == TRV_OK;
+  return rc;
+}
+
+CheckResult Speller::Check(std::string_view word) const {
+  if (sessionWords_.contains(word)) return {Verdict::kKnown, {}};
+  std::string bytes;
+  switch (Utf8ToWindows1252(word, bytes)) {
+    case ConversionProblem::kNotUtf8:
+      return {Verdict::kNotUtf8, {}};
+    case ConversionProblem::kNotInWindows1252:
+      return {Verdict::kNotInWindows1252, {}};
+    case ConversionProblem::kNone:
+      break;
+  }
+  const uint32_t found = FoundFlags(word);
+  if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
+
+  const CaseShape shape = ShapeOf(word);
+  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
+    const std::string lower = LowerCased(word);
+    if ((found & TRV_FOUND_LOWER_CASED) || sessionWords_.contains(lower)) {
+      return {Verdict::kKnownByCase, lower};
+    }
+  }
+  if (shape == CaseShape::kAllCapitals) {
+    std::string capitalised = Capitalised(word);
+    if (KnownAsWritten(capitalised) || sessionWords_.contains(capitalised)) {
+      return {Verdict::kKnownByCase, std::move(capitalised)};
+    }
+  }
+  if (word.find(kTypographicApostrophe) != std::string_view::npos) {
+    CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
+    if (IsKnown(plain.verdict)) return plain;
+  }
+  const std::vector<std::string> parts = HyphenParts(word);
+  if (!parts.empty()) {
+    bool allKnown = true;
+    for (const std::string& part : parts) {
+      allKnown = allKnown && !part.empty() && IsKnown(Check(part).verdict);
+    }
+    if (allKnown) return {Verdict::kKnownCompound, {}};
+  }
+  return {Verdict::kUnknown, {}};
+}
+
+CheckResult Speller::CheckToken(const Token& token) const {
+  CheckResult result = Check(token.text);
+  if (result.verdict == Verdict::kUnknown && token.followedByPeriod) {
+    CheckResult abbreviation = Check(token.text + ".");
+    if (IsKnown(abbreviation.verdict)) return abbreviation;
+  }
+  return result;
+}
+
+std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  std::vector<std::string> suggestions;
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
+  uint32_t status = 0;
+  char* list = nullptr;
+  const ResultCode rc = TRVGetSuggestions(bytes.c_str(), &status, &list);
+  if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
+    // NUL-separated, closed by an empty string.
+    for (const char* p = list; *p != '\0';) {
+      const std::string_view one(p);
+      suggestions.push_back(Windows1252ToUtf8(one));
+      p += one.size() + 1;
+    }
+  }
+  TRVFreeSuggestions(&list);
+  if (rc == TRV_OK && status == TRV_SUGGEST_KNOWN) {
+    // Known, but not with these capitals ("bIL"): offer the forms that are.
+    for (std::string form : {LowerCased(word), Capitalised(word)}) {
+      if (form != word && KnownAsWritten(form)) suggestions.push_back(std::move(form));
+    }
+  }
+  return suggestions;
+}
+
+ResultCode Speller::AddWord(std::string_view word) {
+  if (!hasPersonal_) {
+    AcceptForSession(word);
+    return TRV_OK;
+  }
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) {
+    AcceptForSession(word);  // the library cannot hold it, but the session can
+    return TRV_ERR_ARGUMENT;
+  }
+  const ResultCode rc = TRVAddWord(bytes.c_str());
+  if (rc == TRV_OK) unsaved_ = true;
+  // TRV_ERR_FAILED: the personal dictionary's file holds the word already.
+  return rc == TRV_ERR_FAILED ? ResultCode{TRV_OK} : rc;
+}
+
+void Speller::AcceptForSession(std::string_view word) { sessionWords_.emplace(word); }
+
+ResultCode Speller::SavePersonalDictionary() {
+  if (!hasPersonal_) return TRV_OK;
+  const ResultCode rc = TRVSaveEditableDictionary();
+  if (rc == TRV_OK) unsaved_ = false;
+  return rc;
+}
+
+}  // namespace stavkoll::cli

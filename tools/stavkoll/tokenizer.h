@@ -1,0 +1,31 @@
+// Splits a line of UTF-8 text into the words a Swedish reader sees.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stavkoll::cli {
+
+struct Token {
+  std::string text;             // the word's bytes exactly as in the line
+  std::size_t byteOffset = 0;   // where the word starts in the line, in bytes
+  std::size_t charOffset = 0;   // where it starts, in characters (0 first)
+  bool followedByPeriod = false;  // a '.' right behind it ("bl.a", "adr")
+};
+
+// Words are runs of letters (IsLetter). A hyphen, apostrophe, colon or
+// period between two letters belongs to the word: "e-post", "d'Arc",
+// "TV:n", "bl.a"; at either end it does not ("-och", "sjuk-").
+// Skipped whole: a run that contains a digit ("1800-talet", "mp3"), and a
+// blank-separated piece of text that is a web address or an e-mail address
+// ("https://example.se/sida", "www.example.se", "ann@example.se").
+// A byte that is not valid UTF-8 counts as part of a word, so that the word
+// is reported rather than split.
+class Tokenizer {
+ public:
+  static std::vector<Token> Split(std::string_view line);
+};
+
+}  // namespace stavkoll::cli
