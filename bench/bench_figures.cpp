@@ -23,9 +23,11 @@ std::string Sig(double v) {
   return Fixed(v, decimals);
 }
 
+// 2.31×, or 1/125× for a ratio below 0.1, which reads as 125 times less.
 std::string Ratio(double ours, double theirs) {
   if (theirs <= 0 || ours <= 0) return "n/a";
-  return Sig(ours / theirs) + "×";
+  const double r = ours / theirs;
+  return r < 0.1 ? "1/" + Sig(1 / r) + "×" : Sig(r) + "×";
 }
 
 std::string Percent(double share) { return Fixed(100 * share, 1) + " %"; }
@@ -200,13 +202,14 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   }
   allocs.vsAspell = Ratio(s.allocationsPerRequest, a.allocationsPerRequest);
   allocs.vsHunspell = Ratio(s.allocationsPerRequest, h.allocationsPerRequest);
-  allocs.target = "none per candidate not added; stavkoll checks " +
-                  Sig(f.checkedCandidatesPerRequest) + " words per request";
+  allocs.target = "no allocation per candidate not added";
   const bool allocMeasured = s.suggest.samples > 0 && f.checkedCandidatesPerRequest > 0;
-  // Each request may allocate its buffers, its suggestions and the list it
-  // hands out; anything near the number of words it checks is per candidate.
-  allocs.verdict = Verdict(allocMeasured, s.allocationsPerRequest <
-                                              s.suggestionsPerRequest + 0.1 * f.checkedCandidatesPerRequest);
+  allocs.verdict = Verdict(allocMeasured, f.extraAllocationsPerCheckedWord < 0.01);
+  if (allocMeasured) {
+    allocs.verdict += " (" + Sig(f.checkedCandidatesPerRequest) +
+                      " words checked per request; slope " +
+                      Fixed(f.extraAllocationsPerCheckedWord, 4) + " allocations per word checked)";
+  }
   WriteRow(out, allocs);
   Row count = PeerRow(f, "Suggestions per request (mean)", &PeerFigures::suggestionsPerRequest, 1, 1);
   count.vsAspell.clear();

@@ -47,6 +47,10 @@ struct BenchFigures {
   // stavkoll only.
   double containsWordsPerSecond = 0;  // the compressed list's Contains alone
   double checkedCandidatesPerRequest = 0;
+  // Allocations beyond one per suggestion for each further word a request
+  // checks (a regression slope over the requests); 0 when no rejected
+  // candidate allocates.
+  double extraAllocationsPerCheckedWord = 0;
   double wordListXzBytes = 0;         // xz -9e of the plain word list, 0 when not given
   std::uint64_t wordListWords = 0;
   std::uint32_t flagCounts[4] = {};   // TRVFindWord's found flags over the text

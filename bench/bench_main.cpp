@@ -43,6 +43,7 @@ struct Options {
   std::string wordListXz;  // the same, compressed with xz -9e
   std::string table;       // where the Markdown table goes
   std::string machine;
+  std::string misspellingsOut;  // where the misspellings are listed, if anywhere
   MisspellingOptions misspellings;
   SuggestIterations iterations;
 };
@@ -50,7 +51,7 @@ struct Options {
 constexpr const char* kUsage =
     "usage: stavkoll-bench --text=FILE.po [--dictionary=FILE] [--table=OUT.md]\n"
     "  [--word-list=FILE] [--word-list-xz=FILE] [--machine=TEXT]\n"
-    "  [--misspellings=N] [--seed=N] [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
+    "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE] [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
     "  [--aspell-lang=sv] [--aspell-dictionary=FILE.multi]\n"
     "  [--hunspell-aff=FILE] [--hunspell-dic=FILE] [Google Benchmark flags]\n";
 
@@ -71,6 +72,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
                         {"--word-list-xz=", &o->wordListXz},
                         {"--table=", &o->table},
                         {"--machine=", &o->machine},
+                        {"--misspellings-out=", &o->misspellingsOut},
                         {"--misspellings=", &count},
                         {"--seed=", &seed},
                         {"--suggest-passes=", &passes},
@@ -164,18 +166,30 @@ bool LoadListAlone(const std::string& path, std::string* error) {
   return rc == TRV_OK;
 }
 
+// What one request made: heap allocations and suggestions.
+struct RequestCounts {
+  double allocations = 0;
+  double suggestions = 0;
+};
+
 template <class Checker>
-void MeasureSuggestions(const Checker& checker, const MisspellingSet& set, PeerFigures* f) {
+void MeasureSuggestions(const Checker& checker, const MisspellingSet& set, PeerFigures* f,
+                        std::vector<RequestCounts>* perRequest = nullptr) {
   std::uint64_t allocations = 0, suggestions = 0, maxAllocations = 0;
   std::size_t rank1 = 0, top5 = 0, listed = 0, known = 0;
   for (const Misspelling& m : set.Items()) {
     std::uint64_t made = 0;
+    int count = 0;
     {
       ScopedAllocationCounting counting;
       const AllocationSnapshot before = TakeAllocationSnapshot();
-      suggestions += static_cast<std::uint64_t>(checker.CountSuggestions(m.typed));
+      count = checker.CountSuggestions(m.typed);
       const AllocationSnapshot after = TakeAllocationSnapshot();
       made = after.allocations - before.allocations + after.reallocations - before.reallocations;
+    }
+    suggestions += static_cast<std::uint64_t>(count);
+    if (perRequest != nullptr) {
+      perRequest->push_back({static_cast<double>(made), static_cast<double>(count)});
     }
     allocations += made;
     maxAllocations = std::max(maxAllocations, made);
@@ -195,6 +209,33 @@ void MeasureSuggestions(const Checker& checker, const MisspellingSet& set, PeerF
   f->top5Share = static_cast<double>(top5) / n;
   f->listedShare = static_cast<double>(listed) / n;
   f->intendedKnownShare = static_cast<double>(known) / n;
+}
+
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (const double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+// How many more allocations a request makes for each further word it checks,
+// beyond one per suggestion it returns: the least-squares slope of
+// (allocations - suggestions) over the words checked, request by request.
+// About 0 when only added candidates and the request's own buffers cost
+// memory; about 1 when every candidate allocates.
+double ExtraAllocationSlope(const std::vector<RequestCounts>& requests,
+                            const std::vector<double>& checked) {
+  const std::size_t n = std::min(requests.size(), checked.size());
+  if (n < 2) return 0;
+  std::vector<double> extra(n);
+  for (std::size_t i = 0; i < n; ++i) extra[i] = requests[i].allocations - requests[i].suggestions;
+  const std::vector<double> x(checked.begin(), checked.begin() + static_cast<std::ptrdiff_t>(n));
+  const double mx = Mean(x), my = Mean(extra);
+  double sxy = 0, sxx = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sxy += (x[i] - mx) * (extra[i] - my);
+    sxx += (x[i] - mx) * (x[i] - mx);
+  }
+  return sxx > 0 ? sxy / sxx : 0;
 }
 
 template <class Checker>
@@ -284,14 +325,25 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
+  if (!o.misspellingsOut.empty()) {
+    // intended TAB typed TAB kind, in UTF-8.
+    std::ofstream list(o.misspellingsOut, std::ios::binary);
+    for (const Misspelling& m : misspellings.Items()) {
+      list << m.intended.utf8 << '\t' << m.typed.utf8 << '\t' << EditKindName(m.kind) << '\n';
+    }
+  }
+
   std::cout << "ranking the suggestions of the three checkers (Hunspell takes a while)\n";
-  MeasureSuggestions(c.stavkoll, misspellings, &f.peer[kStavkoll]);
+  std::vector<RequestCounts> stavkollRequests;
+  MeasureSuggestions(c.stavkoll, misspellings, &f.peer[kStavkoll], &stavkollRequests);
   MeasureSuggestions(c.aspell, misspellings, &f.peer[kAspell]);
   MeasureSuggestions(c.hunspell, misspellings, &f.peer[kHunspell]);
-  std::uint64_t checked = 0;
-  for (const Misspelling& m : misspellings.Items()) checked += c.stavkoll.CountCheckedCandidates(m.typed);
-  f.checkedCandidatesPerRequest =
-      static_cast<double>(checked) / static_cast<double>(misspellings.Items().size());
+  std::vector<double> checked;
+  for (const Misspelling& m : misspellings.Items()) {
+    checked.push_back(static_cast<double>(c.stavkoll.CountCheckedCandidates(m.typed)));
+  }
+  f.checkedCandidatesPerRequest = Mean(checked);
+  f.extraAllocationsPerCheckedWord = ExtraAllocationSlope(stavkollRequests, checked);
 
   RegisterCheckerBenchmarks(c, text, misspellings, o.iterations);
   benchmark::RunSpecifiedBenchmarks();
