@@ -260,6 +260,14 @@ TEST_F(UserDictionaryExports, SetUpOfAnOpenEditableFileMakesItTheOpenUserDiction
   const std::string next = dir.PathOf("next.dic");
   ASSERT_EQ(TRVInitEditableDictionary(next.c_str(), nullptr), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path), LibraryFile(PlainWordData({"bil", "ko"}), "mina"));
+  // Still open, now on the new file, which the next save registers.
+  EXPECT_EQ(TRVOpenDictionary(next.c_str()), TRV_ERR_STATE);
+  EXPECT_EQ(TRVAddWord("ny"), TRV_ERR_FAILED);
+  ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
+  EXPECT_EQ(OpenCount(), 2);
+  EXPECT_EQ(TRVAddWord("ny"), TRV_OK);
+  // The previous file is an ordinary dictionary now.
+  EXPECT_EQ(TRVCloseDictionary(path.c_str()), TRV_OK);
 }
 
 TEST_F(UserDictionaryExports, CreateWritesAnEmptyDictionaryThatIsNotOpened) {
