@@ -31,16 +31,19 @@ dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
 
 passed=0
 failed=0
+skipped=0
 summary=()
 
 stamp() { date +%s; }
 started=$(stamp)
 
-# note STAGE PASSED FAILED
+# note STAGE PASSED FAILED [SKIPPED]
 note() {
   passed=$((passed + $2))
   failed=$((failed + $3))
-  summary+=("$(printf '%-9s %4d passed, %d failed  (%ds)' "$1" "$2" "$3" "$(( $(stamp) - stage_start ))")")
+  skipped=$((skipped + ${4:-0}))
+  summary+=("$(printf '%-9s %4d passed, %d failed, %d skipped  (%ds)' "$1" "$2" "$3" "${4:-0}" \
+               "$(( $(stamp) - stage_start ))")")
 }
 
 # configure_and_build STAGE DIR CMAKE-ARGS...: 0 when the build succeeded.
@@ -65,7 +68,7 @@ run_ctest() {
   local stage=$1 dir=$2 log="$2.ctest.log"
   echo "== $stage: ctest"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
-  local line total bad
+  local line total bad skip
   line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
     echo "== $stage: ctest gave no summary"
@@ -74,7 +77,9 @@ run_ctest() {
   fi
   bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
   total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
-  note "$stage" $((total - bad)) "$bad"
+  # ctest counts a skipped test among the passed ones; it lists them apart.
+  skip=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+  note "$stage" $((total - bad - skip)) "$bad" "$skip"
 }
 
 stage_native() {
@@ -151,5 +156,9 @@ done
 echo
 echo "== summary ($(( $(stamp) - started ))s)"
 for line in "${summary[@]}"; do echo "   $line"; done
-echo "$passed passed, $failed failed"
+if [ "$skipped" -gt 0 ]; then
+  echo "$passed passed, $failed failed, $skipped skipped"
+else
+  echo "$passed passed, $failed failed"
+fi
 [ "$failed" -eq 0 ]
