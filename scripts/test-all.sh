@@ -26,15 +26,15 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 
 # The default dictionary is compiled once, by the native build; the other
-# builds take that file (STAVKOLL_PREBUILT_DICTIONARY) instead of compiling
+# builds take that file (STAVKOLL_DEFAULT_DICTIONARY) instead of compiling
 # their own, or go without one when the native build made none.
 dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
 dictionary_args=()
 take_native_dictionary() {
   if [ -f "$dictionary" ]; then
-    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON "-DSTAVKOLL_PREBUILT_DICTIONARY=$dictionary")
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary")
   else
-    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=OFF)
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=OFF -DSTAVKOLL_DEFAULT_DICTIONARY=)
   fi
 }
 
