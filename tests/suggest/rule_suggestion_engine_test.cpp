@@ -164,6 +164,10 @@ TEST_F(RuleSuggestionEngineTest, CapitalsFlagTriesCapitalisedWordStartsFirst) {
   EXPECT_EQ(CallsFor("new york"), (std::vector<Call>{{"New york", 1}, {"new York", 1},
                                                      {"New York", 1}, {"new york", 0}}));
   EXPECT_EQ(Suggestions(), List{"New York"});
+
+  // The flag lasts one request.
+  libraryWords = {{"Stockholm", TRV_FOUND_AS_WRITTEN}};
+  EXPECT_EQ(engine.Suggest("stockholm"), kNoSuggestions);
 }
 
 TEST_F(RuleSuggestionEngineTest, CapitalsFlagCapitalisesAtMostThreeWordStarts) {
