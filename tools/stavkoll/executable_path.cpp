@@ -8,9 +8,9 @@ namespace stavkoll::cli {
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
 #if defined(_WIN32)
-  char* program = nullptr;
-  if (_get_pgmptr(&program) != 0 || program == nullptr) return {};
-  std::filesystem::path exe(program);
+  // The C runtime's full path of the program, filled in at start-up.
+  if (_pgmptr == nullptr || *_pgmptr == '\0') return {};
+  const std::filesystem::path exe(_pgmptr);
 #else
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
