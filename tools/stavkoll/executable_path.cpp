@@ -8,9 +8,11 @@ namespace stavkoll::cli {
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
 #if defined(_WIN32)
-  // The C runtime's full path of the program, filled in at start-up.
-  if (_pgmptr == nullptr || *_pgmptr == '\0') return {};
-  const std::filesystem::path exe(_pgmptr);
+  // msvcrt.dll (what mingw links) fills _pgmptr with the program's full path
+  // at start-up; _get_pgmptr exists only in the later runtimes.
+  const char* program = _pgmptr;
+  if (program == nullptr || *program == '\0') return {};
+  std::filesystem::path exe(program);
 #else
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
