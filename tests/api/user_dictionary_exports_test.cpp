@@ -225,8 +225,12 @@ TEST_F(UserDictionaryExports, SetUpChecksItsArgumentsAndTheFile) {
   compressed.compressed = 1;
   const std::string packed =
       dir.Write("packed.dic", DictionaryFileBytes(CompressedApaData(), compressed));
+  ASSERT_EQ(TRVOpenDictionary(packed.c_str()), TRV_OK);
   EXPECT_EQ(TRVInitEditableDictionary(packed.c_str(), nullptr), TRV_ERR_FAILED);
-  EXPECT_EQ(OpenCount(), 0);
+  EXPECT_EQ(OpenCount(), 1);  // stays open as an ordinary dictionary
+  ASSERT_EQ(TRVCloseDictionary(nullptr), TRV_OK);
+  EXPECT_EQ(TRVInitEditableDictionary(packed.c_str(), nullptr), TRV_ERR_FAILED);
+  EXPECT_EQ(OpenCount(), 0);  // loaded, found not editable, closed again
   // A damaged one cannot be set up either, and is left as it is.
   const std::string damaged = dir.Write("damaged.dic", "WP");
   EXPECT_EQ(TRVInitEditableDictionary(damaged.c_str(), nullptr), TRV_ERR_FAILED);
@@ -256,6 +260,14 @@ TEST_F(UserDictionaryExports, SetUpOfAnOpenEditableFileMakesItTheOpenUserDiction
   const std::string next = dir.PathOf("next.dic");
   ASSERT_EQ(TRVInitEditableDictionary(next.c_str(), nullptr), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path), LibraryFile(PlainWordData({"bil", "ko"}), "mina"));
+  // Still open, now on the new file, which the next save registers.
+  EXPECT_EQ(TRVOpenDictionary(next.c_str()), TRV_ERR_STATE);
+  EXPECT_EQ(TRVAddWord("ny"), TRV_ERR_FAILED);
+  ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
+  EXPECT_EQ(OpenCount(), 2);
+  EXPECT_EQ(TRVAddWord("ny"), TRV_OK);
+  // The previous file is an ordinary dictionary now.
+  EXPECT_EQ(TRVCloseDictionary(path.c_str()), TRV_OK);
 }
 
 TEST_F(UserDictionaryExports, CreateWritesAnEmptyDictionaryThatIsNotOpened) {
