@@ -6,8 +6,9 @@
 #
 #   bench/run.sh [stavkoll-bench flags, e.g. --misspellings=200]
 #
-# Environment: BUILD_DIR (default build-bench), CATALOG_DIR (default
-# /usr/share/locale/sv/LC_MESSAGES), UPDATE_README=0 to leave the README alone.
+# Environment: BUILD_DIR (default build-bench), DICTIONARY (default: the one
+# the build compiles), CATALOG_DIR (default /usr/share/locale/sv/LC_MESSAGES),
+# UPDATE_README=0 to leave the README alone.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,9 +27,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTAVKOLL_BUILD_BENCH=ON -DSTAVKOLL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j8 >/dev/null
 
-dictionary=$(sed -n 's/^STAVKOLL_BENCH_DICTIONARY_PATH=//p' "$out/bench_paths.txt")
+dictionary=${DICTIONARY:-$(sed -n 's/^STAVKOLL_BENCH_DICTIONARY_PATH=//p' "$out/bench_paths.txt")}
 mkdict=$(sed -n 's/^STAVKOLL_MKDICT=//p' "$out/bench_paths.txt")
 [ -f "$dictionary" ] || { echo "run.sh: the default dictionary $dictionary was not built" >&2; exit 1; }
+[ -x "$mkdict" ] || { echo "run.sh: stavkoll-mkdict was not built" >&2; exit 1; }
 
 # The text: every translation of every Swedish catalog, in UTF-8. Made anew
 # each run, never committed.
