@@ -1,7 +1,6 @@
 #include "speller.h"
 
 #include "letters.h"
-#include "pending_exports.h"
 #include "windows1252.h"
 
 namespace stavkoll::cli {
@@ -127,13 +126,15 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
   uint32_t status = 0;
   char* list = nullptr;
-  const ResultCode rc = TRVGetSuggestions(bytes.c_str(), &status, &list);
+  // The capitals flag lets the engine offer "Stockholm" for "stockholm";
+  // with no callback it checks candidates with the library's own lookup.
+  const ResultCode rc = TRVGetSuggestionsCB(bytes.c_str(), &status, &list, nullptr, 1);
   if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
-    // NUL-separated, closed by an empty string.
-    for (const char* p = list; *p != '\0';) {
-      const std::string_view one(p);
-      suggestions.push_back(Windows1252ToUtf8(one));
-      p += one.size() + 1;
+    // Every suggestion is followed by '#', the last one too.
+    const std::string_view all(list);
+    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (end > start) suggestions.push_back(Windows1252ToUtf8(all.substr(start, end - start)));
     }
   }
   TRVFreeSuggestions(&list);

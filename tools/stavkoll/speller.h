@@ -55,8 +55,9 @@ class Speller {
   // As Check, and an abbreviation is tried with its period ("bl.a.").
   CheckResult CheckToken(const Token& token) const;
 
-  // The library's suggestions, in its order, as UTF-8. For a word that the
-  // library knows but whose capitals Check refuses, its accepted case forms.
+  // The library's suggestions, in its order, as UTF-8, capitalised forms
+  // included ("stockholm" -> "Stockholm"). For a word that the library
+  // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when

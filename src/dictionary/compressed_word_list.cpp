@@ -1,0 +1,376 @@
+#include "dictionary/compressed_word_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "dictionary/file_format.h"
+#include "dictionary/match_endings.h"
+#include "dictionary/pair_table.h"
+
+namespace stavkoll::dictionary {
+namespace {
+
+// The longest entry a stream search collects. Well-formed entries are a few
+// hundred bytes at most; the bound only matters for damaged data whose codes
+// never reach a NUL, which would otherwise be expanded to the block's end.
+constexpr std::size_t kMaxEntry = std::size_t{1} << 20;
+constexpr std::size_t kInlineEntry = 16384;
+constexpr std::size_t kGrowMargin = 256;
+
+// The decoded entry of one comparison: 16384 bytes on the stack, doubled on
+// the heap when it runs within 256 bytes of its end. One byte is always kept
+// free for a closing NUL.
+class EntryBuffer {
+ public:
+  EntryBuffer() = default;
+  EntryBuffer(const EntryBuffer&) = delete;
+  EntryBuffer& operator=(const EntryBuffer&) = delete;
+
+  // Appends the expansion of code; on reaching kMaxEntry (or when memory
+  // runs out) the buffer keeps what fits and reports full().
+  void Append(const unsigned char* table, unsigned char code, unsigned char* stack) {
+    if (full_) return;
+    for (;;) {
+      const std::size_t before = size_;
+      size_ = pairs::ExpandCode(table, code, stack, data_, size_, capacity_);
+      if (size_ < capacity_) break;
+      // Possibly cut off: grow and expand the code again.
+      if (!Grow()) return;
+      size_ = before;
+    }
+    if (capacity_ - size_ < kGrowMargin) Grow();
+  }
+
+  std::size_t size() const { return size_; }
+  bool full() const { return full_; }
+  unsigned char* data() { return data_; }
+  // Puts a NUL behind the collected bytes (the byte kept free).
+  void Terminate() { data_[size_] = 0; }
+
+ private:
+  bool Grow() {
+    const std::size_t wanted = std::min(2 * size_, kMaxEntry);
+    if (wanted <= capacity_) {
+      full_ = true;
+      return false;
+    }
+    heap_.reset(new (std::nothrow) unsigned char[wanted + 1]);
+    if (heap_ == nullptr) {
+      full_ = true;
+      return false;
+    }
+    std::memcpy(heap_.get(), data_, size_);
+    data_ = heap_.get();
+    capacity_ = wanted;
+    return true;
+  }
+
+  unsigned char inline_[kInlineEntry];
+  std::unique_ptr<unsigned char[]> heap_;
+  unsigned char* data_ = inline_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = kInlineEntry - 1;
+  bool full_ = false;
+};
+
+// Unsigned byte order of two NUL-terminated strings.
+int CompareBytes(const unsigned char* a, const unsigned char* b) {
+  while (*a != 0 && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return static_cast<int>(*a) - static_cast<int>(*b);
+}
+
+// An entry (stem and ending list) against a word, as the plain list compares:
+// 0 when the word is the stem or the stem with one of its endings.
+int CompareWithEndings(const unsigned char* e, const unsigned char* w) {
+  if (*w == 0) return *e;
+  for (;;) {
+    if (*e != *w) return static_cast<int>(*e) - static_cast<int>(*w);
+    ++e;
+    ++w;
+    if (*e == format::kEndingMark) return MatchEndings(e, w);
+    if (*w == 0) return *e;
+  }
+}
+
+}  // namespace
+
+void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned char* table,
+                     char* out) {
+  constexpr std::size_t kStackLimit = 1000;
+  unsigned char stack[kStackLimit + 2];
+  std::size_t top = 0;
+  std::size_t size = 0;
+  std::uint32_t read = 0;
+  for (;;) {
+    unsigned char x;
+    if (top > 0) {
+      x = stack[--top];
+    } else if (read < n) {
+      x = codes[read++];
+    } else {
+      break;
+    }
+    if (!pairs::IsLiteral(table, x)) {
+      if (top > kStackLimit) {
+        std::puts("GSError2");
+        break;
+      }
+      stack[top++] = pairs::Second(table, x);
+      stack[top++] = pairs::First(table, x);
+      continue;
+    }
+    if (size == 0 && x == 0) continue;
+    if (size == kMaxFirstWord) {
+      std::puts("GSError1");
+      break;
+    }
+    out[size++] = static_cast<char>(x);
+    if (size >= 2 && (x == 0 || x == format::kEndingMark)) {
+      --size;
+      break;
+    }
+  }
+  out[size] = 0;
+}
+
+CompressedWordList::CompressedWordList(std::uint32_t wordCoded, std::uint32_t withEndings)
+    : wordCoded_(wordCoded), withEndings_(withEndings) {}
+
+CompressedWordList::~CompressedWordList() { platform::GlobalFree(block_); }
+
+bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) {
+  platform::GlobalFree(block_);
+  block_ = block;
+  blockIndex_.clear();
+  if (block_ == nullptr) return false;
+  expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
+  if (expansionStack_ == nullptr) return false;
+  auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
+  bool built = false;
+  try {
+    built = LoadBlocks(data, length, swapped);
+  } catch (const std::bad_alloc&) {
+    built = false;
+  }
+  std::uint32_t used = 0;
+  if (built && !blockIndex_.empty()) used = blockIndex_.back()->lastOffset + 1;
+  platform::GlobalUnlock(block_);
+  if (!built) {
+    blockIndex_.clear();
+    return false;
+  }
+  // The codes stay where they are; a failed shrink keeps the larger block.
+  if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
+    block_ = smaller;
+  }
+  return true;
+}
+
+bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped) {
+  std::uint32_t read = 0;
+  std::uint32_t write = 0;
+  char firstWord[kMaxFirstWord + 1];
+  while (read < length) {
+    std::unique_ptr<BlockIndexEntry> entry(new (std::nothrow) BlockIndexEntry);
+    if (entry == nullptr) return false;
+    entry->pairTable.reset(new (std::nothrow) unsigned char[pairs::kTableSize]);
+    if (entry->pairTable == nullptr) return false;
+    unsigned char* table = entry->pairTable.get();
+
+    const std::uint32_t described = pairs::ReadPairTable(data + read, length - read, table);
+    if (described == 0) return false;
+    read += described;
+    if (length - read < 4) return false;
+    std::uint32_t n = format::ReadLE32(data + read);
+    if (swapped) n = format::SwapLong(n);
+    read += 4;
+    if (!pairs::CompleteNulPositions(table)) return false;
+
+    const char* text = firstWord;
+    std::size_t textLength = 0;
+    if (wordCoded_ != 0) {
+      const void* nul = std::memchr(data + read, 0, length - read);
+      if (nul == nullptr) return false;
+      text = reinterpret_cast<const char*>(data + read);
+      textLength = static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - (data + read));
+      read += static_cast<std::uint32_t>(textLength) + 1;
+    }
+    if (n > length - read) return false;
+    if (wordCoded_ == 0) {
+      DecodeFirstWord(data + read, n, table, firstWord);
+      textLength = std::strlen(firstWord);
+    }
+    entry->firstWord.reset(new (std::nothrow) char[textLength + 1]);
+    if (entry->firstWord == nullptr) return false;
+    std::memcpy(entry->firstWord.get(), text, textLength);
+    entry->firstWord[textLength] = 0;
+
+    if (n == 0) {
+      entry->firstOffset = write + 1;  // no codes: last below first
+      entry->lastOffset = write;
+    } else {
+      entry->firstOffset = write;
+      entry->lastOffset = write + n - 1;
+    }
+    std::memmove(data + write, data + read, n);
+    write += n;
+    read += n;
+    blockIndex_.push_back(std::move(entry));
+  }
+  return true;
+}
+
+bool CompressedWordList::Contains(const char* word) {
+  if (blockIndex_.empty() || word == nullptr) return false;
+  const auto* w = reinterpret_cast<const unsigned char*>(word);
+  auto compareFirst = [this, w](std::size_t i) {
+    return CompareBytes(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
+  };
+  std::size_t lo = 0;
+  std::size_t hi = blockIndex_.size() - 1;
+  std::size_t mid = blockIndex_.size() / 2;
+  if (hi > 0) {
+    do {
+      const int c = compareFirst(mid);
+      if (c == 0) return true;
+      if (c < 0) {
+        hi = mid - 1;
+      } else {
+        lo = mid;
+      }
+      mid = (lo + hi + 1) / 2;
+    } while (lo < hi);
+  }
+  const int c = compareFirst(mid);
+  if (c < 0) return false;  // before this block, and so before every block
+  if (c == 0) return true;
+
+  const BlockIndexEntry& block = *blockIndex_[mid];
+  if (block.lastOffset < block.firstOffset) return false;
+  currentPairs_ = block.pairTable.get();
+  currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
+  codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
+  const bool found = wordCoded_ != 0 ? FindCodedWord(block.firstOffset, block.lastOffset, w)
+                                     : FindStreamWord(block.firstOffset, block.lastOffset, w);
+  platform::GlobalUnlock(block_);
+  codes_ = nullptr;
+  return found;
+}
+
+bool CompressedWordList::FindStreamWord(std::uint32_t first, std::uint32_t last,
+                                        const unsigned char* word) {
+  std::int64_t lo = first;
+  std::int64_t hi = last;
+  while (lo <= hi) {
+    const auto mid = static_cast<std::uint32_t>((lo + hi) / 2);
+    std::uint32_t pos = mid;
+    std::uint32_t next = mid + 1;
+    const int r = CompareEntryAt(first, last, pos, next, word);
+    if (r == 0) return true;
+    if (r > 0) {
+      hi = static_cast<std::int64_t>(pos) - 1;
+    } else {
+      // Damaged data can leave next at mid; always move on.
+      lo = std::max<std::int64_t>(next, static_cast<std::int64_t>(mid) + 1);
+    }
+  }
+  return false;
+}
+
+int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
+                                       std::uint32_t& pos, std::uint32_t& next,
+                                       const unsigned char* word) {
+  const unsigned char* table = currentPairs_;
+  unsigned char* stack = expansionStack_.get();
+  const std::uint32_t p0 = pos;
+  while (currentNulPositions_[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
+  const unsigned char nulAt = currentNulPositions_[codes_[pos]];
+  const std::size_t k = nulAt == pairs::kNoNul ? 0 : std::size_t{nulAt} + 1;
+
+  EntryBuffer e;
+  e.Append(table, codes_[pos], stack);
+  std::uint32_t at = pos;
+  if (k >= e.size()) {
+    // The NUL closed the code: the entry begins with the next one.
+    if (pos >= last) {
+      next = p0 + 1;
+      return 1;
+    }
+    ++at;
+    e.Append(table, codes_[at], stack);
+  }
+  next = p0 + 1;
+  if (k >= e.size()) return 1;  // only when memory ran out
+  if (e.data()[k] != word[0]) return e.data()[k] < word[0] ? -1 : 1;
+
+  next = at;
+  while (next < p0 && !e.full()) {
+    ++next;
+    e.Append(table, codes_[next], stack);
+  }
+  auto holdsNul = [&e, k]() {
+    return std::memchr(e.data() + k, 0, e.size() - k) != nullptr;
+  };
+  if (!holdsNul()) {
+    while (next < last && !e.full()) {
+      ++next;
+      e.Append(table, codes_[next], stack);
+      if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
+    }
+  }
+  e.Terminate();
+  const unsigned char* entry = e.data() + k;
+  return withEndings_ != 0 ? CompareWithEndings(entry, word) : CompareBytes(entry, word);
+}
+
+bool CompressedWordList::FindCodedWord(std::uint32_t first, std::uint32_t last,
+                                       const unsigned char* word) {
+  const std::size_t n = std::strlen(reinterpret_cast<const char*>(word)) + 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!pairs::IsLiteral(currentPairs_, word[i])) return false;
+  }
+  if (n == 1) return false;
+  unsigned char small[256];
+  std::unique_ptr<unsigned char[]> large;
+  unsigned char* coded = small;
+  if (n > sizeof small) {
+    large.reset(new (std::nothrow) unsigned char[n]);
+    if (large == nullptr) return false;
+    coded = large.get();
+  }
+  std::memcpy(coded, word, n);
+  const std::size_t m = pairs::EncodeWord(currentPairs_, coded, n);
+
+  std::int64_t lo = first;
+  std::int64_t hi = last;
+  while (lo <= hi) {
+    const std::int64_t mid = (lo + hi) / 2;
+    std::int64_t p = mid;
+    while (p >= first && currentNulPositions_[codes_[p]] == pairs::kNoNul) --p;
+    // The entry's codes begin behind the code that closed the one before.
+    int r = 1;
+    for (std::int64_t q = p + 1, i = 0; q <= last; ++q, ++i) {
+      if (static_cast<std::size_t>(i) == m) break;  // the entry is longer
+      const unsigned char c = codes_[q];
+      if (c != coded[i]) {
+        r = c > coded[i] ? 1 : -1;
+        break;
+      }
+      if (currentNulPositions_[c] != pairs::kNoNul) return true;
+      if (q == last) r = -1;  // the block ended inside the entry
+    }
+    if (r > 0) {
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace stavkoll::dictionary
