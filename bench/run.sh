@@ -47,11 +47,15 @@ for mo in "${mo_files[@]}"; do
   msgunfmt "$mo" 2>/dev/null | msgconv --to-code=UTF-8 2>/dev/null >>"$text" || true
 done
 
-# The plain word list the dictionary holds, and xz -9e of it, for scale.
-words=$out/sv_words.txt
-words_xz=$out/sv_words.cp1252.xz
-if [ ! -f "$words_xz" ] || [ "$dictionary" -nt "$words_xz" ]; then
+# The plain word list the dictionary is compiled from (or, for another
+# dictionary, what it holds), and xz -9e of it in Windows-1252, for scale.
+words=$(sed -n 's/^STAVKOLL_WORD_LIST=//p' "$out/bench_paths.txt")
+if [ -n "${DICTIONARY:-}" ] || [ ! -f "$words" ]; then
+  words=$out/sv_words.txt
   "$mkdict" --dump "$dictionary" >"$words"
+fi
+words_xz=$out/sv_words.cp1252.xz
+if [ ! -f "$words_xz" ] || [ "$words" -nt "$words_xz" ]; then
   iconv -f UTF-8 -t WINDOWS-1252 "$words" | xz -9e -c >"$words_xz"
 fi
 
