@@ -56,12 +56,13 @@ class EntryBuffer {
       full_ = true;
       return false;
     }
-    heap_.reset(new (std::nothrow) unsigned char[wanted + 1]);
-    if (heap_ == nullptr) {
+    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[wanted + 1]);
+    if (larger == nullptr) {
       full_ = true;
       return false;
     }
-    std::memcpy(heap_.get(), data_, size_);
+    std::memcpy(larger.get(), data_, size_);
+    heap_ = std::move(larger);  // frees the previous heap buffer only now
     data_ = heap_.get();
     capacity_ = wanted;
     return true;
