@@ -6,6 +6,8 @@
 # Run as: cmake -DHEADER=stavkoll.h -DLIBRARY=<.so or .dll> -DKIND=ELF|PE
 #               -DTOOL=<nm or objdump> [-DPROGRAMS=a.exe|b.exe] -P CheckExports.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 # The exports the header declares: "STAVKOLL_API <type> STAVKOLL_CALL TRVName(".
 file(READ "${HEADER}" header)
 string(REGEX MATCHALL "STAVKOLL_API[^;(]*STAVKOLL_CALL[ \t\r\n]+TRV[A-Za-z0-9_]*[ \t\r\n]*\\("

@@ -1,6 +1,5 @@
 // The exports of the user dictionary and of new dictionary files.
 #include <cstring>
-#include <exception>
 
 #include "api/user_dictionary_context.h"
 #include "check/word_lookup.h"
@@ -15,7 +14,7 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVInitEditableDictionary(const char* path
                                                                const char* label) {
   try {
     return stavkoll::userdict::InitEditableDictionary(LibraryUserDictionary(), path, label);
-  } catch (const std::exception&) {
+  } catch (...) {
     return TRV_ERR_FAILED;
   }
 }
@@ -33,7 +32,7 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVCreateDictionary(const DictionaryInfo* 
   std::memcpy(label, info->label, sizeof info->label);
   try {
     return stavkoll::userdict::CreateDictionary(stavkoll::Library().registry, info->path, label);
-  } catch (const std::exception&) {
+  } catch (...) {
     return TRV_ERR_FAILED;
   }
 }

@@ -115,8 +115,10 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   if (!built) return TRV_ERR_NO_MEMORY;
 
   rec.wordList = std::move(list);
+  // Only "WP" files are editable: the library writes "WP" headers, and Mac
+  // Roman words written back under one would no longer be found.
   rec.editable = (header[format::kCompressed] == 0 && header[format::kWordCoded] == 0 &&
-                  header[format::kWithEndings] == 0)
+                  header[format::kWithEndings] == 0 && !swapped)
                      ? 1
                      : 0;
   rec.caseSensitive = Field(header, format::kCaseSensitive);

@@ -69,8 +69,12 @@ ResultCode CopyDictionaryData(const DictionaryRecord& rec, char** block, std::ui
 
 ResultCode GetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
                                    const char* path, char** block, std::uint32_t* size) {
-  const DictionaryRecord* rec = registry.FindByPath(path);
+  DictionaryRecord* rec = registry.FindByPath(path);
   if (rec == nullptr) return TRV_ERR_STATE;
+  // Handing out no words for a dictionary that lost them in a failed reload
+  // would invite the host to write the empty data back.
+  const ResultCode loaded = EnsureLoaded(*rec, registry);
+  if (loaded != TRV_OK) return loaded;
   return CopyDictionaryData(*rec, block, size);
 }
 
@@ -100,6 +104,8 @@ ResultCode SetDictionaryDataByPath(const dictionary::DictionaryRegistry& registr
   DictionaryRecord* rec = registry.FindByPath(path);
   if (rec == nullptr) return TRV_ERR_NOT_REGISTERED;
   if (rec->editable == 0) return TRV_ERR_ARGUMENT;
+  const ResultCode loaded = EnsureLoaded(*rec, registry);
+  if (loaded != TRV_OK) return loaded;
   if (rec->wordList == nullptr || !rec->wordList->SetData(bytes, size)) return TRV_ERR_FAILED;
   return WriteDictionaryData(*rec, registry);
 }

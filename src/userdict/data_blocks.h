@@ -19,7 +19,9 @@ namespace stavkoll::userdict {
 ResultCode CopyDictionaryData(const dictionary::DictionaryRecord& rec, char** block,
                               std::uint32_t* size);
 
-// TRVGetDictionaryDataByPath: 8 when no dictionary is open under path.
+// TRVGetDictionaryDataByPath: 8 when no dictionary is open under path. A
+// dictionary that lost its words in a failed reload is loaded again first
+// (EnsureLoaded); the loader's result when that fails.
 ResultCode GetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
                                    const char* path, char** block, std::uint32_t* size);
 
@@ -41,7 +43,8 @@ ResultCode SetEditableDictionaryData(const UserDictionaryContext& user, const ch
 
 // TRVSetDictionaryDataByPath: the size bytes become the word data of the
 // dictionary open under path and of its file, byte for byte (with a NUL
-// behind them when they do not end with one). 3 when none is open under path;
+// behind them when they do not end with one). A dictionary that lost its
+// words in a failed reload is loaded again first. 3 when none is open under path;
 // 9 when it is not editable; 2 when its word list refuses the block; else
 // WriteDictionaryData's result.
 ResultCode SetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,

@@ -117,4 +117,10 @@ ResultCode ReloadDictionary(dictionary::DictionaryRecord& rec,
   return r;
 }
 
+ResultCode EnsureLoaded(dictionary::DictionaryRecord& rec,
+                        const dictionary::DictionaryRegistry& registry) {
+  if (rec.wordList != nullptr || rec.editable == 0) return TRV_OK;
+  return ReloadDictionary(rec, registry);
+}
+
 }  // namespace stavkoll::userdict

@@ -60,4 +60,12 @@ ResultCode CreateDictionary(const dictionary::DictionaryRegistry& registry, cons
 ResultCode ReloadDictionary(dictionary::DictionaryRecord& rec,
                             const dictionary::DictionaryRegistry& registry);
 
+// A record whose reload failed holds no word list although its file loaded
+// in full before (it is still marked editable): loads it again, so that its
+// words are neither handed out as empty nor left out of a save. 0 when rec
+// holds a word list afterwards or never had one to lose; else the loader's
+// result.
+ResultCode EnsureLoaded(dictionary::DictionaryRecord& rec,
+                        const dictionary::DictionaryRegistry& registry);
+
 }  // namespace stavkoll::userdict

@@ -159,6 +159,10 @@ ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
     if (r != TRV_OK) return TRV_ERR_FAILED;
     rec = registry.FindByPath(state.path);
   }
+  if (rec != nullptr) {
+    const ResultCode loaded = EnsureLoaded(*rec, registry);
+    if (loaded != TRV_OK) return loaded;
+  }
   ResultCode r = MergeFileWords(rec, user.words);
   if (r != TRV_OK) return r;
   r = WriteUserDictionary(user, registry.FindByPath(state.path), state.path, state.label);

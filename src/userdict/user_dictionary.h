@@ -56,11 +56,15 @@ ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::Dictionar
 ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
 
 // The save itself, without the state check (the data-block exports call it).
-// 2 when the record has no data block, when memory runs out while the words
-// are merged, or when the record is missing while a file that failed to load
-// stands at the user path (it is left alone); 1 when the word data cannot be
-// allocated; 7 or 10 when the new file cannot be written (the old one then
-// stays as it was); else the reload's or the registering open's result.
+// When the user path is not registered but a file stands there, that file is
+// opened first so that its words take part; one that does not load is left
+// alone (2; 1 or 4 when memory or the registry's room ran out). A record that
+// lost its words in a failed reload is loaded again first. 2 when the record
+// has no data block or memory runs out while the words are merged; 1 when the
+// word data cannot be allocated; 7 or 10 when the new file cannot be written
+// (the old one then stays as it was); else the reload's or the registering
+// open's result. On any failure the list keeps its words (after the merge:
+// the file's words too) for the next save.
 ResultCode SaveUserDictionary(const UserDictionaryContext& user);
 
 // Brings the words of record's data block into words, in WordBefore order: a

@@ -115,8 +115,10 @@ TEST(LoadDictionary, FillsTheRecordFromTheHeader) {
     ASSERT_EQ(LoadDictionary(rec, nullptr), TRV_OK) << magic;
     EXPECT_EQ(std::string(rec.label, 64), std::string(64, 'L'));
     EXPECT_EQ(rec.caseSensitive, 1u);
-    EXPECT_EQ(rec.editable, 1u);
-    EXPECT_EQ(rec.macRoman, std::string(magic) == "WB" ? 1u : 0u);
+    const bool big = std::string(magic) == "WB";
+    EXPECT_EQ(rec.macRoman, big ? 1u : 0u);
+    // A Mac Roman file is read, never rewritten.
+    EXPECT_EQ(rec.editable, big ? 0u : 1u);
     ASSERT_NE(rec.wordList, nullptr);
     EXPECT_TRUE(rec.wordList->Contains("bil"));
     EXPECT_STREQ(rec.wordList->Alphabet(), "abilp");

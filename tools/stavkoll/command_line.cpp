@@ -6,7 +6,8 @@ namespace stavkoll::cli {
 namespace {
 
 bool IsIgnoredIspellOption(std::string_view arg) {
-  return arg == "-m" || arg == "-B" || arg == "-C" || arg == "-S";
+  return arg == "-m" || arg == "-B" || arg == "-C" || arg == "-S" ||
+         (arg.starts_with("-T") && arg.size() > 2);
 }
 
 bool SetMode(CommandLine& cl, Mode mode, std::string_view arg, std::string& error) {
@@ -51,6 +52,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       if (!SetMode(cl, Mode::kList, arg, error)) return std::nullopt;
     } else if (arg == "-v" || arg == "-vv" || arg == "--version") {
       version = true;
+    } else if (arg == "--exit-zero") {
+      cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
       help = true;
     } else if (IsIgnoredIspellOption(arg)) {
@@ -102,7 +105,10 @@ const char* UsageText() {
          "  -d NAME           open a dictionary; 'sv' or 'sv_SE' is the default Swedish\n"
          "                    one, anything else a file; repeat to open several in order\n"
          "  -p FILE           use FILE as the personal dictionary (created when missing)\n"
-         "  -m, -B, -C, -S    accepted for ispell compatibility and ignored\n"
+         "\n"
+         "Editors:\n"
+         "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"
+         "  -m, -B, -C, -S, -TTYPE   accepted for ispell compatibility and ignored\n"
          "\n"
          "The default dictionary is found through $STAVKOLL_DICTIONARY, then\n"
          "../share/stavkoll/sv_SE.dic beside the program, then the installed copy.\n"

@@ -22,10 +22,13 @@ struct CommandLine {
   std::string personalDictionary;         // -p, empty for none
   std::string suggestWord;                // --suggest
   std::vector<std::string> files;         // "-" is standard input
+  // --exit-zero: exit 0 even when unknown words were reported, as ispell's
+  // -l does; editors (Emacs's flyspell) take any other status for a failure.
+  bool exitZero = false;
 };
 
-// Parses argv. The ispell options that editors add (-m, -B, -C, -S) are
-// accepted and ignored. On a usage error gives nothing and sets error to a
+// Parses argv. The ispell options that editors add (-m, -B, -C, -S, and
+// -T with its formatter type) are accepted and ignored. On a usage error gives nothing and sets error to a
 // message naming the offending argument.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
 

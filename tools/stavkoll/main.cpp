@@ -39,13 +39,14 @@ int main(int argc, char** argv) {
     case Mode::kSuggest: {
       const int status = RunSuggest(speller, cl->suggestWord, std::cout, std::cerr);
       std::cout.flush();
-      return status;
+      return cl->exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }
     default: {
       ReportStyle style;
       style.listOnly = cl->mode == Mode::kList;
       style.colour = !style.listOnly && StandardOutputWantsColour();
-      return CheckInputs(cl->files, speller, style, std::cout, std::cerr);
+      const int status = CheckInputs(cl->files, speller, style, std::cout, std::cerr);
+      return cl->exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }
   }
 }

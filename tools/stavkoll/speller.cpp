@@ -1,7 +1,6 @@
 #include "speller.h"
 
 #include "letters.h"
-#include "pending_exports.h"
 #include "windows1252.h"
 
 namespace stavkoll::cli {
@@ -31,20 +30,21 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
   return out;
 }
 
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+constexpr std::string_view kHyphen = "\u2010";
+constexpr std::string_view kNonBreakingHyphen = "\u2011";
+
 // The parts of a hyphenated word, or nothing when it has no hyphen.
-std::vector<std::string> HyphenParts(std::string_view word) {
+std::vector<std::string> HyphenParts(std::string_view plain) {
   std::vector<std::string> parts;
-  const std::string plain = Replaced(Replaced(word, "\u2010", "-"), "\u2011", "-");
-  if (plain.find('-') == std::string::npos) return parts;
+  if (plain.find('-') == std::string_view::npos) return parts;
   std::size_t start = 0;
   for (std::size_t hit; (hit = plain.find('-', start)) != std::string::npos; start = hit + 1) {
-    parts.push_back(plain.substr(start, hit - start));
+    parts.emplace_back(plain.substr(start, hit - start));
   }
-  parts.push_back(plain.substr(start));
+  parts.emplace_back(plain.substr(start));
   return parts;
 }
-
-constexpr std::string_view kTypographicApostrophe = "\u2019";
 
 }  // namespace
 
@@ -72,6 +72,11 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
 
 CheckResult Speller::Check(std::string_view word) const {
   if (sessionWords_.contains(word)) return {Verdict::kKnown, {}};
+  // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
+  if (word.find(kHyphen) != std::string_view::npos ||
+      word.find(kNonBreakingHyphen) != std::string_view::npos) {
+    return Check(Replaced(Replaced(word, kHyphen, "-"), kNonBreakingHyphen, "-"));
+  }
   std::string bytes;
   switch (Utf8ToWindows1252(word, bytes)) {
     case ConversionProblem::kNotUtf8:
@@ -127,13 +132,15 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
   uint32_t status = 0;
   char* list = nullptr;
-  const ResultCode rc = TRVGetSuggestions(bytes.c_str(), &status, &list);
+  // The capitals flag lets the engine offer "Stockholm" for "stockholm";
+  // with no callback it checks candidates with the library's own lookup.
+  const ResultCode rc = TRVGetSuggestionsCB(bytes.c_str(), &status, &list, nullptr, 1);
   if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
-    // NUL-separated, closed by an empty string.
-    for (const char* p = list; *p != '\0';) {
-      const std::string_view one(p);
-      suggestions.push_back(Windows1252ToUtf8(one));
-      p += one.size() + 1;
+    // Every suggestion is followed by '#', the last one too.
+    const std::string_view all(list);
+    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (end > start) suggestions.push_back(Windows1252ToUtf8(all.substr(start, end - start)));
     }
   }
   TRVFreeSuggestions(&list);

@@ -49,14 +49,16 @@ class Speller {
   // Whether a word is known. Capitals: a word known in lower case is also
   // accepted capitalised and in all capitals, and a word in all capitals is
   // accepted when its capitalised form is known ("STOCKHOLM"); other mixes
-  // ("bIL") are not. A typographic apostrophe is also tried as "'".
+  // ("bIL") are not. A typographic apostrophe is also tried as "'", and
+  // the typographic hyphens U+2010 and U+2011 count as "-".
   CheckResult Check(std::string_view word) const;
 
   // As Check, and an abbreviation is tried with its period ("bl.a.").
   CheckResult CheckToken(const Token& token) const;
 
-  // The library's suggestions, in its order, as UTF-8. For a word that the
-  // library knows but whose capitals Check refuses, its accepted case forms.
+  // The library's suggestions, in its order, as UTF-8, capitalised forms
+  // included ("stockholm" -> "Stockholm"). For a word that the library
+  // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when

@@ -110,6 +110,9 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       failed = true;
     }
   }
+  if (!style.listOnly && unknown > 0) {
+    out << unknown << (unknown == 1 ? " unknown word\n" : " unknown words\n");
+  }
   out.flush();
   if (failed) return kExitFailure;
   return unknown > 0 ? kExitUnknownWords : kExitAllKnown;

@@ -19,8 +19,8 @@ struct ReportStyle {
 
 // Checks each input in turn ("-" is standard input) and writes, per unknown
 // word, "FILE:LINE:COLUMN: unknown "WORD"; suggestions: ..." (line and
-// column counted from 1, the column in characters), or in list mode the
-// word alone. An input that cannot be read is named on err and the others
+// column counted from 1, the column in characters) and at the end a count
+// "N unknown words", or in list mode the word alone. An input that cannot be read is named on err and the others
 // are still checked. Gives kExitFailure when an input could not be read,
 // else kExitUnknownWords when a word was unknown, else kExitAllKnown.
 int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,

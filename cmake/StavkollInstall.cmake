@@ -1,0 +1,33 @@
+# `cmake --install`: the library, its header, a pkg-config file, a CMake
+# package (find_package(stavkoll) gives the imported target stavkoll::stavkoll),
+# in the usual GNU places. The programs and the default Swedish dictionary
+# (share/stavkoll/sv_SE.dic) install themselves from tools/.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(STAVKOLL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/stavkoll)
+
+install(TARGETS stavkoll EXPORT stavkollTargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+install(EXPORT stavkollTargets NAMESPACE stavkoll:: DESTINATION ${STAVKOLL_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/stavkollConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/stavkollConfig.cmake
+                              INSTALL_DESTINATION ${STAVKOLL_CMAKE_DIR}
+                              PATH_VARS CMAKE_INSTALL_DATADIR)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/stavkollConfigVersion.cmake
+                                 COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/stavkollConfig.cmake
+              ${PROJECT_BINARY_DIR}/stavkollConfigVersion.cmake
+        DESTINATION ${STAVKOLL_CMAKE_DIR})
+
+# Paths relative to the file itself, so that an install under another
+# prefix (cmake --install --prefix, DESTDIR) still describes itself rightly.
+file(RELATIVE_PATH STAVKOLL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" STAVKOLL_PC_TO_PREFIX "${STAVKOLL_PC_TO_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/stavkoll.pc.in ${PROJECT_BINARY_DIR}/stavkoll.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/stavkoll.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,113 @@
+;;; emacs_stavkoll.el --- Emacs's ispell.el and flyspell.el driving stavkoll  -*- lexical-binding: t -*-
+
+;; Run as: emacs --batch -Q -l emacs_stavkoll.el
+;; with STAVKOLL_PROGRAM naming the stavkoll binary. Exits 0 when Emacs marks
+;; exactly the misspelled words of a Swedish text and receives the expected
+;; suggestions, 1 otherwise. The program is configured the way a user would:
+;; as ispell-program-name with a Swedish entry in ispell-local-dictionary-alist.
+
+(require 'ispell)
+(require 'flyspell)
+(require 'seq)
+
+(defvar stavkoll-test-failures 0)
+
+(defun stavkoll-test-check (what ok detail)
+  (if ok
+      (message "ok: %s" what)
+    (setq stavkoll-test-failures (1+ stavkoll-test-failures))
+    (message "FAIL: %s: %S" what detail)))
+
+(setq ispell-program-name (or (getenv "STAVKOLL_PROGRAM") (error "STAVKOLL_PROGRAM is not set"))
+      ;; UTF-8 on the pipe; "-d sv_SE" is the default Swedish dictionary.
+      ;; --exit-zero: flyspell treats any other status of "-l" as a failure.
+      ispell-local-dictionary-alist
+      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-']" nil
+         ("-d" "sv_SE" "--exit-zero") nil utf-8))
+      ispell-dictionary "svenska"
+      ispell-personal-dictionary nil
+      flyspell-issue-message-flag nil
+      flyspell-issue-welcome-flag nil)
+
+(defconst stavkoll-test-text
+  (concat "Jag komer hem i morgon och vi ska äta ett gott bröd med ost.\n"
+          "Det var ett vakert väder i Stockholm, men STOCKHOLM är stort.\n"
+          "Skicka ett e-post till mig i dag, Måns.\n")
+  "Known words, and the misspellings komer and vakert.")
+
+(defconst stavkoll-test-misspelled '("komer" "vakert"))
+
+(defun stavkoll-test-marked-words ()
+  "The words flyspell marks as incorrect in the current buffer, in order."
+  (mapcar (lambda (o) (buffer-substring-no-properties (overlay-start o) (overlay-end o)))
+          (sort (seq-filter (lambda (o) (eq (overlay-get o 'face) 'flyspell-incorrect))
+                            (overlays-in (point-min) (point-max)))
+                (lambda (a b) (< (overlay-start a) (overlay-start b))))))
+
+(defun stavkoll-test-flyspell (what large-region)
+  "Check the text with flyspell-buffer; LARGE-REGION forces the \"-l\" path."
+  (with-temp-buffer
+    (insert stavkoll-test-text)
+    (text-mode)
+    (ispell-change-dictionary "svenska")
+    (let ((flyspell-large-region (if large-region 1 100000)))
+      (flyspell-mode 1)
+      (flyspell-buffer))
+    (stavkoll-test-check what (equal (stavkoll-test-marked-words) stavkoll-test-misspelled)
+                         (stavkoll-test-marked-words))
+    (flyspell-mode -1)))
+
+(defun stavkoll-test-suggestions (word expected)
+  "WORD is unknown and its suggestions, as ispell.el parses them, include EXPECTED."
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (let ((answer (ispell--run-on-word word)))
+    (stavkoll-test-check (format "suggestions for %s" word)
+                         (and (consp answer)
+                              (equal (car answer) word)
+                              (member expected (nth 2 answer)))
+                         answer)))
+
+(defun stavkoll-test-known (word)
+  "WORD is accepted by ispell.el's word check."
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (let ((answer (ispell--run-on-word word)))
+    (stavkoll-test-check (format "%s is known" word)
+                         (or (eq answer t) (stringp answer)) answer)))
+
+(defun stavkoll-test-personal-dictionary ()
+  "A word inserted the way ispell-word's \"i\" does is known in the next session."
+  (setq ispell-personal-dictionary (expand-file-name "egen.dic" (getenv "HOME")))
+  (ispell-kill-ispell t)
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (ispell-send-string "*vakert\n")
+  (setq ispell-pdict-modified-p '(t))
+  (ispell-pdict-save t)
+  (stavkoll-test-known "vakert")         ; also waits until "#" was handled
+  (ispell-kill-ispell t)
+  (stavkoll-test-check "the personal dictionary was written"
+                       (file-exists-p ispell-personal-dictionary) ispell-personal-dictionary)
+  (stavkoll-test-known "vakert")         ; a new process, reading the file
+  (setq ispell-personal-dictionary nil)
+  (ispell-kill-ispell t))
+
+(condition-case err
+    (progn
+      (stavkoll-test-check "ispell.el reads the version line"
+                           (condition-case nil (progn (ispell-check-version) t) (error nil))
+                           nil)
+      (stavkoll-test-flyspell "flyspell marks the misspellings word by word" nil)
+      (stavkoll-test-flyspell "flyspell marks the misspellings in a large region" t)
+      (stavkoll-test-suggestions "komer" "kommer")
+      (stavkoll-test-suggestions "vakert" "vackert")
+      (stavkoll-test-known "Stockholm")
+      (stavkoll-test-known "Bröd")
+      (stavkoll-test-known "STOCKHOLM")
+      (stavkoll-test-personal-dictionary))
+  (error (stavkoll-test-check "no Lisp error" nil err)))
+
+(kill-emacs (if (= stavkoll-test-failures 0) 0 1))
+
+;;; emacs_stavkoll.el ends here
