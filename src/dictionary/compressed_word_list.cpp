@@ -13,10 +13,10 @@ namespace stavkoll::dictionary {
 namespace {
 
 // The longest entry a stream search collects (longer ones are compared by
-// their first 64 KiB). Well-formed entries are a few hundred bytes at most;
+// their first 32 KiB). Well-formed entries are a few hundred bytes at most;
 // the bound matters for damaged data whose codes never reach a NUL, which
 // would otherwise be expanded to the block's end on every probe.
-constexpr std::size_t kMaxEntry = std::size_t{1} << 16;
+constexpr std::size_t kMaxEntry = std::size_t{1} << 15;
 constexpr std::size_t kInlineEntry = 16384;
 constexpr std::size_t kGrowMargin = 256;
 
