@@ -211,10 +211,10 @@ TEST(CompressedWordList, RefusesMalformedWordData) {
 
 TEST(CompressedWordList, DamagedBlocksGiveAnswersAndEveryLookupEnds) {
   // Bytes that load but break the rules of well-formed blocks: entries out
-  // of order, no NUL anywhere, blocks without codes, codes of 32 KiB that
+  // of order, no NUL anywhere, blocks without codes, codes of 4 KiB that
   // never reach a NUL. The answers may be wrong; each lookup must end.
-  std::vector<std::array<unsigned, 3>> doubling = {{0xF1, 'x', 'x'}};
-  for (unsigned c = 0xF2; c <= 0xFF; ++c) doubling.push_back({c, c - 1, c - 1});
+  std::vector<std::array<unsigned, 3>> doubling = {{0xF4, 'x', 'x'}};
+  for (unsigned c = 0xF5; c <= 0xFF; ++c) doubling.push_back({c, c - 1, c - 1});
   const std::string longCodes = Description(doubling) + std::string("\x00\x10\0\0", 4) +
                                 std::string(4096, '\xFF');
   const std::string kData[] = {

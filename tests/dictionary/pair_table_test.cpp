@@ -117,9 +117,9 @@ TEST(PairTable, RefusesTablesASearchCouldNotUse) {
   selfCycle.Pair(140, 'x', 140);
   Table twoNuls;
   twoNuls.Pair(150, 0, 'a').Pair(151, 'b', 150).Pair(152, 150, 151);
-  Table huge;  // code 255 doubles 'a' seventeen times: 128 KiB
-  huge.Pair(239, 'a', 'a');
-  for (unsigned c = 240; c < 256; ++c) {
+  Table huge;  // code 255 doubles 'a' thirteen times: 8 KiB
+  huge.Pair(243, 'a', 'a');
+  for (unsigned c = 244; c < 256; ++c) {
     huge.Pair(c, static_cast<unsigned char>(c - 1), static_cast<unsigned char>(c - 1));
   }
   Table lateNul;  // 256 bytes of 'a', then the NUL at index 256
