@@ -108,7 +108,7 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   out << "Ratios are stavkoll's figure divided by the peer's: above 1× means more (words/s), "
          "below 1× less (bytes, time). MB = 10^6 bytes.\n\n";
   out << "| Figure | stavkoll | Aspell | Hunspell | stavkoll ÷ Aspell | stavkoll ÷ Hunspell | Target | "
-         "|\n";
+         "Verdict |\n";
   out << "|---|---:|---:|---:|---:|---:|---|---|\n";
 
   Row size = PeerRow(f, "Dictionary files (MB)", &PeerFigures::dictionaryBytes, kMB, 2);
