@@ -90,7 +90,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
     }
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << kUsage;
-      return false;
+      std::exit(0);
     }
     if (!ours) argv[kept++] = argv[i];
   }
