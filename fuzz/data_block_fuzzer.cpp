@@ -2,7 +2,8 @@
 // whatever words it then adds, removes, saves and looks up, nothing crashes,
 // leaks or runs long, every export gives the code its contract names for a
 // healthy disk, every block handed out holds exactly the words the host's
-// calls imply, and every word of well-ordered data is found.
+// calls imply, every word of well-ordered data is found, and suggestions
+// built on whatever alphabet the data brings stay well formed.
 //
 // Input: a list of steps, each an operation byte, two length bytes (little
 // endian, at most 4095) and that many payload bytes (cut at the input's end).
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <system_error>
@@ -41,11 +43,13 @@ void Expect(ResultCode r, ResultCode expected, const char* what) {
   if (r != expected) Fail(what, r);
 }
 
-// The folder of this run's two dictionaries; removed when the program ends.
+// The folder of this process's two dictionaries; removed when it ends.
 class FuzzFolder {
  public:
   FuzzFolder() {
-    folder_ = std::filesystem::temp_directory_path() / "stavkoll-fuzz-data-block";
+    // A folder of its own, so that parallel fuzzing processes keep apart.
+    folder_ = std::filesystem::temp_directory_path() /
+              ("stavkoll-fuzz-data-block-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder_);
     user_ = (folder_ / "user.dic").string();
     other_ = (folder_ / "other.dic").string();
@@ -166,36 +170,64 @@ void ExpectBlock(ResultCode r, char* block, std::uint32_t size, const std::strin
 void CheckBlocks(const FuzzFolder& folder, Model& model) {
   char* block = nullptr;
   std::uint32_t size = 0;
-  ExpectBlock(TRVGetDictionaryDataByPath(folder.other(), &block, &size), block, size,
-              model.otherData, "TRVGetDictionaryDataByPath of the ordinary dictionary");
-  ExpectBlock(TRVGetDictionaryDataByPath(folder.user(), &block, &size), block, size,
-              model.userData, "TRVGetDictionaryDataByPath of the user dictionary");
+  ResultCode r = TRVGetDictionaryDataByPath(folder.other(), &block, &size);
+  ExpectBlock(r, block, size, model.otherData,
+              "TRVGetDictionaryDataByPath of the ordinary dictionary");
+  r = TRVGetDictionaryDataByPath(folder.user(), &block, &size);
+  ExpectBlock(r, block, size, model.userData, "TRVGetDictionaryDataByPath of the user dictionary");
   model.Save();
-  ExpectBlock(TRVGetEditableDictionaryData(&block, &size), block, size, model.userData,
-              "TRVGetEditableDictionaryData");
+  r = TRVGetEditableDictionaryData(&block, &size);
+  ExpectBlock(r, block, size, model.userData, "TRVGetEditableDictionaryData");
 }
 
-void ExpectFound(const std::string& word, std::size_t& lookups, const char* what) {
-  if (word.find(kEndingMark) != std::string::npos || ++lookups > kMaxLookups) return;
+// Looks word up; when mustFind, it must be found as written. Words with an
+// ending mark in them are looked up too, but a stem's endings decide what
+// they match.
+void LookUp(const std::string& word, bool mustFind, std::size_t& lookups, const char* what) {
+  if (++lookups > kMaxLookups) return;
   std::uint32_t found = 0;
   Expect(TRVFindWord(word.c_str(), &found), TRV_OK, "TRVFindWord");
-  if ((found & TRV_FOUND_AS_WRITTEN) == 0) Fail(what, found);
+  if ((found & ~std::uint32_t{TRV_FOUND_AS_WRITTEN | TRV_FOUND_LOWER_CASED}) != 0) {
+    Fail("unknown found flags", found);
+  }
+  if (mustFind && word.find(kEndingMark) == std::string::npos &&
+      (found & TRV_FOUND_AS_WRITTEN) == 0) {
+    Fail(what, found);
+  }
+}
+
+// The words an entry of word data stands for: itself, and for a stem with
+// an ending list ("bil", mark, "ar", mark, "en") the stem with each ending.
+Words EntryForms(const std::string& entry) {
+  Words forms{entry};
+  const std::size_t mark = entry.find(kEndingMark);
+  if (mark == std::string::npos) return forms;
+  const std::string stem = entry.substr(0, mark);
+  forms.push_back(stem);
+  std::size_t start = mark + 1;
+  while (start <= entry.size()) {
+    const std::size_t end = std::min(entry.find(kEndingMark, start), entry.size());
+    forms.push_back(stem + entry.substr(start, end - start));
+    start = end + 1;
+  }
+  return forms;
+}
+
+// Looks up every word the data stands for; in data the search can rely on,
+// each word must be found.
+void LookUpData(const std::string& data, std::size_t& lookups, const char* what) {
+  const bool searchable = Searchable(data);
+  for (const std::string& entry : Runs(data)) {
+    for (const std::string& w : EntryForms(entry)) LookUp(w, searchable, lookups, what);
+  }
 }
 
 // Every word the model says is known must be found as written.
 void CheckLookups(const Model& model) {
   std::size_t lookups = 0;
-  for (const std::string& w : model.added) ExpectFound(w, lookups, "an added word not found");
-  if (Searchable(model.userData)) {
-    for (const std::string& w : Runs(model.userData)) {
-      ExpectFound(w, lookups, "a word of the user dictionary not found");
-    }
-  }
-  if (Searchable(model.otherData)) {
-    for (const std::string& w : Runs(model.otherData)) {
-      ExpectFound(w, lookups, "a word of ordered data not found");
-    }
-  }
+  for (const std::string& w : model.added) LookUp(w, true, lookups, "an added word not found");
+  LookUpData(model.userData, lookups, "a word of the user dictionary not found");
+  LookUpData(model.otherData, lookups, "a word of ordered data not found");
 }
 
 void AddWord(const std::string& word, Model& model) {
@@ -221,9 +253,31 @@ void RemoveWord(const std::string& word, Model& model) {
   if (held) model.addOrder.erase(std::find(model.addOrder.begin(), model.addOrder.end(), word));
 }
 
+// Suggestions for word, with the spelling rules built on the alphabet of
+// whatever the dictionaries now hold (control bytes, '#', ending marks).
+void Suggest(const std::string& word) {
+  std::uint32_t status = 0;
+  char* list = nullptr;
+  Expect(TRVGetSuggestions(word.c_str(), &status, &list), TRV_OK, "TRVGetSuggestions");
+  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) Fail("a list with the wrong status", status);
+  // Walking the list reads it up to its closing empty string.
+  std::size_t count = 0;
+  for (const char* p = list; p != nullptr && *p != '\0'; p += std::strlen(p) + 1) ++count;
+  if (list != nullptr && count == 0) Fail("an empty list handed out", status);
+  Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
+  Expect(TRVGetSuggestionsCB(word.c_str(), &status, &list, nullptr, 1), TRV_OK,
+         "TRVGetSuggestionsCB");
+  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) Fail("a list with the wrong status", status);
+  if (list != nullptr) {
+    const std::size_t n = std::strlen(list);
+    if (n == 0 || list[n - 1] != '#') Fail("a '#' list without its closing '#'", status);
+  }
+  Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
+}
+
 void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::string& payload) {
   const auto size = static_cast<std::uint32_t>(payload.size());
-  switch (op % 8) {
+  switch (op % 9) {
     case 0:
       model.Save();
       Expect(TRVSetEditableDictionaryData(payload.data(), size), TRV_OK,
@@ -266,6 +320,12 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       model.addOrder.clear();
       Expect(TRVOpenDictionary(folder.user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
       break;
+    case 8: {
+      // A request is costly: at most the first two words.
+      const Words words = Runs(payload);
+      for (std::size_t k = 0; k < words.size() && k < 2; ++k) Suggest(words[k]);
+      break;
+    }
   }
   CheckLookups(model);
 }

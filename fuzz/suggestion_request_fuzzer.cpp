@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,11 +66,14 @@ constexpr long kMaxChecks = 1000000;
   std::abort();
 }
 
-// The dictionary file of this run; removed again when the program ends.
+// The dictionary file of this process; removed again when it ends.
 class FuzzDictionary {
  public:
   FuzzDictionary() {
-    path_ = (std::filesystem::temp_directory_path() / "stavkoll-fuzz-suggestions.dic").string();
+    // A name of its own, so that parallel fuzzing processes keep apart.
+    const std::string name =
+        "stavkoll-fuzz-suggestions-" + std::to_string(std::random_device{}()) + ".dic";
+    path_ = (std::filesystem::temp_directory_path() / name).string();
     DictionaryInfo info = {};
     std::snprintf(info.path, sizeof info.path, "%s", path_.c_str());
     std::snprintf(info.label, sizeof info.label, "%s", "fuzz");
@@ -243,14 +247,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // are one request written two ways.
   std::uint32_t status = 0;
   char* list = nullptr;
-  CheckAnswer(TRVGetSuggestions(word, &status, &list), status, list, found != 0);
+  ResultCode r = TRVGetSuggestions(word, &status, &list);
+  CheckAnswer(r, status, list, found != 0);
   std::vector<std::string> plain;
   if (list != nullptr) plain = ReadNulList(list, true);
   FreeList(list);
 
   std::uint32_t statusCB = 0;
-  CheckAnswer(TRVGetSuggestionsCB(word, &statusCB, &list, nullptr, capitals ? 1 : 0), statusCB,
-              list, found != 0);
+  r = TRVGetSuggestionsCB(word, &statusCB, &list, nullptr, capitals ? 1 : 0);
+  CheckAnswer(r, statusCB, list, found != 0);
   std::vector<std::string> hashed;
   if (list != nullptr) hashed = ReadHashList(list, true);
   FreeList(list);
@@ -260,8 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A host's callback that passes the library's answers on.
   request.checks = 0;
-  CheckAnswer(TRVGetSuggestionsCB(word, &status, &list, &LibraryCallback, capitals ? 1 : 0),
-              status, list, (found & TRV_FOUND_AS_WRITTEN) != 0);
+  r = TRVGetSuggestionsCB(word, &status, &list, &LibraryCallback, capitals ? 1 : 0);
+  CheckAnswer(r, status, list, (found & TRV_FOUND_AS_WRITTEN) != 0);
   if (list != nullptr) ReadHashList(list, false);
   FreeList(list);
 
@@ -269,8 +274,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.checks = 0;
   const bool knownToHost = HashingCallback(word, 1) != 0;
   request.checks = 0;
-  CheckAnswer(TRVGetSuggestionsCB(word, &status, &list, &HashingCallback, capitals ? 1 : 0),
-              status, list, knownToHost);
+  r = TRVGetSuggestionsCB(word, &status, &list, &HashingCallback, capitals ? 1 : 0);
+  CheckAnswer(r, status, list, knownToHost);
   if (list != nullptr && request.word.find('#') == std::string::npos) ReadHashList(list, false);
   FreeList(list);
   return 0;
