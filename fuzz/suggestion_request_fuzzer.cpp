@@ -54,9 +54,9 @@ const char kWords[] =
     "\xE5ker\n\xE5l\n\xE5lder\n\xE5r\n\xE5ska\n\xF6\n\xF6ga\n\xF6gon\n\xF6l\n\xF6n\n\xF6nskan\n"
     "\xF6ra\n\xF6ver\n\xF6verallt\n\xF6vning\n";
 
-// Candidates are built in a buffer of twice the word's length (the NUL
-// included), so no suggestion is longer than this for a word of 30 bytes.
-constexpr std::size_t kLongestSuggestion = 2 * 30 - 1;
+// Candidates are built in a buffer of twice the word's length, the NUL
+// included: a word of n bytes (3 to 30) has no candidate longer than this.
+std::size_t LongestCandidate(std::size_t wordLength) { return 2 * wordLength - 1; }
 // A request for a word of 30 bytes with capitals makes some ten thousand
 // checks; a hundred times that means a loop that does not end as it should.
 constexpr long kMaxChecks = 1000000;
@@ -127,7 +127,7 @@ void CountCheck(const char* text, std::int32_t asWritten) {
   if (text == nullptr) Fail("a check of a null text", request.word);
   if (asWritten != 0 && asWritten != 1) Fail("asWritten other than 0 or 1", request.word);
   // Only the check of the word itself may be longer than a candidate.
-  if (std::strlen(text) > kLongestSuggestion && request.word != text) {
+  if (std::strlen(text) > LongestCandidate(request.word.size()) && request.word != text) {
     Fail("a candidate longer than the buffer allows", request.word);
   }
   if (++request.checks > kMaxChecks) Fail("a request that does not end", request.word);
@@ -161,7 +161,9 @@ std::int32_t STAVKOLL_CALL HashingCallback(const char* text, std::int32_t asWrit
 void TakeSuggestion(const char* text, std::size_t length, bool libraryCheck,
                     std::vector<std::string>& out) {
   if (length == 0) Fail("an empty suggestion", request.word);
-  if (length > kLongestSuggestion) Fail("a suggestion longer than the buffer", request.word);
+  if (length > LongestCandidate(request.word.size())) {
+    Fail("a suggestion longer than the buffer", request.word);
+  }
   std::string s(text, length);
   // The library's check knows the suggestions but not the word, so the word
   // can never be one of them; a host's check may say otherwise.
