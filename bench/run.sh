@@ -6,8 +6,9 @@
 #
 #   bench/run.sh [stavkoll-bench flags, e.g. --misspellings=200]
 #
-# Environment: BUILD_DIR (default build-bench), CATALOG_DIR (default
-# /usr/share/locale/sv/LC_MESSAGES), UPDATE_README=0 to leave the README alone.
+# Environment: BUILD_DIR (default build-bench), DICTIONARY (default: the one
+# the build compiles), CATALOG_DIR (default /usr/share/locale/sv/LC_MESSAGES),
+# UPDATE_README=0 to leave the README alone.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,9 +27,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTAVKOLL_BUILD_BENCH=ON -DSTAVKOLL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j8 >/dev/null
 
-dictionary=$(sed -n 's/^STAVKOLL_BENCH_DICTIONARY_PATH=//p' "$out/bench_paths.txt")
+dictionary=${DICTIONARY:-$(sed -n 's/^STAVKOLL_BENCH_DICTIONARY_PATH=//p' "$out/bench_paths.txt")}
 mkdict=$(sed -n 's/^STAVKOLL_MKDICT=//p' "$out/bench_paths.txt")
 [ -f "$dictionary" ] || { echo "run.sh: the default dictionary $dictionary was not built" >&2; exit 1; }
+[ -x "$mkdict" ] || { echo "run.sh: stavkoll-mkdict was not built" >&2; exit 1; }
 
 # The text: every translation of every Swedish catalog, in UTF-8. Made anew
 # each run, never committed.
@@ -45,11 +47,15 @@ for mo in "${mo_files[@]}"; do
   msgunfmt "$mo" 2>/dev/null | msgconv --to-code=UTF-8 2>/dev/null >>"$text" || true
 done
 
-# The plain word list the dictionary holds, and xz -9e of it, for scale.
-words=$out/sv_words.txt
-words_xz=$out/sv_words.cp1252.xz
-if [ ! -f "$words_xz" ] || [ "$dictionary" -nt "$words_xz" ]; then
+# The plain word list the dictionary is compiled from (or, for another
+# dictionary, what it holds), and xz -9e of it in Windows-1252, for scale.
+words=$(sed -n 's/^STAVKOLL_WORD_LIST=//p' "$out/bench_paths.txt")
+if [ -n "${DICTIONARY:-}" ] || [ ! -f "$words" ]; then
+  words=$out/sv_words.txt
   "$mkdict" --dump "$dictionary" >"$words"
+fi
+words_xz=$out/sv_words.cp1252.xz
+if [ ! -f "$words_xz" ] || [ "$words" -nt "$words_xz" ]; then
   iconv -f UTF-8 -t WINDOWS-1252 "$words" | xz -9e -c >"$words_xz"
 fi
 

@@ -3,7 +3,17 @@
 set(STAVKOLL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion
     -Wno-sign-conversion)
 
-if(STAVKOLL_SANITIZE)
+if(STAVKOLL_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "STAVKOLL_BUILD_FUZZERS needs clang with libFuzzer: "
+                        "configure with CC=clang CXX=clang++")
+  endif()
+  # The fuzzers see coverage of the whole library, not only of their own
+  # source, and every finding of the sanitizers stops them.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(STAVKOLL_SANITIZE OR STAVKOLL_BUILD_FUZZERS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

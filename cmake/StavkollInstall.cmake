@@ -1,7 +1,7 @@
 # `cmake --install`: the library, its header, a pkg-config file, a CMake
-# package (find_package(stavkoll) gives the imported target stavkoll::stavkoll)
-# and the default Swedish dictionary, in the usual GNU places. The programs
-# install themselves from tools/.
+# package (find_package(stavkoll) gives the imported target stavkoll::stavkoll),
+# in the usual GNU places. The programs and the default Swedish dictionary
+# (share/stavkoll/sv_SE.dic) install themselves from tools/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -31,9 +31,3 @@ file(RELATIVE_PATH STAVKOLL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconf
 string(REGEX REPLACE "/$" "" STAVKOLL_PC_TO_PREFIX "${STAVKOLL_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/stavkoll.pc.in ${PROJECT_BINARY_DIR}/stavkoll.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/stavkoll.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-
-# Built by the dictionary compiler into the build tree's share/ folder.
-if(STAVKOLL_BUILD_DICTIONARY)
-  install(FILES ${PROJECT_BINARY_DIR}/share/stavkoll/sv_SE.dic
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll)
-endif()

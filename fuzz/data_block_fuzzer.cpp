@@ -259,7 +259,9 @@ void Suggest(const std::string& word) {
   std::uint32_t status = 0;
   char* list = nullptr;
   Expect(TRVGetSuggestions(word.c_str(), &status, &list), TRV_OK, "TRVGetSuggestions");
-  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) Fail("a list with the wrong status", status);
+  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) {
+    Fail("a list with the wrong status", status);
+  }
   // Walking the list reads it up to its closing empty string.
   std::size_t count = 0;
   for (const char* p = list; p != nullptr && *p != '\0'; p += std::strlen(p) + 1) ++count;
@@ -267,7 +269,9 @@ void Suggest(const std::string& word) {
   Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
   Expect(TRVGetSuggestionsCB(word.c_str(), &status, &list, nullptr, 1), TRV_OK,
          "TRVGetSuggestionsCB");
-  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) Fail("a list with the wrong status", status);
+  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) {
+    Fail("a list with the wrong status", status);
+  }
   if (list != nullptr) {
     const std::size_t n = std::strlen(list);
     if (n == 0 || list[n - 1] != '#') Fail("a '#' list without its closing '#'", status);
@@ -315,7 +319,8 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       break;
     case 7:
       // Closing without a save drops the added words.
-      Expect(TRVCloseDictionary(folder.user()), TRV_OK, "TRVCloseDictionary of the user dictionary");
+      Expect(TRVCloseDictionary(folder.user()), TRV_OK,
+             "TRVCloseDictionary of the user dictionary");
       model.added.clear();
       model.addOrder.clear();
       Expect(TRVOpenDictionary(folder.user()), TRV_OK, "TRVOpenDictionary of the user dictionary");

@@ -1,13 +1,15 @@
 // Property: any word a host passes (any bytes, any length) through the word
-// check and the three suggestion exports, with and without a check callback,
-// with capitals on and off, never crashes, leaks or runs long, and every list
-// handed out is well formed: NUL-separated with a closing empty string, or
-// '#'-separated with a closing NUL, each suggestion a distinct non-empty text
-// that the candidate buffer can hold.
+// check and the three suggestion exports, with the library's own check or a
+// host's callback, with capitals on and off, never crashes, leaks or runs
+// long, and every list handed out is well formed: NUL-separated with a
+// closing empty string, or '#'-separated with a closing NUL, each suggestion
+// a distinct non-empty text that the candidate buffer can hold. With a host
+// that knows a given set of words, every suggestion is one of them, in a
+// case form of its own.
 //
 // Input: byte 0 chooses the capitals flag (bit 0) and how seldom the hashing
-// callback says yes (bits 1 to 3: to 1 in 8 up to 1 in 1024); the bytes behind it, up to the first NUL,
-// are the word.
+// callback says yes (bits 1 to 3: 1 in 8 up to 1 in 1024); the rest is
+// NUL-separated: the word first, then the words the host's set holds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "api/library_state.h"
+#include "platform/ansi_case.h"
 #include "stavkoll.h"
 
 namespace {
@@ -102,6 +106,11 @@ class FuzzDictionary {
     if (TRVFindWord("bilarna", &found) != TRV_OK || found != TRV_FOUND_AS_WRITTEN) {
       Fail("the written words are not found", path_);
     }
+    // Beyond the dictionary's own letters, every letter and accent of the
+    // rules, so that the host's words can be reached from any side.
+    stavkoll::Library().suggestionEngine->Initialize(
+        "abcdefghijklmnopqrstuvwxyz\xE5\xE4\xF6\xE1\xE0\xE2\xE6\xE7\xE9\xE8\xEA\xEB\xEE"
+        "\xED\xF2\xF3\xF4\xF5\xF8\xFB\xFC\xFA\xFF\xF1-' ");
   }
   FuzzDictionary(const FuzzDictionary&) = delete;
   FuzzDictionary& operator=(const FuzzDictionary&) = delete;
@@ -118,6 +127,7 @@ class FuzzDictionary {
 // What the callbacks see of the running request.
 struct Request {
   std::string word;
+  std::set<std::string> hostWords;
   std::uint32_t acceptShift = 0;  // the hashing callback says yes to 1 in 2^shift
   long checks = 0;
 };
@@ -157,6 +167,28 @@ std::int32_t STAVKOLL_CALL HashingCallback(const char* text, std::int32_t asWrit
   return (Hash(text, asWritten) >> (32 - request.acceptShift)) == 0 ? 1 : 0;
 }
 
+// A host that knows the words of the input and nothing else.
+std::int32_t STAVKOLL_CALL HostWordsCallback(const char* text, std::int32_t asWritten) {
+  CountCheck(text, asWritten);
+  return request.hostWords.count(text) != 0 ? 1 : 0;
+}
+
+std::string Lower(std::string text) {
+  stavkoll::platform::CharLowerBuffA(text.data(), static_cast<std::uint32_t>(text.size()));
+  return text;
+}
+
+// A suggestion stands for a word the host knows, as written or in lower
+// case and then given the capitals of the typed word.
+bool KnownToHost(const std::string& suggestion) {
+  if (request.hostWords.count(suggestion) != 0) return true;
+  const std::string lower = Lower(suggestion);
+  for (const std::string& w : request.hostWords) {
+    if (Lower(w) == lower) return true;
+  }
+  return false;
+}
+
 // Checks one suggestion of a list and adds it to out.
 void TakeSuggestion(const char* text, std::size_t length, bool libraryCheck,
                     std::vector<std::string>& out) {
@@ -192,7 +224,9 @@ std::vector<std::string> ReadNulList(const char* list, bool libraryCheck) {
 std::vector<std::string> ReadHashList(const char* list, bool libraryCheck) {
   std::vector<std::string> out;
   const std::size_t total = std::strlen(list);
-  if (total == 0 || list[total - 1] != '#') Fail("a '#' list without its closing '#'", request.word);
+  if (total == 0 || list[total - 1] != '#') {
+    Fail("a '#' list without its closing '#'", request.word);
+  }
   const char* p = list;
   while (*p != '\0') {
     const char* end = std::strchr(p, '#');
@@ -221,11 +255,15 @@ void CheckAnswer(ResultCode r, std::uint32_t status, char* list, bool known) {
     default:
       Fail("an unknown status", request.word);
   }
-  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) Fail("a list with the wrong status", request.word);
+  if ((list != nullptr) != (status == TRV_SUGGEST_FOUND)) {
+    Fail("a list with the wrong status", request.word);
+  }
 }
 
 void FreeList(char*& list) {
-  if (TRVFreeSuggestions(&list) != TRV_OK || list != nullptr) Fail("a list not given back", request.word);
+  if (TRVFreeSuggestions(&list) != TRV_OK || list != nullptr) {
+    Fail("a list not given back", request.word);
+  }
 }
 
 }  // namespace
@@ -235,8 +273,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const bool capitals = (data[0] & 1) != 0;
   request.acceptShift = 3u + ((data[0] >> 1) & 7u);
-  const char* begin = reinterpret_cast<const char*>(data + 1);
-  request.word.assign(begin, std::find(begin, begin + (size - 1), '\0'));
+  const char* const end = reinterpret_cast<const char*>(data + size);
+  const char* part = reinterpret_cast<const char*>(data + 1);
+  const char* partEnd = std::find(part, end, '\0');
+  request.word.assign(part, partEnd);
+  request.hostWords.clear();
+  while (partEnd != end) {
+    part = partEnd + 1;
+    partEnd = std::find(part, end, '\0');
+    request.hostWords.emplace(part, partEnd);
+  }
   const char* word = request.word.c_str();
 
   std::uint32_t found = 0;
@@ -279,6 +325,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   r = TRVGetSuggestionsCB(word, &status, &list, &HashingCallback, capitals ? 1 : 0);
   CheckAnswer(r, status, list, knownToHost);
   if (list != nullptr && request.word.find('#') == std::string::npos) ReadHashList(list, false);
+  FreeList(list);
+
+  // A host's callback that knows the words of the input.
+  request.checks = 0;
+  r = TRVGetSuggestionsCB(word, &status, &list, &HostWordsCallback, capitals ? 1 : 0);
+  CheckAnswer(r, status, list, request.hostWords.count(request.word) != 0);
+  // A '#' inside a host's word cannot be told apart from the separator.
+  const bool separable =
+      std::none_of(request.hostWords.begin(), request.hostWords.end(),
+                   [](const std::string& w) { return w.find('#') != std::string::npos; });
+  if (list != nullptr && separable) {
+    for (const std::string& s : ReadHashList(list, false)) {
+      if (!KnownToHost(s)) Fail("a suggestion the host does not know", request.word);
+    }
+  }
   FreeList(list);
   return 0;
 }

@@ -257,9 +257,9 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestions(const char* word, uint32
  *    starts (position 0 and behind each space, line feed or hyphen) as
  *    written before its lower-case form, beginning with the word itself:
  *    "stockholm" offers "Stockholm", the candidate "new york" is checked as
- *    "New york", "new York", "New York", then "new york". Only the first 3
- *    word starts of a candidate are capitalised: each start doubles the
- *    checks (2^s - 1 capitalised forms for s starts).
+ *    "New york", "new York", "New York", then "new york". Only the first 2
+ *    word starts of a candidate are capitalised, since each start doubles
+ *    the checks: "a-b-c" is tried as "A-b-c", "a-B-c", "A-B-c", "a-b-c".
  * The list is one string, every suggestion followed by '#': "apa#bil#".
  * The callback runs on the caller's thread inside the request; it may check
  * words but must not ask for suggestions nor open or close dictionaries. */

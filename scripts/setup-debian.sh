@@ -3,7 +3,8 @@
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
 # dictionary is compiled from, the peers the benchmarks compare against, and
-# Emacs for the editor end-to-end test.
+# Emacs for the editor end-to-end test. Safe to run again: it installs only
+# what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -15,7 +16,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine32
+  wine wine32:i386
   hunspell-sv-se hunspell-tools
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
@@ -23,8 +24,23 @@ packages=(
   xz-utils
 )
 
+# apt may be busy (unattended upgrades on a fresh machine) or a mirror may
+# fail once: wait for the lock and try a few times.
+apt_get() {
+  local try
+  for try in 1 2 3; do
+    if $SUDO apt-get -o DPkg::Lock::Timeout=300 -o Acquire::Retries=3 "$@"; then return 0; fi
+    echo "setup: apt-get $1 failed (try $try), retrying" >&2
+    sleep 10
+  done
+  return 1
+}
+
+# wine32 is an i386 package.
+added_i386=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
+  added_i386=1
 fi
 
 missing=()
@@ -32,10 +48,23 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if [ "${#missing[@]}" -gt 0 ]; then
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "${#missing[@]}" -gt 0 ] || [ "$added_i386" -eq 1 ]; then
+  apt_get update -qq
 fi
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tools the build and the tests call, so that a broken install shows here
+# and not as a puzzling build failure.
+for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres \
+            i686-w64-mingw32-objdump wine wineboot wineserver unmunch iconv; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "setup: $tool is missing after the install" >&2
+    exit 1
+  fi
+done
 
 # The benchmark text: Swedish message catalogues shipped by Debian packages.
 # Installing a few packages with Swedish translations keeps the text large

@@ -1,12 +1,164 @@
 #!/usr/bin/env bash
-# Builds stavkoll and runs every test: the native suite, the same suite with
-# AddressSanitizer and UndefinedBehaviorSanitizer, the 32-bit Windows build
-# under wine, and a short fuzz run. Ends with ctest's summary line.
-set -euo pipefail
+# Builds stavkoll and runs every test, in this order:
+#   1. the native suite (gcc), which also compiles the default dictionary;
+#   2. the same suite with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the 32-bit Windows build (mingw-w64) with its suite run under wine;
+#   4. a short fuzz run (clang, libFuzzer) of every fuzz target from its
+#      seed corpus, which must find nothing.
+# Every stage runs even when an earlier one failed. The last line adds up all
+# ctest results and fuzz runs: "N passed, N failed". Exits nonzero on any
+# failure.
+#
+# Environment: STAVKOLL_BUILD_ROOT (default build/), STAVKOLL_JOBS (default:
+# the number of cores, at most 8), STAVKOLL_FUZZ_SECONDS (default 15 per
+# target), STAVKOLL_STAGES (default "native sanitize mingw fuzz").
+set -uo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+root=$(pwd)
 
-echo "== native build and tests"
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/native -j "$jobs"
-ctest --test-dir build/native --output-on-failure -j "$jobs"
+build_root=${STAVKOLL_BUILD_ROOT:-build}
+jobs=${STAVKOLL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if [ "$jobs" -gt 8 ]; then jobs=8; fi
+fuzz_seconds=${STAVKOLL_FUZZ_SECONDS:-15}
+stages=${STAVKOLL_STAGES:-native sanitize mingw fuzz}
+
+generator=()
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+
+# The default dictionary is compiled once, by the native build; the other
+# builds' tests read that file.
+dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
+
+passed=0
+failed=0
+skipped=0
+summary=()
+
+stamp() { date +%s; }
+started=$(stamp)
+
+# note STAGE PASSED FAILED [SKIPPED]
+note() {
+  passed=$((passed + $2))
+  failed=$((failed + $3))
+  skipped=$((skipped + ${4:-0}))
+  summary+=("$(printf '%-9s %4d passed, %d failed, %d skipped  (%ds)' "$1" "$2" "$3" "${4:-0}" \
+               "$(( $(stamp) - stage_start ))")")
+}
+
+# configure_and_build STAGE DIR CMAKE-ARGS...: 0 when the build succeeded.
+configure_and_build() {
+  local stage=$1 dir=$2
+  shift 2
+  echo "== $stage: configure $dir"
+  if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1; then
+    cat "$dir.configure.log"
+    echo "== $stage: configuration FAILED"
+    return 1
+  fi
+  echo "== $stage: build"
+  if ! cmake --build "$dir" -j "$jobs"; then
+    echo "== $stage: build FAILED"
+    return 1
+  fi
+}
+
+# run_ctest STAGE DIR: runs the suite and notes ctest's own counts.
+run_ctest() {
+  local stage=$1 dir=$2 log="$2.ctest.log"
+  echo "== $stage: ctest"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  local line total bad skip
+  line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then
+    echo "== $stage: ctest gave no summary"
+    note "$stage" 0 1
+    return
+  fi
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+  # ctest counts a skipped test among the passed ones; it lists them apart.
+  skip=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+  note "$stage" $((total - bad - skip)) "$bad" "$skip"
+}
+
+stage_native() {
+  local dir="$build_root/native"
+  if configure_and_build native "$dir"; then run_ctest native "$dir"; else note native 0 1; fi
+}
+
+stage_sanitize() {
+  local dir="$build_root/sanitize"
+  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON -DSTAVKOLL_BUILD_DICTIONARY=OFF \
+       "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+    local -x ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    run_ctest sanitize "$dir"
+  else
+    note sanitize 0 1
+  fi
+}
+
+stage_mingw() {
+  local dir="$build_root/mingw"
+  if configure_and_build mingw "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw.cmake" \
+       -DSTAVKOLL_BUILD_DICTIONARY=OFF "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+    run_ctest mingw "$dir"
+    # Leave no wine server of this build's prefix behind.
+    WINEPREFIX="$root/$dir/wineprefix" wineserver -k >/dev/null 2>&1 || true
+  else
+    note mingw 0 1
+  fi
+}
+
+# Each fuzz target runs for fuzz_seconds from a scratch copy of its seed
+# corpus (new inputs go there, not into the repository) and must end
+# cleanly: a crash, a sanitizer report, a leak or a slow input fails it.
+stage_fuzz() {
+  local dir="$build_root/fuzz"
+  if ! configure_and_build fuzz "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+       -DSTAVKOLL_BUILD_FUZZERS=ON \
+       -DSTAVKOLL_BUILD_TESTS=OFF -DSTAVKOLL_BUILD_TOOLS=OFF -DSTAVKOLL_BUILD_DICTIONARY=OFF; then
+    note fuzz 0 1
+    return
+  fi
+  local ok=0 bad=0 fuzzer name seeds work
+  for fuzzer in "$dir"/bin/*_fuzzer; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer" _fuzzer)
+    seeds="fuzz/corpus/$name"
+    work="$dir/corpus/$name"
+    rm -rf "$work" "$dir/artifacts/$name"
+    mkdir -p "$work" "$dir/artifacts/$name"
+    echo "== fuzz: $name for ${fuzz_seconds}s"
+    if "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+         -artifact_prefix="$dir/artifacts/$name/" "$work" "$seeds" >"$dir/$name.log" 2>&1; then
+      tail -n 12 "$dir/$name.log"
+      ok=$((ok + 1))
+    else
+      tail -n 60 "$dir/$name.log"
+      echo "== fuzz: $name FAILED; the input is in $dir/artifacts/$name/"
+      bad=$((bad + 1))
+    fi
+  done
+  if [ $((ok + bad)) -eq 0 ]; then
+    echo "== fuzz: no fuzz targets were built"
+    bad=1
+  fi
+  note fuzz "$ok" "$bad"
+}
+
+mkdir -p "$build_root"
+for stage in $stages; do
+  stage_start=$(stamp)
+  "stage_$stage"
+done
+
+echo
+echo "== summary ($(( $(stamp) - started ))s)"
+for line in "${summary[@]}"; do echo "   $line"; done
+if [ "$skipped" -gt 0 ]; then
+  echo "$passed passed, $failed failed, $skipped skipped"
+else
+  echo "$passed passed, $failed failed"
+fi
+[ "$failed" -eq 0 ]

@@ -12,10 +12,11 @@
 namespace stavkoll::dictionary {
 namespace {
 
-// The longest entry a stream search collects. Well-formed entries are a few
-// hundred bytes at most; the bound only matters for damaged data whose codes
-// never reach a NUL, which would otherwise be expanded to the block's end.
-constexpr std::size_t kMaxEntry = std::size_t{1} << 20;
+// The longest entry a stream search collects (longer ones are compared by
+// their first 32 KiB). Well-formed entries are a few hundred bytes at most;
+// the bound matters for damaged data whose codes never reach a NUL, which
+// would otherwise be expanded to the block's end on every probe.
+constexpr std::size_t kMaxEntry = std::size_t{1} << 15;
 constexpr std::size_t kInlineEntry = 16384;
 constexpr std::size_t kGrowMargin = 256;
 
@@ -56,12 +57,13 @@ class EntryBuffer {
       full_ = true;
       return false;
     }
-    heap_.reset(new (std::nothrow) unsigned char[wanted + 1]);
-    if (heap_ == nullptr) {
+    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[wanted + 1]);
+    if (larger == nullptr) {
       full_ = true;
       return false;
     }
-    std::memcpy(heap_.get(), data_, size_);
+    std::memcpy(larger.get(), data_, size_);
+    heap_ = std::move(larger);  // frees the previous heap buffer only now
     data_ = heap_.get();
     capacity_ = wanted;
     return true;

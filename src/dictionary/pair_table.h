@@ -19,9 +19,11 @@ inline constexpr unsigned char kNoNul = 0xFF;
 // The expansion stack of a list; a table that needs more is refused.
 inline constexpr std::uint32_t kStackSize = 2048;
 // The longest expansion a table may give one code. Well-formed tables stay far
-// below; the bound keeps every search of damaged data short, since a table
-// only 2048 levels deep could otherwise expand one code to 2^2048 bytes.
-inline constexpr std::uint32_t kMaxExpansion = 65536;
+// below (the NUL of a code must lie within its first 255 bytes, and codes
+// without a NUL sit between two NULs of one short entry); the bound keeps
+// every search of damaged data short, since 256 codes could otherwise expand
+// one code to 2^255 bytes.
+inline constexpr std::uint32_t kMaxExpansion = 4096;
 
 inline bool IsLiteral(const unsigned char* table, unsigned char code) {
   return table[2 * code] == code;

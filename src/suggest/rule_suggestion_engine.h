@@ -15,10 +15,12 @@ namespace stavkoll::suggest {
 // Words of these lengths in bytes are worked on; others give kBadLength.
 inline constexpr std::int32_t kMinWordLength = 3;
 inline constexpr std::int32_t kMaxWordLength = 30;
-// With the capitals flag, only the first few word starts of a candidate are
+// With the capitals flag, only the first two word starts of a candidate are
 // capitalised: each start doubles the checks, and a candidate full of hyphens
-// or spaces would otherwise make tens of thousands of them.
-inline constexpr int kMaxCapitalisedStarts = 3;
+// or spaces would otherwise make tens of thousands of them. Two reach every
+// capitalised entry of the default Swedish dictionary but four ("Puy-de-Dôme",
+// "Nord-Pas-de-Calais", "Saint-Pierre-et-Miquelon" and its genitive).
+inline constexpr int kMaxCapitalisedStarts = 2;
 
 // How a text is put to the word check: exactly as written (with its
 // capitals) or as a lower-case candidate. The values are the asWritten

@@ -114,7 +114,7 @@ $'Jag komer hem.\nVi ses 1800-talet, https://example.se/x och ann@example.se.\n�
 Łódź
 komer" -l
 
-check "list mode: all known" 0 $'Det var ett vackert väder i Stockholm.\nSTOCKHOLM, bl.a. e-post och d\u2019Arc.\n' "" -l
+check "list mode: all known" 0 $'Det var ett vackert väder i Stockholm.\nSTOCKHOLM, bl.a. e-post, e\u2010post och d\u2019Arc.\nHej va\u0308rld.\n' "" -l
 check "--exit-zero" 0 $'komer\n' "komer" -l --exit-zero
 
 check "report names file, line and column" 1 $'Hej!\nJag komer hem.\n' \

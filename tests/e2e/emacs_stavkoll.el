@@ -76,6 +76,23 @@
     (stavkoll-test-check (format "%s is known" word)
                          (or (eq answer t) (stringp answer)) answer)))
 
+(defun stavkoll-test-personal-dictionary ()
+  "A word inserted the way ispell-word's \"i\" does is known in the next session."
+  (setq ispell-personal-dictionary (expand-file-name "egen.dic" (getenv "HOME")))
+  (ispell-kill-ispell t)
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (ispell-send-string "*vakert\n")
+  (setq ispell-pdict-modified-p '(t))
+  (ispell-pdict-save t)
+  (stavkoll-test-known "vakert")         ; also waits until "#" was handled
+  (ispell-kill-ispell t)
+  (stavkoll-test-check "the personal dictionary was written"
+                       (file-exists-p ispell-personal-dictionary) ispell-personal-dictionary)
+  (stavkoll-test-known "vakert")         ; a new process, reading the file
+  (setq ispell-personal-dictionary nil)
+  (ispell-kill-ispell t))
+
 (condition-case err
     (progn
       (stavkoll-test-check "ispell.el reads the version line"
@@ -87,7 +104,8 @@
       (stavkoll-test-suggestions "vakert" "vackert")
       (stavkoll-test-known "Stockholm")
       (stavkoll-test-known "Bröd")
-      (ispell-kill-ispell t))
+      (stavkoll-test-known "STOCKHOLM")
+      (stavkoll-test-personal-dictionary))
   (error (stavkoll-test-check "no Lisp error" nil err)))
 
 (kill-emacs (if (= stavkoll-test-failures 0) 0 1))

@@ -164,17 +164,24 @@ TEST_F(RuleSuggestionEngineTest, CapitalsFlagTriesCapitalisedWordStartsFirst) {
   EXPECT_EQ(CallsFor("new york"), (std::vector<Call>{{"New york", 1}, {"new York", 1},
                                                      {"New York", 1}, {"new york", 0}}));
   EXPECT_EQ(Suggestions(), List{"New York"});
+
+  // The flag lasts one request.
+  libraryWords = {{"Stockholm", TRV_FOUND_AS_WRITTEN}};
+  EXPECT_EQ(engine.Suggest("stockholm"), kNoSuggestions);
 }
 
-TEST_F(RuleSuggestionEngineTest, CapitalsFlagCapitalisesAtMostThreeWordStarts) {
+TEST_F(RuleSuggestionEngineTest, CapitalsFlagCapitalisesAtMostTwoWordStarts) {
   Ask("a-b-c-d-e", {}, 1);
   const std::vector<Call> calls = CallsFor("a-b-c-d-e");
-  // The word check, then the first stage: 2^3 - 1 capitalised forms and the
-  // lower-case one; the hyphens behind the third start are left alone.
-  ASSERT_GE(calls.size(), 9u);
-  EXPECT_EQ(calls[1], Call("A-b-c-d-e", 1));
-  EXPECT_EQ(calls[7], Call("A-B-C-d-e", 1));
-  EXPECT_EQ(calls[8], Call("a-b-c-d-e", 0));
+  // The word check, then the first stage: 2^2 - 1 capitalised forms and the
+  // lower-case one; the hyphens behind the second start are left alone.
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(std::vector<Call>(calls.begin(), calls.begin() + 5),
+            (std::vector<Call>{{"a-b-c-d-e", 1},
+                               {"A-b-c-d-e", 1},
+                               {"a-B-c-d-e", 1},
+                               {"A-B-c-d-e", 1},
+                               {"a-b-c-d-e", 0}}));
 }
 
 TEST_F(RuleSuggestionEngineTest, EarlierGeneratorKeepsItsPlace) {

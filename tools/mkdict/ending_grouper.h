@@ -20,8 +20,12 @@ struct GroupingLimits {
   // search never expands long entries ("a" would otherwise take every word
   // that begins with a).
   std::size_t maxEntry = 200;
-  // Endings longer than this start an entry of their own.
-  std::size_t maxEnding = 12;
+  // Endings longer than this start an entry of their own. Five letters keep
+  // the Swedish inflections together ("bil" with "arnas") while compounds
+  // such as "bilbana" begin entries of their own, whose endings repeat
+  // across the block and so code well; on the Swedish list 5 gives a file
+  // a quarter smaller than 4 or 12.
+  std::size_t maxEnding = 5;
 };
 
 // words: sorted, unique, none holding a NUL or 0x01.

@@ -30,20 +30,21 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
   return out;
 }
 
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+constexpr std::string_view kHyphen = "\u2010";
+constexpr std::string_view kNonBreakingHyphen = "\u2011";
+
 // The parts of a hyphenated word, or nothing when it has no hyphen.
-std::vector<std::string> HyphenParts(std::string_view word) {
+std::vector<std::string> HyphenParts(std::string_view plain) {
   std::vector<std::string> parts;
-  const std::string plain = Replaced(Replaced(word, "\u2010", "-"), "\u2011", "-");
-  if (plain.find('-') == std::string::npos) return parts;
+  if (plain.find('-') == std::string_view::npos) return parts;
   std::size_t start = 0;
   for (std::size_t hit; (hit = plain.find('-', start)) != std::string::npos; start = hit + 1) {
-    parts.push_back(plain.substr(start, hit - start));
+    parts.emplace_back(plain.substr(start, hit - start));
   }
-  parts.push_back(plain.substr(start));
+  parts.emplace_back(plain.substr(start));
   return parts;
 }
-
-constexpr std::string_view kTypographicApostrophe = "\u2019";
 
 }  // namespace
 
@@ -71,6 +72,11 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
 
 CheckResult Speller::Check(std::string_view word) const {
   if (sessionWords_.contains(word)) return {Verdict::kKnown, {}};
+  // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
+  if (word.find(kHyphen) != std::string_view::npos ||
+      word.find(kNonBreakingHyphen) != std::string_view::npos) {
+    return Check(Replaced(Replaced(word, kHyphen, "-"), kNonBreakingHyphen, "-"));
+  }
   std::string bytes;
   switch (Utf8ToWindows1252(word, bytes)) {
     case ConversionProblem::kNotUtf8:

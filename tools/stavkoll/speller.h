@@ -49,7 +49,8 @@ class Speller {
   // Whether a word is known. Capitals: a word known in lower case is also
   // accepted capitalised and in all capitals, and a word in all capitals is
   // accepted when its capitalised form is known ("STOCKHOLM"); other mixes
-  // ("bIL") are not. A typographic apostrophe is also tried as "'".
+  // ("bIL") are not. A typographic apostrophe is also tried as "'", and
+  // the typographic hyphens U+2010 and U+2011 count as "-".
   CheckResult Check(std::string_view word) const;
 
   // As Check, and an abbreviation is tried with its period ("bl.a.").

@@ -16,6 +16,37 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// Decomposed letters ("a" followed by U+0308 COMBINING DIAERESIS, as macOS
+// writes file names and some programs paste text) and the Windows-1252
+// letter each equals. Per accent: pairs of base letter and composed letter.
+struct Composition {
+  char32_t accent;
+  std::string_view pairs;
+};
+constexpr std::array<Composition, 8> kCompositions = {{
+    {0x0300, "AÀEÈIÌOÒUÙaàeèiìoòuù"},
+    {0x0301, "AÁEÉIÍOÓUÚYÝaáeéiíoóuúyý"},
+    {0x0302, "AÂEÊIÎOÔUÛaâeêiîoôuû"},
+    {0x0303, "AÃNÑOÕaãnñoõ"},
+    {0x0308, "AÄEËIÏOÖUÜYŸaäeëiïoöuüyÿ"},
+    {0x030A, "AÅaå"},
+    {0x0327, "CÇcç"},
+    {0x030C, "SŠZŽsšzž"},
+}};
+
+// The letter that base followed by accent composes to, or 0.
+char32_t Composed(char32_t base, char32_t accent) {
+  for (const Composition& c : kCompositions) {
+    if (c.accent != accent) continue;
+    for (std::size_t pos = 0; pos < c.pairs.size();) {
+      const char32_t from = DecodeUtf8(c.pairs, pos);
+      const char32_t to = DecodeUtf8(c.pairs, pos);
+      if (from == base) return to;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
@@ -99,8 +130,16 @@ ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t cp = DecodeUtf8(utf8, pos);
+    char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalidUtf8) return ConversionProblem::kNotUtf8;
+    if (pos < utf8.size()) {
+      std::size_t next = pos;
+      const char32_t composed = Composed(cp, DecodeUtf8(utf8, next));
+      if (composed != 0) {
+        cp = composed;
+        pos = next;
+      }
+    }
     const auto byte = ToWindows1252(cp);
     // NUL would end the library's string early and check a different word.
     if (!byte || *byte == 0) return ConversionProblem::kNotInWindows1252;

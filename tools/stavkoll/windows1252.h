@@ -33,7 +33,9 @@ char32_t FromWindows1252(unsigned char byte);
 // Why a text could not be converted to Windows-1252.
 enum class ConversionProblem { kNone, kNotUtf8, kNotInWindows1252 };
 
-// Converts UTF-8 text to Windows-1252 into out. On a problem out holds the
+// Converts UTF-8 text to Windows-1252 into out. A letter written decomposed
+// (base letter and combining accent) becomes its one Windows-1252 byte,
+// since the two spellings are the same text. On a problem out holds the
 // bytes converted so far and must not be used.
 ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out);
 

@@ -5,10 +5,17 @@
 #include "platform/memory_block.h"
 
 namespace stavkoll::platform {
+namespace {
+
+// A block of no bytes is still a block (the POSIX backend agrees): Windows
+// would hand out a zero-length block or, for a resize, may discard it.
+SIZE_T AtLeastOne(std::uint32_t bytes) { return bytes == 0 ? 1 : bytes; }
+
+}  // namespace
 
 MemoryHandle GlobalAlloc(std::uint32_t bytes) {
   if (ShouldFail(FaultKind::Allocation)) return nullptr;
-  return ::GlobalAlloc(GMEM_FIXED, bytes);
+  return ::GlobalAlloc(GMEM_FIXED, AtLeastOne(bytes));
 }
 
 void* GlobalLock(MemoryHandle block) { return ::GlobalLock(block); }
@@ -25,7 +32,7 @@ std::uint32_t GlobalSize(MemoryHandle block) {
 MemoryHandle GlobalReAlloc(MemoryHandle block, std::uint32_t bytes) {
   if (block == nullptr) return GlobalAlloc(bytes);
   if (ShouldFail(FaultKind::Allocation)) return nullptr;
-  return ::GlobalReAlloc(block, bytes, GMEM_MOVEABLE);
+  return ::GlobalReAlloc(block, AtLeastOne(bytes), GMEM_MOVEABLE);
 }
 
 void GlobalFree(MemoryHandle block) {

@@ -1,0 +1,52 @@
+// Property: CompressedWordList::Load of any bytes, in either coding, with or
+// without endings, in either byte order, never crashes, never reads outside
+// its block and never hangs, and every lookup in a list it built ends.
+//
+// Input: one byte of flags (bit 0 word-coded, bit 1 with endings, bit 2 a
+// big-endian file), then the word data.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "dictionary/compressed_word_list.h"
+#include "platform/memory_block.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using stavkoll::dictionary::CompressedWordList;
+  namespace platform = stavkoll::platform;
+  if (size < 1 || size > (1u << 20)) return 0;
+  const std::uint8_t flags = data[0];
+  const auto length = static_cast<std::uint32_t>(size - 1);
+  // As the loader hands it over: 16 bytes more than the data, a NUL behind it.
+  platform::MemoryHandle block = platform::GlobalAlloc(length + 16);
+  if (block == nullptr) return 0;
+  auto* bytes = static_cast<std::uint8_t*>(platform::GlobalLock(block));
+  std::memcpy(bytes, data + 1, length);
+  bytes[length] = 0;
+  platform::GlobalUnlock(block);
+
+  CompressedWordList list((flags & 1) != 0 ? 1 : 0, (flags & 2) != 0 ? 1 : 0);
+  if (!list.Load(block, length, (flags & 4) != 0)) return 0;
+  static const char* const kWords[] = {"", "a", "apa", "bil", "bilar", "bilen", "\xF6l", "zzzz",
+                                       "\xFF\xFF\xFF", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
+  for (const char* w : kWords) list.Contains(w);
+  for (std::size_t i = 0; i < list.BlockCount(); ++i) {
+    const std::string first = list.FirstWord(i);
+    list.Contains(first.c_str());
+    list.Contains((first + "s").c_str());
+    if (!first.empty()) list.Contains(first.substr(0, first.size() - 1).c_str());
+  }
+  // Words cut from the input itself.
+  std::string word;
+  for (std::size_t i = 1; i < size && i < 4096; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\0' || c == '\x01' || word.size() > 40) {
+      if (!word.empty()) list.Contains(word.c_str());
+      word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  return 0;
+}

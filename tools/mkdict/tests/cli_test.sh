@@ -1,0 +1,40 @@
+#!/bin/sh
+# The command line of stavkoll-mkdict: every option gives a file whose dump is
+# the input set; bad lines are reported with their numbers and skipped.
+# usage: cli_test.sh STAVKOLL-MKDICT
+set -eu
+mkdict=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+printf 'bil\nbilar\nbilen\n\nb\303\245t\nK\303\266k\n\303\50\nbil\n\305\201\303\263d\305\272\n' > "$tmp/in.txt"
+printf 'K\303\266k\nbil\nbilar\nbilen\nb\303\245t\n' | LC_ALL=C sort > "$tmp/expected"
+
+for options in "" "--plain" "--plain --endings" "--no-endings" "--coding word" \
+               "--byte-order WB" "--coding word --byte-order WB" "--plain --byte-order WB" \
+               "--block-size 1 --case yes --label Test"; do
+  # shellcheck disable=SC2086
+  "$mkdict" $options "$tmp/in.txt" "$tmp/out.dic" 2> "$tmp/err" || fail "$options: exit $?"
+  grep -q 'in.txt:7: skipped: not valid UTF-8' "$tmp/err" || fail "$options: line 7 not reported"
+  grep -q 'in.txt:9: skipped: a character that Windows-1252 cannot hold' "$tmp/err" ||
+    fail "$options: line 9 not reported"
+  grep -q '2 lines skipped' "$tmp/err" || fail "$options: no summary"
+  "$mkdict" --dump "$tmp/out.dic" | LC_ALL=C sort > "$tmp/dumped" || fail "$options: dump failed"
+  cmp -s "$tmp/dumped" "$tmp/expected" || fail "$options: the dump differs"
+done
+
+# Header bytes: "WB", compressed, word-coded, no endings; the label.
+"$mkdict" --quiet --coding word --byte-order WB --label Ord "$tmp/in.txt" "$tmp/w.dic" 2>/dev/null
+[ "$(head -c 2 "$tmp/w.dic")" = WB ] || fail "no WB magic"
+[ "$(od -An -tu1 -j10 -N3 "$tmp/w.dic" | tr -s ' ')" = " 1 1 0" ] || fail "header bytes 10 to 12"
+[ "$(dd if="$tmp/w.dic" bs=1 skip=26 count=3 2>/dev/null)" = Ord ] || fail "label"
+
+# Windows-1252 input, and the errors of the command line.
+printf 'k\366k\r\n' > "$tmp/cp.txt"
+"$mkdict" --quiet --input-encoding windows-1252 "$tmp/cp.txt" "$tmp/cp.dic" 2>/dev/null
+[ "$("$mkdict" --dump "$tmp/cp.dic")" = "$(printf 'k\303\266k')" ] || fail "Windows-1252 input"
+if "$mkdict" --coding word --endings "$tmp/in.txt" "$tmp/x.dic" 2>/dev/null; then fail "word-coded endings"; fi
+if "$mkdict" --dump "$tmp/in.txt" >/dev/null 2>&1; then fail "dump of a word list"; fi
+if "$mkdict" "$tmp/in.txt" 2>/dev/null; then fail "missing output"; fi
+echo "stavkoll-mkdict command line: ok"
