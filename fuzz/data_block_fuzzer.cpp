@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "stavkoll.h"
@@ -138,6 +139,8 @@ bool Searchable(const std::string& data) {
 
 // What the library must hold after the steps so far.
 struct Model {
+  const char* userPath = nullptr;   // the user dictionary
+  const char* otherPath = nullptr;  // the ordinary editable dictionary
   std::string userData = std::string(1, '\0');   // the user dictionary's file words
   std::string otherData = std::string(1, '\0');  // the ordinary dictionary's
   std::set<std::string> added;                   // added since the last save
@@ -167,13 +170,13 @@ void ExpectBlock(ResultCode r, char* block, std::uint32_t size, const std::strin
   Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
 }
 
-void CheckBlocks(const FuzzFolder& folder, Model& model) {
+void CheckBlocks(Model& model) {
   char* block = nullptr;
   std::uint32_t size = 0;
-  ResultCode r = TRVGetDictionaryDataByPath(folder.other(), &block, &size);
+  ResultCode r = TRVGetDictionaryDataByPath(model.otherPath, &block, &size);
   ExpectBlock(r, block, size, model.otherData,
               "TRVGetDictionaryDataByPath of the ordinary dictionary");
-  r = TRVGetDictionaryDataByPath(folder.user(), &block, &size);
+  r = TRVGetDictionaryDataByPath(model.userPath, &block, &size);
   ExpectBlock(r, block, size, model.userData, "TRVGetDictionaryDataByPath of the user dictionary");
   model.Save();
   r = TRVGetEditableDictionaryData(&block, &size);
@@ -279,9 +282,9 @@ void Suggest(const std::string& word) {
   Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
 }
 
-void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::string& payload) {
+void Step(Model& model, std::uint8_t op, const std::string& payload) {
   const auto size = static_cast<std::uint32_t>(payload.size());
-  switch (op % 9) {
+  switch (op % 10) {
     case 0:
       model.Save();
       Expect(TRVSetEditableDictionaryData(payload.data(), size), TRV_OK,
@@ -289,13 +292,13 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       model.userData = Join(Runs(payload));
       break;
     case 1:
-      Expect(TRVSetDictionaryDataByPath(folder.other(), payload.data(), size), TRV_OK,
+      Expect(TRVSetDictionaryDataByPath(model.otherPath, payload.data(), size), TRV_OK,
              "TRVSetDictionaryDataByPath of the ordinary dictionary");
       model.otherData = Terminated(payload);
       break;
     case 2:
       // The user dictionary is editable too; its added words stay.
-      Expect(TRVSetDictionaryDataByPath(folder.user(), payload.data(), size), TRV_OK,
+      Expect(TRVSetDictionaryDataByPath(model.userPath, payload.data(), size), TRV_OK,
              "TRVSetDictionaryDataByPath of the user dictionary");
       model.userData = Terminated(payload);
       break;
@@ -315,15 +318,15 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       model.Save();
       break;
     case 6:
-      CheckBlocks(folder, model);
+      CheckBlocks(model);
       break;
     case 7:
       // Closing without a save drops the added words.
-      Expect(TRVCloseDictionary(folder.user()), TRV_OK,
+      Expect(TRVCloseDictionary(model.userPath), TRV_OK,
              "TRVCloseDictionary of the user dictionary");
       model.added.clear();
       model.addOrder.clear();
-      Expect(TRVOpenDictionary(folder.user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
+      Expect(TRVOpenDictionary(model.userPath), TRV_OK, "TRVOpenDictionary of the user dictionary");
       break;
     case 8: {
       // A request is costly: at most the first two words.
@@ -331,6 +334,15 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       for (std::size_t k = 0; k < words.size() && k < 2; ++k) Suggest(words[k]);
       break;
     }
+    case 9:
+      // The open ordinary dictionary becomes the user dictionary, once the
+      // old one is saved; the old one stays open as an ordinary one.
+      Expect(TRVInitEditableDictionary(model.otherPath, nullptr), TRV_OK,
+             "TRVInitEditableDictionary of the open ordinary dictionary");
+      model.Save();
+      std::swap(model.userPath, model.otherPath);
+      std::swap(model.userData, model.otherData);
+      break;
   }
   CheckLookups(model);
 }
@@ -342,6 +354,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 8192) return 0;
   folder.Reset();
   Model model;
+  model.userPath = folder.user();
+  model.otherPath = folder.other();
   std::size_t i = 0;
   while (i < size) {
     const std::uint8_t op = data[i++];
@@ -351,9 +365,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     length = std::min(length & 0x0FFF, size - i);
     const std::string payload(reinterpret_cast<const char*>(data + i), length);
     i += length;
-    Step(folder, model, op, payload);
+    Step(model, op, payload);
   }
-  CheckBlocks(folder, model);
+  CheckBlocks(model);
   Expect(TRVCloseDictionary(nullptr), TRV_OK, "TRVCloseDictionary of every dictionary");
   return 0;
 }
