@@ -66,19 +66,20 @@ class FuzzFolder {
   const char* user() const { return user_.c_str(); }
   const char* other() const { return other_.c_str(); }
 
-  // Both files anew and empty, the ordinary one open, the user one set up
-  // and open.
+  // Both files anew and empty, the user one set up and open, the ordinary
+  // one open. The user dictionary first: the last input may have left the
+  // other path as the user dictionary's, and opening it would open that.
   void Reset() const {
     std::error_code ignored;
     std::filesystem::remove(user_, ignored);
     std::filesystem::remove(other_, ignored);
+    Expect(TRVInitEditableDictionary(user(), "egen"), TRV_OK, "TRVInitEditableDictionary");
+    Expect(TRVOpenDictionary(user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
     DictionaryInfo info = {};
     std::snprintf(info.path, sizeof info.path, "%s", other());
     std::snprintf(info.label, sizeof info.label, "%s", "andra");
     Expect(TRVCreateDictionary(&info), TRV_OK, "TRVCreateDictionary");
     Expect(TRVOpenDictionary(other()), TRV_OK, "TRVOpenDictionary of the ordinary dictionary");
-    Expect(TRVInitEditableDictionary(user(), "egen"), TRV_OK, "TRVInitEditableDictionary");
-    Expect(TRVOpenDictionary(user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
   }
 
  private:
