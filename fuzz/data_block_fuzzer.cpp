@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "stavkoll.h"
 
 namespace {
@@ -283,9 +284,96 @@ void Suggest(const std::string& word) {
   Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
 }
 
+// The one handed-out block of the user dictionary, after a save, as word
+// data (without the block's leading NUL).
+std::string SavedUserData() {
+  Expect(TRVSaveEditableDictionary(), TRV_OK, "TRVSaveEditableDictionary after a fault");
+  char* block = nullptr;
+  std::uint32_t size = 0;
+  Expect(TRVGetEditableDictionaryData(&block, &size), TRV_OK,
+         "TRVGetEditableDictionaryData after a fault");
+  std::string data(block + 1, size);
+  Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
+  return data;
+}
+
+bool HoldsAll(const std::string& data, const std::set<std::string>& words) {
+  const Words held = Runs(data);
+  const std::set<std::string> present(held.begin(), held.end());
+  return std::includes(present.begin(), present.end(), words.begin(), words.end());
+}
+
+// One operation with the n-th file creation, write, flush, rename or
+// allocation failing. It may fail only with a code for such a failure; no
+// word the host had is lost (a replacement by new data is either done or
+// not), the other dictionary keeps its words unless its own replacement
+// succeeded, and the next save works.
+void FaultedStep(Model& model, const std::string& payload) {
+  using stavkoll::platform::FaultKind;
+  if (payload.size() < 3) return;
+  static const FaultKind kKinds[] = {FaultKind::Create, FaultKind::Write, FaultKind::Flush,
+                                     FaultKind::Rename, FaultKind::Allocation};
+  const FaultKind kind = kKinds[static_cast<std::uint8_t>(payload[0]) % 5];
+  const int n = 1 + static_cast<std::uint8_t>(payload[1]) % 32;
+  const int inner = static_cast<std::uint8_t>(payload[2]) % 5;
+  const std::string rest = payload.substr(3);
+  const auto size = static_cast<std::uint32_t>(rest.size());
+
+  std::set<std::string> kept(model.added.begin(), model.added.end());
+  for (const std::string& w : Runs(model.userData)) kept.insert(w);
+  stavkoll::platform::FailNthOperation(kind, n);
+  ResultCode r = TRV_OK;
+  char* block = nullptr;
+  std::uint32_t blockSize = 0;
+  switch (inner) {
+    case 0:
+      r = TRVSaveEditableDictionary();
+      break;
+    case 1:
+      r = TRVGetEditableDictionaryData(&block, &blockSize);
+      if (r == TRV_OK) Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
+      break;
+    case 2: {
+      const Words words = Runs(rest);
+      for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+        const ResultCode added = TRVAddWord(words[k].c_str());
+        if (added == TRV_OK) kept.insert(words[k]);
+        if (added != TRV_OK && added != TRV_ERR_FAILED) Fail("TRVAddWord under a fault", added);
+      }
+      break;
+    }
+    case 3:
+      r = TRVSetEditableDictionaryData(rest.data(), size);
+      break;
+    case 4:
+      r = TRVSetDictionaryDataByPath(model.otherPath, rest.data(), size);
+      break;
+  }
+  stavkoll::platform::ClearFaults();
+  if (r != TRV_OK && r != TRV_ERR_NO_MEMORY && r != TRV_ERR_FAILED &&
+      r != TRV_ERR_CANNOT_CREATE && r != TRV_ERR_ACCESS_DENIED) {
+    Fail("a code that is not a failure's", r);
+  }
+
+  const std::string saved = SavedUserData();
+  if (inner == 3 && r == TRV_OK) {
+    if (saved != Join(Runs(rest))) Fail("TRVSetEditableDictionaryData not done", r);
+  } else if (!HoldsAll(saved, kept) && !(inner == 3 && saved == Join(Runs(rest)))) {
+    Fail("a word lost in a failure", r);
+  }
+  model.userData = saved;
+  model.added.clear();
+  model.addOrder.clear();
+  if (inner == 4 && r == TRV_OK) model.otherData = Terminated(rest);
+  char* other = nullptr;
+  std::uint32_t otherSize = 0;
+  r = TRVGetDictionaryDataByPath(model.otherPath, &other, &otherSize);
+  ExpectBlock(r, other, otherSize, model.otherData, "the ordinary dictionary after a fault");
+}
+
 void Step(Model& model, std::uint8_t op, const std::string& payload) {
   const auto size = static_cast<std::uint32_t>(payload.size());
-  switch (op % 10) {
+  switch (op % 11) {
     case 0:
       model.Save();
       Expect(TRVSetEditableDictionaryData(payload.data(), size), TRV_OK,
@@ -343,6 +431,9 @@ void Step(Model& model, std::uint8_t op, const std::string& payload) {
       model.Save();
       std::swap(model.userPath, model.otherPath);
       std::swap(model.userData, model.otherData);
+      break;
+    case 10:
+      FaultedStep(model, payload);
       break;
   }
   CheckLookups(model);
