@@ -51,7 +51,8 @@ struct Options {
 constexpr const char* kUsage =
     "usage: stavkoll-bench --text=FILE.po [--dictionary=FILE] [--table=OUT.md]\n"
     "  [--word-list=FILE] [--word-list-xz=FILE] [--machine=TEXT]\n"
-    "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE] [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
+    "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE]\n"
+    "  [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
     "  [--aspell-lang=sv] [--aspell-dictionary=FILE.multi]\n"
     "  [--hunspell-aff=FILE] [--hunspell-dic=FILE] [Google Benchmark flags]\n";
 
@@ -89,7 +90,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
     }
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << kUsage;
-      return false;
+      std::exit(0);
     }
     if (!ours) argv[kept++] = argv[i];
   }

@@ -61,7 +61,8 @@ fi
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 compiler=$(c++ --version | head -1)
-machine="$cpu, $(nproc) cores, $(uname -sr), $compiler, RelWithDebInfo (-O2)"
+load=$(cut -d' ' -f1 /proc/loadavg)
+machine="$cpu, $(nproc) cores, $(uname -sr), $compiler, RelWithDebInfo (-O2); load average $load at the start"
 
 table=$out/results.md
 "$build/bin/stavkoll-bench" --text="$text" --dictionary="$dictionary" \

@@ -13,7 +13,7 @@
 # the number of cores, at most 8), STAVKOLL_FUZZ_SECONDS (default 15 per
 # target), STAVKOLL_STAGES (default "native sanitize mingw fuzz").
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 
 build_root=${STAVKOLL_BUILD_ROOT:-build}
@@ -26,8 +26,17 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 
 # The default dictionary is compiled once, by the native build; the other
-# builds' tests read that file.
+# builds take that file (STAVKOLL_DEFAULT_DICTIONARY) instead of compiling
+# their own, or go without one when the native build made none.
 dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
+dictionary_args=()
+take_native_dictionary() {
+  if [ -f "$dictionary" ]; then
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary")
+  else
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=OFF -DSTAVKOLL_DEFAULT_DICTIONARY=)
+  fi
+}
 
 passed=0
 failed=0
@@ -89,8 +98,8 @@ stage_native() {
 
 stage_sanitize() {
   local dir="$build_root/sanitize"
-  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON -DSTAVKOLL_BUILD_DICTIONARY=OFF \
-       "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+  take_native_dictionary
+  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON "${dictionary_args[@]}"; then
     local -x ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     run_ctest sanitize "$dir"
   else
@@ -100,8 +109,9 @@ stage_sanitize() {
 
 stage_mingw() {
   local dir="$build_root/mingw"
+  take_native_dictionary
   if configure_and_build mingw "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw.cmake" \
-       -DSTAVKOLL_BUILD_DICTIONARY=OFF "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+       "${dictionary_args[@]}"; then
     run_ctest mingw "$dir"
     # Leave no wine server of this build's prefix behind.
     WINEPREFIX="$root/$dir/wineprefix" wineserver -k >/dev/null 2>&1 || true
