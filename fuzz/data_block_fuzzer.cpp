@@ -20,8 +20,10 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "stavkoll.h"
 
 namespace {
@@ -65,19 +67,20 @@ class FuzzFolder {
   const char* user() const { return user_.c_str(); }
   const char* other() const { return other_.c_str(); }
 
-  // Both files anew and empty, the ordinary one open, the user one set up
-  // and open.
+  // Both files anew and empty, the user one set up and open, the ordinary
+  // one open. The user dictionary first: the last input may have left the
+  // other path as the user dictionary's, and opening it would open that.
   void Reset() const {
     std::error_code ignored;
     std::filesystem::remove(user_, ignored);
     std::filesystem::remove(other_, ignored);
+    Expect(TRVInitEditableDictionary(user(), "egen"), TRV_OK, "TRVInitEditableDictionary");
+    Expect(TRVOpenDictionary(user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
     DictionaryInfo info = {};
     std::snprintf(info.path, sizeof info.path, "%s", other());
     std::snprintf(info.label, sizeof info.label, "%s", "andra");
     Expect(TRVCreateDictionary(&info), TRV_OK, "TRVCreateDictionary");
     Expect(TRVOpenDictionary(other()), TRV_OK, "TRVOpenDictionary of the ordinary dictionary");
-    Expect(TRVInitEditableDictionary(user(), "egen"), TRV_OK, "TRVInitEditableDictionary");
-    Expect(TRVOpenDictionary(user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
   }
 
  private:
@@ -138,6 +141,8 @@ bool Searchable(const std::string& data) {
 
 // What the library must hold after the steps so far.
 struct Model {
+  const char* userPath = nullptr;   // the user dictionary
+  const char* otherPath = nullptr;  // the ordinary editable dictionary
   std::string userData = std::string(1, '\0');   // the user dictionary's file words
   std::string otherData = std::string(1, '\0');  // the ordinary dictionary's
   std::set<std::string> added;                   // added since the last save
@@ -167,13 +172,13 @@ void ExpectBlock(ResultCode r, char* block, std::uint32_t size, const std::strin
   Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
 }
 
-void CheckBlocks(const FuzzFolder& folder, Model& model) {
+void CheckBlocks(Model& model) {
   char* block = nullptr;
   std::uint32_t size = 0;
-  ResultCode r = TRVGetDictionaryDataByPath(folder.other(), &block, &size);
+  ResultCode r = TRVGetDictionaryDataByPath(model.otherPath, &block, &size);
   ExpectBlock(r, block, size, model.otherData,
               "TRVGetDictionaryDataByPath of the ordinary dictionary");
-  r = TRVGetDictionaryDataByPath(folder.user(), &block, &size);
+  r = TRVGetDictionaryDataByPath(model.userPath, &block, &size);
   ExpectBlock(r, block, size, model.userData, "TRVGetDictionaryDataByPath of the user dictionary");
   model.Save();
   r = TRVGetEditableDictionaryData(&block, &size);
@@ -279,9 +284,96 @@ void Suggest(const std::string& word) {
   Expect(TRVFreeSuggestions(&list), TRV_OK, "TRVFreeSuggestions");
 }
 
-void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::string& payload) {
+// The one handed-out block of the user dictionary, after a save, as word
+// data (without the block's leading NUL).
+std::string SavedUserData() {
+  Expect(TRVSaveEditableDictionary(), TRV_OK, "TRVSaveEditableDictionary after a fault");
+  char* block = nullptr;
+  std::uint32_t size = 0;
+  Expect(TRVGetEditableDictionaryData(&block, &size), TRV_OK,
+         "TRVGetEditableDictionaryData after a fault");
+  std::string data(block + 1, size);
+  Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
+  return data;
+}
+
+bool HoldsAll(const std::string& data, const std::set<std::string>& words) {
+  const Words held = Runs(data);
+  const std::set<std::string> present(held.begin(), held.end());
+  return std::includes(present.begin(), present.end(), words.begin(), words.end());
+}
+
+// One operation with the n-th file creation, write, flush, rename or
+// allocation failing. It may fail only with a code for such a failure; no
+// word the host had is lost (a replacement by new data is either done or
+// not), the other dictionary keeps its words unless its own replacement
+// succeeded, and the next save works.
+void FaultedStep(Model& model, const std::string& payload) {
+  using stavkoll::platform::FaultKind;
+  if (payload.size() < 3) return;
+  static const FaultKind kKinds[] = {FaultKind::Create, FaultKind::Write, FaultKind::Flush,
+                                     FaultKind::Rename, FaultKind::Allocation};
+  const FaultKind kind = kKinds[static_cast<std::uint8_t>(payload[0]) % 5];
+  const int n = 1 + static_cast<std::uint8_t>(payload[1]) % 32;
+  const int inner = static_cast<std::uint8_t>(payload[2]) % 5;
+  const std::string rest = payload.substr(3);
+  const auto size = static_cast<std::uint32_t>(rest.size());
+
+  std::set<std::string> kept(model.added.begin(), model.added.end());
+  for (const std::string& w : Runs(model.userData)) kept.insert(w);
+  stavkoll::platform::FailNthOperation(kind, n);
+  ResultCode r = TRV_OK;
+  char* block = nullptr;
+  std::uint32_t blockSize = 0;
+  switch (inner) {
+    case 0:
+      r = TRVSaveEditableDictionary();
+      break;
+    case 1:
+      r = TRVGetEditableDictionaryData(&block, &blockSize);
+      if (r == TRV_OK) Expect(TRVDeleteDictionaryData(block), TRV_OK, "TRVDeleteDictionaryData");
+      break;
+    case 2: {
+      const Words words = Runs(rest);
+      for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+        const ResultCode added = TRVAddWord(words[k].c_str());
+        if (added == TRV_OK) kept.insert(words[k]);
+        if (added != TRV_OK && added != TRV_ERR_FAILED) Fail("TRVAddWord under a fault", added);
+      }
+      break;
+    }
+    case 3:
+      r = TRVSetEditableDictionaryData(rest.data(), size);
+      break;
+    case 4:
+      r = TRVSetDictionaryDataByPath(model.otherPath, rest.data(), size);
+      break;
+  }
+  stavkoll::platform::ClearFaults();
+  if (r != TRV_OK && r != TRV_ERR_NO_MEMORY && r != TRV_ERR_FAILED &&
+      r != TRV_ERR_CANNOT_CREATE && r != TRV_ERR_ACCESS_DENIED) {
+    Fail("a code that is not a failure's", r);
+  }
+
+  const std::string saved = SavedUserData();
+  if (inner == 3 && r == TRV_OK) {
+    if (saved != Join(Runs(rest))) Fail("TRVSetEditableDictionaryData not done", r);
+  } else if (!HoldsAll(saved, kept) && !(inner == 3 && saved == Join(Runs(rest)))) {
+    Fail("a word lost in a failure", r);
+  }
+  model.userData = saved;
+  model.added.clear();
+  model.addOrder.clear();
+  if (inner == 4 && r == TRV_OK) model.otherData = Terminated(rest);
+  char* other = nullptr;
+  std::uint32_t otherSize = 0;
+  r = TRVGetDictionaryDataByPath(model.otherPath, &other, &otherSize);
+  ExpectBlock(r, other, otherSize, model.otherData, "the ordinary dictionary after a fault");
+}
+
+void Step(Model& model, std::uint8_t op, const std::string& payload) {
   const auto size = static_cast<std::uint32_t>(payload.size());
-  switch (op % 9) {
+  switch (op % 11) {
     case 0:
       model.Save();
       Expect(TRVSetEditableDictionaryData(payload.data(), size), TRV_OK,
@@ -289,13 +381,13 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       model.userData = Join(Runs(payload));
       break;
     case 1:
-      Expect(TRVSetDictionaryDataByPath(folder.other(), payload.data(), size), TRV_OK,
+      Expect(TRVSetDictionaryDataByPath(model.otherPath, payload.data(), size), TRV_OK,
              "TRVSetDictionaryDataByPath of the ordinary dictionary");
       model.otherData = Terminated(payload);
       break;
     case 2:
       // The user dictionary is editable too; its added words stay.
-      Expect(TRVSetDictionaryDataByPath(folder.user(), payload.data(), size), TRV_OK,
+      Expect(TRVSetDictionaryDataByPath(model.userPath, payload.data(), size), TRV_OK,
              "TRVSetDictionaryDataByPath of the user dictionary");
       model.userData = Terminated(payload);
       break;
@@ -315,15 +407,15 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       model.Save();
       break;
     case 6:
-      CheckBlocks(folder, model);
+      CheckBlocks(model);
       break;
     case 7:
       // Closing without a save drops the added words.
-      Expect(TRVCloseDictionary(folder.user()), TRV_OK,
+      Expect(TRVCloseDictionary(model.userPath), TRV_OK,
              "TRVCloseDictionary of the user dictionary");
       model.added.clear();
       model.addOrder.clear();
-      Expect(TRVOpenDictionary(folder.user()), TRV_OK, "TRVOpenDictionary of the user dictionary");
+      Expect(TRVOpenDictionary(model.userPath), TRV_OK, "TRVOpenDictionary of the user dictionary");
       break;
     case 8: {
       // A request is costly: at most the first two words.
@@ -331,6 +423,18 @@ void Step(const FuzzFolder& folder, Model& model, std::uint8_t op, const std::st
       for (std::size_t k = 0; k < words.size() && k < 2; ++k) Suggest(words[k]);
       break;
     }
+    case 9:
+      // The open ordinary dictionary becomes the user dictionary, once the
+      // old one is saved; the old one stays open as an ordinary one.
+      Expect(TRVInitEditableDictionary(model.otherPath, nullptr), TRV_OK,
+             "TRVInitEditableDictionary of the open ordinary dictionary");
+      model.Save();
+      std::swap(model.userPath, model.otherPath);
+      std::swap(model.userData, model.otherData);
+      break;
+    case 10:
+      FaultedStep(model, payload);
+      break;
   }
   CheckLookups(model);
 }
@@ -342,6 +446,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 8192) return 0;
   folder.Reset();
   Model model;
+  model.userPath = folder.user();
+  model.otherPath = folder.other();
   std::size_t i = 0;
   while (i < size) {
     const std::uint8_t op = data[i++];
@@ -351,9 +457,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     length = std::min(length & 0x0FFF, size - i);
     const std::string payload(reinterpret_cast<const char*>(data + i), length);
     i += length;
-    Step(folder, model, op, payload);
+    Step(model, op, payload);
   }
-  CheckBlocks(folder, model);
+  CheckBlocks(model);
   Expect(TRVCloseDictionary(nullptr), TRV_OK, "TRVCloseDictionary of every dictionary");
   return 0;
 }

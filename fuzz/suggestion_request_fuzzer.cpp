@@ -7,8 +7,12 @@
 // that knows a given set of words, every suggestion is one of them, in a
 // case form of its own.
 //
-// Input: byte 0 chooses the capitals flag (bit 0) and how seldom the hashing
-// callback says yes (bits 1 to 3: 1 in 8 up to 1 in 1024); the rest is
+// When an allocation fails, a request gives 1 with nothing handed out, or
+// its full answer; the next request answers as usual.
+//
+// Input: byte 0 chooses the capitals flag (bit 0), how seldom the hashing
+// callback says yes (bits 1 to 3: 1 in 8 up to 1 in 1024) and which
+// allocation of a request fails (bits 4 to 7, 0 for none); the rest is
 // NUL-separated: the word first, then the words the host's set holds.
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +28,7 @@
 
 #include "api/library_state.h"
 #include "platform/ansi_case.h"
+#include "platform/fault_injection.h"
 #include "stavkoll.h"
 
 namespace {
@@ -266,6 +271,41 @@ void FreeList(char*& list) {
   }
 }
 
+// The library's request of word with its n-th allocation failing, against
+// the answer it gave without the failure, and the request after it.
+void CheckFailedAllocation(const char* word, int n, std::uint32_t status,
+                           const std::vector<std::string>& plain) {
+  using stavkoll::platform::FaultKind;
+  std::uint32_t faultedStatus = 0;
+  char* list = nullptr;
+  stavkoll::platform::FailNthOperation(FaultKind::Allocation, n);
+  const ResultCode r = TRVGetSuggestions(word, &faultedStatus, &list);
+  const bool failed = stavkoll::platform::OperationsSeen(FaultKind::Allocation) >= n;
+  stavkoll::platform::ClearFaults();
+  if (r == TRV_ERR_NO_MEMORY) {
+    if (!failed) Fail("result 1 while no allocation failed", request.word);
+    if (list != nullptr) Fail("a list handed out with result 1", request.word);
+    if (faultedStatus != TRV_SUGGEST_FOUND && faultedStatus != TRV_SUGGEST_NONE) {
+      Fail("a wrong status with result 1", request.word);
+    }
+  } else {
+    if (r != TRV_OK || faultedStatus != status) Fail("a failure not reported", request.word);
+    std::vector<std::string> faulted;
+    if (list != nullptr) faulted = ReadNulList(list, true);
+    FreeList(list);
+    if (faulted != plain) Fail(failed ? "a failure not reported" : "another answer", request.word);
+  }
+  std::uint32_t nextStatus = 0;
+  const ResultCode nextResult = TRVGetSuggestions(word, &nextStatus, &list);
+  CheckAnswer(nextResult, nextStatus, list, status == TRV_SUGGEST_KNOWN);
+  std::vector<std::string> next;
+  if (list != nullptr) next = ReadNulList(list, true);
+  FreeList(list);
+  if (nextStatus != status || next != plain) {
+    Fail("the next request answers otherwise", request.word);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -309,6 +349,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FreeList(list);
   if (!capitals && (statusCB != status || hashed != plain)) {
     Fail("the two list formats disagree", request.word);
+  }
+
+  if (const int failing = data[0] >> 4; failing != 0) {
+    CheckFailedAllocation(word, 4 * failing - 3, status, plain);
   }
 
   // A host's callback that passes the library's answers on.
