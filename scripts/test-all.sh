@@ -131,7 +131,10 @@ stage_fuzz() {
     note fuzz 0 1
     return
   fi
-  local ok=0 bad=0 fuzzer name seeds work
+  local ok=0 bad=0 fuzzer name seeds work tmp=""
+  # The targets write their dictionary files under TMPDIR: a tmpfs makes the
+  # saving targets many times faster.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=$(mktemp -d /dev/shm/stavkoll-fuzz.XXXXXX); fi
   for fuzzer in "$dir"/bin/*_fuzzer; do
     [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer" _fuzzer)
@@ -140,7 +143,7 @@ stage_fuzz() {
     rm -rf "$work" "$dir/artifacts/$name"
     mkdir -p "$work" "$dir/artifacts/$name"
     echo "== fuzz: $name for ${fuzz_seconds}s"
-    if "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if TMPDIR=${tmp:-${TMPDIR:-/tmp}} "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
          -artifact_prefix="$dir/artifacts/$name/" "$work" "$seeds" >"$dir/$name.log" 2>&1; then
       tail -n 12 "$dir/$name.log"
       ok=$((ok + 1))
@@ -150,6 +153,7 @@ stage_fuzz() {
       bad=$((bad + 1))
     fi
   done
+  if [ -n "$tmp" ]; then rm -rf "$tmp"; fi
   if [ $((ok + bad)) -eq 0 ]; then
     echo "== fuzz: no fuzz targets were built"
     bad=1
