@@ -8,6 +8,7 @@
 #include "dictionary/file_format.h"
 #include "dictionary/match_endings.h"
 #include "dictionary/pair_table.h"
+#include "dictionary/stream_entry_reader.h"
 
 namespace stavkoll::dictionary {
 namespace {
@@ -15,48 +16,46 @@ namespace {
 // The longest entry a stream search collects (longer ones are compared by
 // their first 32 KiB). Well-formed entries are a few hundred bytes at most;
 // the bound matters for damaged data whose codes never reach a NUL, which
-// would otherwise be expanded to the block's end on every probe.
-constexpr std::size_t kMaxEntry = std::size_t{1} << 15;
+// would otherwise be read to the block's end on every probe.
+constexpr std::uint32_t kMaxEntry = std::uint32_t{1} << 15;
 constexpr std::size_t kInlineEntry = 16384;
 constexpr std::size_t kGrowMargin = 256;
 
-// The decoded entry of one comparison: 16384 bytes on the stack, doubled on
-// the heap when it runs within 256 bytes of its end. One byte is always kept
-// free for a closing NUL.
+// The ending list of an entry, collected for MatchEndings: 16384 bytes on
+// the stack, doubled on the heap when it runs within 256 bytes of its end.
+// One byte is always kept free for a closing NUL.
 class EntryBuffer {
  public:
   EntryBuffer() = default;
   EntryBuffer(const EntryBuffer&) = delete;
   EntryBuffer& operator=(const EntryBuffer&) = delete;
 
-  // Appends the expansion of code; on reaching kMaxEntry (or when memory
-  // runs out) the buffer keeps what fits and reports full().
-  void Append(const unsigned char* table, unsigned char code, unsigned char* stack) {
-    if (full_) return;
-    for (;;) {
-      const std::size_t before = size_;
-      size_ = pairs::ExpandCode(table, code, stack, data_, size_, capacity_);
-      if (size_ < capacity_) break;
-      // Possibly cut off: grow and expand the code again.
-      if (!Grow()) return;
-      size_ = before;
+  // Appends bytes[0..n-1]; when memory runs out the buffer keeps what fits.
+  void Append(const unsigned char* bytes, std::size_t n) {
+    while (n > 0) {
+      if (capacity_ - size_ < kGrowMargin && !Grow()) {
+        const std::size_t room = capacity_ - size_;
+        std::memcpy(data_ + size_, bytes, std::min(n, room));
+        size_ += std::min(n, room);
+        return;
+      }
+      const std::size_t take = std::min(n, capacity_ - size_);
+      std::memcpy(data_ + size_, bytes, take);
+      size_ += take;
+      bytes += take;
+      n -= take;
     }
-    if (capacity_ - size_ < kGrowMargin) Grow();
   }
-
-  std::size_t size() const { return size_; }
-  bool full() const { return full_; }
-  unsigned char* data() { return data_; }
-  // Puts a NUL behind the collected bytes (the byte kept free).
-  void Terminate() { data_[size_] = 0; }
+  // The bytes with a NUL behind them (the byte kept free).
+  const unsigned char* Terminated() {
+    data_[size_] = 0;
+    return data_;
+  }
 
  private:
   bool Grow() {
-    const std::size_t wanted = std::min(2 * size_, kMaxEntry);
-    if (wanted <= capacity_) {
-      full_ = true;
-      return false;
-    }
+    if (full_) return false;
+    const std::size_t wanted = std::max(2 * size_, kInlineEntry);
     std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[wanted + 1]);
     if (larger == nullptr) {
       full_ = true;
@@ -86,16 +85,32 @@ int CompareBytes(const unsigned char* a, const unsigned char* b) {
   return static_cast<int>(*a) - static_cast<int>(*b);
 }
 
-// An entry (stem and ending list) against a word, as the plain list compares:
-// 0 when the word is the stem or the stem with one of its endings.
-int CompareWithEndings(const unsigned char* e, const unsigned char* w) {
-  if (*w == 0) return *e;
+// The same order for an entry read from its codes.
+int CompareBytes(StreamEntryReader& e, const unsigned char* w) {
   for (;;) {
-    if (*e != *w) return static_cast<int>(*e) - static_cast<int>(*w);
-    ++e;
+    const unsigned char a = e.Byte();
+    if (a == 0 || a != *w) return static_cast<int>(a) - static_cast<int>(*w);
+    e.Step();
     ++w;
-    if (*e == format::kEndingMark) return MatchEndings(e, w);
-    if (*w == 0) return *e;
+  }
+}
+
+// An entry (stem and ending list) against a word, as the plain list compares:
+// 0 when the word is the stem or the stem with one of its endings. Only the
+// ending list is copied, for MatchEndings.
+int CompareWithEndings(StreamEntryReader& e, const unsigned char* w) {
+  if (*w == 0) return e.Byte();
+  for (;;) {
+    const unsigned char a = e.Byte();
+    if (a != *w) return static_cast<int>(a) - static_cast<int>(*w);
+    e.Step();
+    ++w;
+    if (e.Byte() == format::kEndingMark) {
+      EntryBuffer endings;
+      e.TakeRest([&endings](const unsigned char* bytes, std::size_t n) { endings.Append(bytes, n); });
+      return MatchEndings(endings.Terminated(), w);
+    }
+    if (*w == 0) return e.Byte();
   }
 }
 
@@ -150,8 +165,10 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   block_ = block;
   blockIndex_.clear();
   if (block_ == nullptr) return false;
+  expansions_.Clear();
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
-  if (expansionStack_ == nullptr) return false;
+  scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
+  if (expansionStack_ == nullptr || scratch_ == nullptr) return false;
   auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
   bool built = false;
   try {
@@ -162,6 +179,7 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   std::uint32_t used = 0;
   if (built && !blockIndex_.empty()) used = blockIndex_.back()->lastOffset + 1;
   platform::GlobalUnlock(block_);
+  if (built) built = BuildExpansions();
   if (!built) {
     blockIndex_.clear();
     return false;
@@ -227,6 +245,15 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
   return true;
 }
 
+bool CompressedWordList::BuildExpansions() {
+  if (wordCoded_ != 0) return true;  // word-coded searches compare codes unexpanded
+  std::unique_ptr<const unsigned char*[]> tables(
+      new (std::nothrow) const unsigned char*[std::max<std::size_t>(blockIndex_.size(), 1)]);
+  if (tables == nullptr) return false;
+  for (std::size_t i = 0; i < blockIndex_.size(); ++i) tables[i] = blockIndex_[i]->pairTable.get();
+  return expansions_.Build(tables.get(), blockIndex_.size());
+}
+
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
@@ -256,6 +283,7 @@ bool CompressedWordList::Contains(const char* word) {
   if (block.lastOffset < block.firstOffset) return false;
   currentPairs_ = block.pairTable.get();
   currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
+  currentExpansions_ = expansions_.At(mid);
   codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
   const bool found = wordCoded_ != 0 ? FindCodedWord(block.firstOffset, block.lastOffset, w)
                                      : FindStreamWord(block.firstOffset, block.lastOffset, w);
@@ -287,47 +315,45 @@ bool CompressedWordList::FindStreamWord(std::uint32_t first, std::uint32_t last,
 int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
                                        std::uint32_t& pos, std::uint32_t& next,
                                        const unsigned char* word) {
-  const unsigned char* table = currentPairs_;
-  unsigned char* stack = expansionStack_.get();
+  const unsigned char* nuls = currentNulPositions_;
   const std::uint32_t p0 = pos;
-  while (currentNulPositions_[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
-  const unsigned char nulAt = currentNulPositions_[codes_[pos]];
-  const std::size_t k = nulAt == pairs::kNoNul ? 0 : std::size_t{nulAt} + 1;
+  while (nuls[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
+  const unsigned char nulAt = nuls[codes_[pos]];
+  const std::uint32_t k = nulAt == pairs::kNoNul ? 0 : std::uint32_t{nulAt} + 1;
 
-  EntryBuffer e;
-  e.Append(table, codes_[pos], stack);
+  const CodeSource source(currentExpansions_, currentPairs_, expansionStack_.get(), scratch_.get());
+  StreamEntryReader e(source, codes_, last, kMaxEntry);
   std::uint32_t at = pos;
-  if (k >= e.size()) {
+  if (k >= e.StartAt(pos)) {
     // The NUL closed the code: the entry begins with the next one.
     if (pos >= last) {
       next = p0 + 1;
       return 1;
     }
     ++at;
-    e.Append(table, codes_[at], stack);
+    e.StartNextCode();
+  } else {
+    e.Skip(k);
   }
   next = p0 + 1;
-  if (k >= e.size()) return 1;  // only when memory ran out
-  if (e.data()[k] != word[0]) return e.data()[k] < word[0] ? -1 : 1;
+  if (e.Byte() != word[0]) return e.Byte() < word[0] ? -1 : 1;
 
-  next = at;
-  while (next < p0 && !e.full()) {
+  const int r = withEndings_ != 0 ? CompareWithEndings(e, word) : CompareBytes(e, word);
+  next = EntryEnd(at, p0, last);
+  return r;
+}
+
+std::uint32_t CompressedWordList::EntryEnd(std::uint32_t at, std::uint32_t p0,
+                                           std::uint32_t last) const {
+  // The codes from the entry's start up to p0 hold no NUL (the walk back
+  // passed them), except for the one behind p0 when the entry began there.
+  std::uint32_t next = std::max(at, p0);
+  if (at > p0 && currentNulPositions_[codes_[at]] != pairs::kNoNul) return next;
+  for (std::uint32_t taken = next - at; next < last && taken < kMaxEntry; ++taken) {
     ++next;
-    e.Append(table, codes_[next], stack);
+    if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
   }
-  auto holdsNul = [&e, k]() {
-    return std::memchr(e.data() + k, 0, e.size() - k) != nullptr;
-  };
-  if (!holdsNul()) {
-    while (next < last && !e.full()) {
-      ++next;
-      e.Append(table, codes_[next], stack);
-      if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
-    }
-  }
-  e.Terminate();
-  const unsigned char* entry = e.data() + k;
-  return withEndings_ != 0 ? CompareWithEndings(entry, word) : CompareBytes(entry, word);
+  return next;
 }
 
 bool CompressedWordList::FindCodedWord(std::uint32_t first, std::uint32_t last,
