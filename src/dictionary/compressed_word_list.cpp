@@ -95,6 +95,14 @@ int CompareBytes(StreamEntryReader& e, const unsigned char* w) {
   }
 }
 
+// MatchEndings for the ending list the reader is at; kept out of line so
+// that the common comparison does not set up the buffer's frame.
+[[gnu::noinline]] int MatchRestWithEndings(StreamEntryReader& e, const unsigned char* rest) {
+  EntryBuffer endings;
+  e.TakeRest([&endings](const unsigned char* bytes, std::size_t n) { endings.Append(bytes, n); });
+  return MatchEndings(endings.Terminated(), rest);
+}
+
 // An entry (stem and ending list) against a word, as the plain list compares:
 // 0 when the word is the stem or the stem with one of its endings. Only the
 // ending list is copied, for MatchEndings.
@@ -105,11 +113,7 @@ int CompareWithEndings(StreamEntryReader& e, const unsigned char* w) {
     if (a != *w) return static_cast<int>(a) - static_cast<int>(*w);
     e.Step();
     ++w;
-    if (e.Byte() == format::kEndingMark) {
-      EntryBuffer endings;
-      e.TakeRest([&endings](const unsigned char* bytes, std::size_t n) { endings.Append(bytes, n); });
-      return MatchEndings(endings.Terminated(), w);
-    }
+    if (e.Byte() == format::kEndingMark) return MatchRestWithEndings(e, w);
     if (*w == 0) return e.Byte();
   }
 }
@@ -323,14 +327,12 @@ int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
 
   const CodeSource source(currentExpansions_, currentPairs_, expansionStack_.get(), scratch_.get());
   StreamEntryReader e(source, codes_, last, kMaxEntry);
-  std::uint32_t at = pos;
   if (k >= e.StartAt(pos)) {
     // The NUL closed the code: the entry begins with the next one.
     if (pos >= last) {
       next = p0 + 1;
       return 1;
     }
-    ++at;
     e.StartNextCode();
   } else {
     e.Skip(k);
@@ -339,17 +341,16 @@ int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
   if (e.Byte() != word[0]) return e.Byte() < word[0] ? -1 : 1;
 
   const int r = withEndings_ != 0 ? CompareWithEndings(e, word) : CompareBytes(e, word);
-  next = EntryEnd(at, p0, last);
+  next = EntryEnd(pos, std::max(e.At(), p0), last);
   return r;
 }
 
-std::uint32_t CompressedWordList::EntryEnd(std::uint32_t at, std::uint32_t p0,
+std::uint32_t CompressedWordList::EntryEnd(std::uint32_t pos, std::uint32_t from,
                                            std::uint32_t last) const {
-  // The codes from the entry's start up to p0 hold no NUL (the walk back
-  // passed them), except for the one behind p0 when the entry began there.
-  std::uint32_t next = std::max(at, p0);
-  if (at > p0 && currentNulPositions_[codes_[at]] != pairs::kNoNul) return next;
-  for (std::uint32_t taken = next - at; next < last && taken < kMaxEntry; ++taken) {
+  // The entry's NUL is in the first code behind pos that holds one.
+  std::uint32_t next = from;
+  if (next > pos && currentNulPositions_[codes_[next]] != pairs::kNoNul) return next;
+  for (std::uint32_t taken = 0; next < last && taken < kMaxEntry; ++taken) {
     ++next;
     if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
   }

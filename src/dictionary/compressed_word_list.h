@@ -63,9 +63,10 @@ class CompressedWordList final : public WordList {
   int CompareEntryAt(std::uint32_t first, std::uint32_t last, std::uint32_t& pos,
                      std::uint32_t& next, const unsigned char* word);
   // The next position CompareEntryAt gives for an entry that begins in the
-  // code at 'at' and was probed at p0: p0, or the code holding the entry's
-  // NUL when that lies behind p0 (last when the block ends first).
-  std::uint32_t EntryEnd(std::uint32_t at, std::uint32_t p0, std::uint32_t last) const;
+  // code at pos or behind it: from (at least the probed position, and no
+  // further than the entry's NUL), or the code holding the entry's NUL when
+  // that lies behind from (last when the block ends first).
+  std::uint32_t EntryEnd(std::uint32_t pos, std::uint32_t from, std::uint32_t last) const;
   bool FindCodedWord(std::uint32_t first, std::uint32_t last, const unsigned char* word);
 
   std::vector<std::unique_ptr<BlockIndexEntry>> blockIndex_;

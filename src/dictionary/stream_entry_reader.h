@@ -69,6 +69,9 @@ class StreamEntryReader {
     Take(codes_[at_]);
   }
 
+  // The position of the code the reader is in (the last one it took, once
+  // it is behind the entry's end).
+  std::uint32_t At() const { return at_; }
   unsigned char Byte() const { return *p_; }
   void Step() {
     if (++p_ == end_) NextCode();
