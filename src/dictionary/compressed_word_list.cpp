@@ -168,8 +168,9 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   platform::GlobalFree(block_);
   block_ = block;
   blockIndex_.clear();
-  if (block_ == nullptr) return false;
   expansions_.Clear();
+  cache_.Clear();
+  if (block_ == nullptr) return false;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
   scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
   if (expansionStack_ == nullptr || scratch_ == nullptr) return false;
@@ -188,6 +189,8 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
     blockIndex_.clear();
     return false;
   }
+  // Without memory for it the list answers all the same, only slower.
+  if (!cache_.Reset()) cache_.Clear();
   // The codes stay where they are; a failed shrink keeps the larger block.
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
@@ -261,6 +264,15 @@ bool CompressedWordList::BuildExpansions() {
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
+  std::size_t slot = 0;
+  const LookupCache::Answer kept = cache_.Find(w, &slot);
+  if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
+  const bool found = Search(w);
+  cache_.Keep(slot, w, found);
+  return found;
+}
+
+bool CompressedWordList::Search(const unsigned char* w) {
   auto compareFirst = [this, w](std::size_t i) {
     return CompareBytes(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
   };
