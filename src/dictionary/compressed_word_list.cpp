@@ -6,120 +6,11 @@
 #include <new>
 
 #include "dictionary/file_format.h"
-#include "dictionary/match_endings.h"
+#include "dictionary/entry_comparison.h"
 #include "dictionary/pair_table.h"
 #include "dictionary/stream_entry_reader.h"
 
 namespace stavkoll::dictionary {
-namespace {
-
-// The longest entry a stream search collects (longer ones are compared by
-// their first 32 KiB). Well-formed entries are a few hundred bytes at most;
-// the bound matters for damaged data whose codes never reach a NUL, which
-// would otherwise be read to the block's end on every probe.
-constexpr std::uint32_t kMaxEntry = std::uint32_t{1} << 15;
-constexpr std::size_t kInlineEntry = 16384;
-constexpr std::size_t kGrowMargin = 256;
-
-// The ending list of an entry, collected for MatchEndings: 16384 bytes on
-// the stack, doubled on the heap when it runs within 256 bytes of its end.
-// One byte is always kept free for a closing NUL.
-class EntryBuffer {
- public:
-  EntryBuffer() = default;
-  EntryBuffer(const EntryBuffer&) = delete;
-  EntryBuffer& operator=(const EntryBuffer&) = delete;
-
-  // Appends bytes[0..n-1]; when memory runs out the buffer keeps what fits.
-  void Append(const unsigned char* bytes, std::size_t n) {
-    while (n > 0) {
-      if (capacity_ - size_ < kGrowMargin && !Grow()) {
-        const std::size_t room = capacity_ - size_;
-        std::memcpy(data_ + size_, bytes, std::min(n, room));
-        size_ += std::min(n, room);
-        return;
-      }
-      const std::size_t take = std::min(n, capacity_ - size_);
-      std::memcpy(data_ + size_, bytes, take);
-      size_ += take;
-      bytes += take;
-      n -= take;
-    }
-  }
-  // The bytes with a NUL behind them (the byte kept free).
-  const unsigned char* Terminated() {
-    data_[size_] = 0;
-    return data_;
-  }
-
- private:
-  bool Grow() {
-    if (full_) return false;
-    const std::size_t wanted = std::max(2 * size_, kInlineEntry);
-    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[wanted + 1]);
-    if (larger == nullptr) {
-      full_ = true;
-      return false;
-    }
-    std::memcpy(larger.get(), data_, size_);
-    heap_ = std::move(larger);  // frees the previous heap buffer only now
-    data_ = heap_.get();
-    capacity_ = wanted;
-    return true;
-  }
-
-  unsigned char inline_[kInlineEntry];
-  std::unique_ptr<unsigned char[]> heap_;
-  unsigned char* data_ = inline_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = kInlineEntry - 1;
-  bool full_ = false;
-};
-
-// Unsigned byte order of two NUL-terminated strings.
-int CompareBytes(const unsigned char* a, const unsigned char* b) {
-  while (*a != 0 && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return static_cast<int>(*a) - static_cast<int>(*b);
-}
-
-// The same order for an entry read from its codes.
-int CompareBytes(StreamEntryReader& e, const unsigned char* w) {
-  for (;;) {
-    const unsigned char a = e.Byte();
-    if (a == 0 || a != *w) return static_cast<int>(a) - static_cast<int>(*w);
-    e.Step();
-    ++w;
-  }
-}
-
-// MatchEndings for the ending list the reader is at; kept out of line so
-// that the common comparison does not set up the buffer's frame.
-[[gnu::noinline]] int MatchRestWithEndings(StreamEntryReader& e, const unsigned char* rest) {
-  EntryBuffer endings;
-  e.TakeRest([&endings](const unsigned char* bytes, std::size_t n) { endings.Append(bytes, n); });
-  return MatchEndings(endings.Terminated(), rest);
-}
-
-// An entry (stem and ending list) against a word, as the plain list compares:
-// 0 when the word is the stem or the stem with one of its endings. Only the
-// ending list is copied, for MatchEndings.
-int CompareWithEndings(StreamEntryReader& e, const unsigned char* w) {
-  if (*w == 0) return e.Byte();
-  for (;;) {
-    const unsigned char a = e.Byte();
-    if (a != *w) return static_cast<int>(a) - static_cast<int>(*w);
-    e.Step();
-    ++w;
-    if (e.Byte() == format::kEndingMark) return MatchRestWithEndings(e, w);
-    if (*w == 0) return e.Byte();
-  }
-}
-
-}  // namespace
-
 void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned char* table,
                      char* out) {
   constexpr std::size_t kStackLimit = 1000;
@@ -274,7 +165,7 @@ bool CompressedWordList::Contains(const char* word) {
 
 bool CompressedWordList::Search(const unsigned char* w) {
   auto compareFirst = [this, w](std::size_t i) {
-    return CompareBytes(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
+    return CompareStrings(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
   };
   std::size_t lo = 0;
   std::size_t hi = blockIndex_.size() - 1;
@@ -352,7 +243,7 @@ int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
   next = p0 + 1;
   if (e.Byte() != word[0]) return e.Byte() < word[0] ? -1 : 1;
 
-  const int r = withEndings_ != 0 ? CompareWithEndings(e, word) : CompareBytes(e, word);
+  const int r = withEndings_ != 0 ? CompareEntryWithEndings(e, word) : CompareEntryBytes(e, word);
   next = EntryEnd(pos, std::max(e.At(), p0), last);
   return r;
 }

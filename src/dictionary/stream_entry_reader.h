@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dictionary/code_expansions.h"
+#include "dictionary/entry_comparison.h"
 #include "dictionary/pair_table.h"
 
 namespace stavkoll::dictionary {
@@ -76,6 +77,7 @@ class StreamEntryReader {
   void Step() {
     if (++p_ == end_) NextCode();
   }
+  int MatchRest(const unsigned char* rest) { return MatchRestOfEntry(*this, rest); }
   // The bytes from here up to the entry's end, without its NUL, appended
   // with append(bytes, n); afterwards the reader is at the end.
   template <typename Append>
