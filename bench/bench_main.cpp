@@ -52,7 +52,7 @@ constexpr const char* kUsage =
     "usage: stavkoll-bench --text=FILE.po [--dictionary=FILE] [--table=OUT.md]\n"
     "  [--word-list=FILE] [--word-list-xz=FILE] [--machine=TEXT]\n"
     "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE]\n"
-    "  [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
+    "  [--suggest-passes=N] [--hunspell-suggest-passes=N] [--best-of=N]\n"
     "  [--aspell-lang=sv] [--aspell-dictionary=FILE.multi]\n"
     "  [--hunspell-aff=FILE] [--hunspell-dic=FILE] [Google Benchmark flags]\n";
 
@@ -62,7 +62,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
     const char* name;
     std::string* value;
   };
-  std::string count, seed, passes, slowPasses;
+  std::string count, seed, passes, slowPasses, bestOf;
   const Flag flags[] = {{"--text=", &o->text},
                         {"--dictionary=", &o->dictionary},
                         {"--aspell-lang=", &o->aspellLang},
@@ -77,7 +77,8 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
                         {"--misspellings=", &count},
                         {"--seed=", &seed},
                         {"--suggest-passes=", &passes},
-                        {"--hunspell-suggest-passes=", &slowPasses}};
+                        {"--hunspell-suggest-passes=", &slowPasses},
+                        {"--best-of=", &bestOf}};
   int kept = 1;
   for (int i = 1; i < *argc; ++i) {
     bool ours = false;
@@ -99,6 +100,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
   if (!seed.empty()) o->misspellings.seed = static_cast<std::uint32_t>(std::strtoul(seed.c_str(), nullptr, 10));
   if (!passes.empty()) o->iterations.fast = std::max(1, std::atoi(passes.c_str()));
   if (!slowPasses.empty()) o->iterations.slow = std::max(1, std::atoi(slowPasses.c_str()));
+  if (!bestOf.empty()) o->iterations.bestOf = std::max(1, std::atoi(bestOf.c_str()));
   if (o->text.empty()) {
     std::cerr << kUsage;
     return false;

@@ -67,7 +67,7 @@ machine="$cpu, $(nproc) cores, $(uname -sr), $compiler, RelWithDebInfo (-O2); lo
 table=$out/results.md
 "$build/bin/stavkoll-bench" --text="$text" --dictionary="$dictionary" \
   --word-list="$words" --word-list-xz="$words_xz" --machine="$machine" \
-  --table="$table" "$@"
+  --table="$table" --benchmark_enable_random_interleaving=true "$@"
 
 if [ "${UPDATE_README:-1}" = 1 ]; then
   # Replace what stands between the two markers by the new table.
