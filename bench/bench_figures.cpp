@@ -162,6 +162,11 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
                                  : "**missed** (vs Hunspell)";
   WriteRow(out, check);
 
+  Row distinct = PeerRow(f, "Word check over the distinct words, each once (million words/s)",
+                         &PeerFigures::checkDistinctWordsPerSecond, 1e6, 2);
+  distinct.target = "reported";
+  WriteRow(out, distinct);
+
   Row accepted;
   accepted.figure = "Words of the text accepted";
   for (int p = 0; p < kPeerCount; ++p) accepted.values[p] = Percent(f.peer[p].acceptedShare);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -275,10 +276,19 @@ int Run(int argc, char** argv) {
   f.words = text.Words().size();
   f.messages = text.MessageCount();
   f.droppedWords = text.DroppedWordCount();
+  // Every word once, shuffled with the misspellings' seed: neither text order
+  // nor sorted order, so that no lookup is helped by the one before.
+  std::vector<BenchWord> distinctWords;
   {
-    std::set<std::string> distinct;
-    for (const BenchWord& w : text.Words()) distinct.insert(w.utf8);
-    f.distinctWords = distinct.size();
+    std::set<std::string> seen;
+    for (const BenchWord& w : text.Words()) {
+      if (seen.insert(w.utf8).second) distinctWords.push_back(w);
+    }
+    std::mt19937 rng(o.misspellings.seed);
+    for (std::size_t i = distinctWords.size(); i > 1; --i) {
+      std::swap(distinctWords[i - 1], distinctWords[static_cast<std::size_t>(rng()) % i]);
+    }
+    f.distinctWords = distinctWords.size();
   }
   std::cout << "text: " << f.words << " words (" << f.distinctWords << " distinct), " << f.messages
             << " messages, " << f.droppedWords << " words left out\n";
@@ -348,7 +358,7 @@ int Run(int argc, char** argv) {
   f.checkedCandidatesPerRequest = Mean(checked);
   f.extraAllocationsPerCheckedWord = ExtraAllocationSlope(stavkollRequests, checked);
 
-  RegisterCheckerBenchmarks(c, text, misspellings, o.iterations);
+  RegisterCheckerBenchmarks(c, text, distinctWords, misspellings, o.iterations);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

@@ -83,6 +83,7 @@ void SuggestBenchmark(benchmark::State& state, const MisspellingSet& set, Sugges
 }  // namespace
 
 void RegisterCheckerBenchmarks(Checkers& c, const MessageText& text,
+                               const std::vector<BenchWord>& distinctWords,
                                const MisspellingSet& misspellings, SuggestIterations iterations) {
   BenchFigures& f = Figures();
   const std::vector<BenchWord>& words = text.Words();
@@ -130,6 +131,23 @@ void RegisterCheckerBenchmarks(Checkers& c, const MessageText& text,
     CheckBenchmark(
         state, words, [&c](const BenchWord& w) { return c.hunspell.Check(w); },
         &f.peer[kHunspell].checkWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+
+  const std::vector<BenchWord>& once = distinctWords;
+  benchmark::RegisterBenchmark("check-distinct/stavkoll", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.stavkoll.Check(w); },
+        &f.peer[kStavkoll].checkDistinctWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+  benchmark::RegisterBenchmark("check-distinct/aspell", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.aspell.Check(w); },
+        &f.peer[kAspell].checkDistinctWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+  benchmark::RegisterBenchmark("check-distinct/hunspell", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.hunspell.Check(w); },
+        &f.peer[kHunspell].checkDistinctWordsPerSecond);
   })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
 
   benchmark::RegisterBenchmark("suggest/stavkoll", [&c, &f, &misspellings](benchmark::State& state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "aspell_checker.h"
 #include "hunspell_checker.h"
@@ -34,7 +35,10 @@ struct SuggestIterations {
 };
 
 // Registers every benchmark; the objects must outlive RunSpecifiedBenchmarks.
+// distinctWords: every word of the text once, in an order that does not
+// follow the text, for the word check without the help of repeats.
 void RegisterCheckerBenchmarks(Checkers& checkers, const MessageText& text,
+                               const std::vector<BenchWord>& distinctWords,
                                const MisspellingSet& misspellings, SuggestIterations iterations);
 
 }  // namespace bench
