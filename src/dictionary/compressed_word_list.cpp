@@ -6,101 +6,11 @@
 #include <new>
 
 #include "dictionary/file_format.h"
-#include "dictionary/match_endings.h"
+#include "dictionary/entry_comparison.h"
 #include "dictionary/pair_table.h"
+#include "dictionary/stream_entry_reader.h"
 
 namespace stavkoll::dictionary {
-namespace {
-
-// The longest entry a stream search collects (longer ones are compared by
-// their first 32 KiB). Well-formed entries are a few hundred bytes at most;
-// the bound matters for damaged data whose codes never reach a NUL, which
-// would otherwise be expanded to the block's end on every probe.
-constexpr std::size_t kMaxEntry = std::size_t{1} << 15;
-constexpr std::size_t kInlineEntry = 16384;
-constexpr std::size_t kGrowMargin = 256;
-
-// The decoded entry of one comparison: 16384 bytes on the stack, doubled on
-// the heap when it runs within 256 bytes of its end. One byte is always kept
-// free for a closing NUL.
-class EntryBuffer {
- public:
-  EntryBuffer() = default;
-  EntryBuffer(const EntryBuffer&) = delete;
-  EntryBuffer& operator=(const EntryBuffer&) = delete;
-
-  // Appends the expansion of code; on reaching kMaxEntry (or when memory
-  // runs out) the buffer keeps what fits and reports full().
-  void Append(const unsigned char* table, unsigned char code, unsigned char* stack) {
-    if (full_) return;
-    for (;;) {
-      const std::size_t before = size_;
-      size_ = pairs::ExpandCode(table, code, stack, data_, size_, capacity_);
-      if (size_ < capacity_) break;
-      // Possibly cut off: grow and expand the code again.
-      if (!Grow()) return;
-      size_ = before;
-    }
-    if (capacity_ - size_ < kGrowMargin) Grow();
-  }
-
-  std::size_t size() const { return size_; }
-  bool full() const { return full_; }
-  unsigned char* data() { return data_; }
-  // Puts a NUL behind the collected bytes (the byte kept free).
-  void Terminate() { data_[size_] = 0; }
-
- private:
-  bool Grow() {
-    const std::size_t wanted = std::min(2 * size_, kMaxEntry);
-    if (wanted <= capacity_) {
-      full_ = true;
-      return false;
-    }
-    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[wanted + 1]);
-    if (larger == nullptr) {
-      full_ = true;
-      return false;
-    }
-    std::memcpy(larger.get(), data_, size_);
-    heap_ = std::move(larger);  // frees the previous heap buffer only now
-    data_ = heap_.get();
-    capacity_ = wanted;
-    return true;
-  }
-
-  unsigned char inline_[kInlineEntry];
-  std::unique_ptr<unsigned char[]> heap_;
-  unsigned char* data_ = inline_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = kInlineEntry - 1;
-  bool full_ = false;
-};
-
-// Unsigned byte order of two NUL-terminated strings.
-int CompareBytes(const unsigned char* a, const unsigned char* b) {
-  while (*a != 0 && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return static_cast<int>(*a) - static_cast<int>(*b);
-}
-
-// An entry (stem and ending list) against a word, as the plain list compares:
-// 0 when the word is the stem or the stem with one of its endings.
-int CompareWithEndings(const unsigned char* e, const unsigned char* w) {
-  if (*w == 0) return *e;
-  for (;;) {
-    if (*e != *w) return static_cast<int>(*e) - static_cast<int>(*w);
-    ++e;
-    ++w;
-    if (*e == format::kEndingMark) return MatchEndings(e, w);
-    if (*w == 0) return *e;
-  }
-}
-
-}  // namespace
-
 void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned char* table,
                      char* out) {
   constexpr std::size_t kStackLimit = 1000;
@@ -149,9 +59,12 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   platform::GlobalFree(block_);
   block_ = block;
   blockIndex_.clear();
+  expansions_.Clear();
+  cache_.Clear();
   if (block_ == nullptr) return false;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
-  if (expansionStack_ == nullptr) return false;
+  scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
+  if (expansionStack_ == nullptr || scratch_ == nullptr) return false;
   auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
   bool built = false;
   try {
@@ -162,10 +75,13 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   std::uint32_t used = 0;
   if (built && !blockIndex_.empty()) used = blockIndex_.back()->lastOffset + 1;
   platform::GlobalUnlock(block_);
+  if (built) built = BuildExpansions();
   if (!built) {
     blockIndex_.clear();
     return false;
   }
+  // Without memory for it the list answers all the same, only slower.
+  if (!cache_.Reset()) cache_.Clear();
   // The codes stay where they are; a failed shrink keeps the larger block.
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
@@ -227,11 +143,29 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
   return true;
 }
 
+bool CompressedWordList::BuildExpansions() {
+  if (wordCoded_ != 0) return true;  // word-coded searches compare codes unexpanded
+  std::unique_ptr<const unsigned char*[]> tables(
+      new (std::nothrow) const unsigned char*[std::max<std::size_t>(blockIndex_.size(), 1)]);
+  if (tables == nullptr) return false;
+  for (std::size_t i = 0; i < blockIndex_.size(); ++i) tables[i] = blockIndex_[i]->pairTable.get();
+  return expansions_.Build(tables.get(), blockIndex_.size());
+}
+
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
+  std::size_t slot = 0;
+  const LookupCache::Answer kept = cache_.Find(w, &slot);
+  if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
+  const bool found = Search(w);
+  cache_.Keep(slot, w, found);
+  return found;
+}
+
+bool CompressedWordList::Search(const unsigned char* w) {
   auto compareFirst = [this, w](std::size_t i) {
-    return CompareBytes(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
+    return CompareStrings(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
   };
   std::size_t lo = 0;
   std::size_t hi = blockIndex_.size() - 1;
@@ -256,6 +190,7 @@ bool CompressedWordList::Contains(const char* word) {
   if (block.lastOffset < block.firstOffset) return false;
   currentPairs_ = block.pairTable.get();
   currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
+  currentExpansions_ = expansions_.At(mid);
   codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
   const bool found = wordCoded_ != 0 ? FindCodedWord(block.firstOffset, block.lastOffset, w)
                                      : FindStreamWord(block.firstOffset, block.lastOffset, w);
@@ -287,47 +222,42 @@ bool CompressedWordList::FindStreamWord(std::uint32_t first, std::uint32_t last,
 int CompressedWordList::CompareEntryAt(std::uint32_t first, std::uint32_t last,
                                        std::uint32_t& pos, std::uint32_t& next,
                                        const unsigned char* word) {
-  const unsigned char* table = currentPairs_;
-  unsigned char* stack = expansionStack_.get();
+  const unsigned char* nuls = currentNulPositions_;
   const std::uint32_t p0 = pos;
-  while (currentNulPositions_[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
-  const unsigned char nulAt = currentNulPositions_[codes_[pos]];
-  const std::size_t k = nulAt == pairs::kNoNul ? 0 : std::size_t{nulAt} + 1;
+  while (nuls[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
+  const unsigned char nulAt = nuls[codes_[pos]];
+  const std::uint32_t k = nulAt == pairs::kNoNul ? 0 : std::uint32_t{nulAt} + 1;
 
-  EntryBuffer e;
-  e.Append(table, codes_[pos], stack);
-  std::uint32_t at = pos;
-  if (k >= e.size()) {
+  const CodeSource source(currentExpansions_, currentPairs_, expansionStack_.get(), scratch_.get());
+  StreamEntryReader e(source, codes_, last, kMaxEntry);
+  if (k >= e.StartAt(pos)) {
     // The NUL closed the code: the entry begins with the next one.
     if (pos >= last) {
       next = p0 + 1;
       return 1;
     }
-    ++at;
-    e.Append(table, codes_[at], stack);
+    e.StartNextCode();
+  } else {
+    e.Skip(k);
   }
   next = p0 + 1;
-  if (k >= e.size()) return 1;  // only when memory ran out
-  if (e.data()[k] != word[0]) return e.data()[k] < word[0] ? -1 : 1;
+  if (e.Byte() != word[0]) return e.Byte() < word[0] ? -1 : 1;
 
-  next = at;
-  while (next < p0 && !e.full()) {
+  const int r = withEndings_ != 0 ? CompareEntryWithEndings(e, word) : CompareEntryBytes(e, word);
+  next = EntryEnd(pos, std::max(e.At(), p0), last);
+  return r;
+}
+
+std::uint32_t CompressedWordList::EntryEnd(std::uint32_t pos, std::uint32_t from,
+                                           std::uint32_t last) const {
+  // The entry's NUL is in the first code behind pos that holds one.
+  std::uint32_t next = from;
+  if (next > pos && currentNulPositions_[codes_[next]] != pairs::kNoNul) return next;
+  for (std::uint32_t taken = 0; next < last && taken < kMaxEntry; ++taken) {
     ++next;
-    e.Append(table, codes_[next], stack);
+    if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
   }
-  auto holdsNul = [&e, k]() {
-    return std::memchr(e.data() + k, 0, e.size() - k) != nullptr;
-  };
-  if (!holdsNul()) {
-    while (next < last && !e.full()) {
-      ++next;
-      e.Append(table, codes_[next], stack);
-      if (currentNulPositions_[codes_[next]] != pairs::kNoNul) break;
-    }
-  }
-  e.Terminate();
-  const unsigned char* entry = e.data() + k;
-  return withEndings_ != 0 ? CompareWithEndings(entry, word) : CompareBytes(entry, word);
+  return next;
 }
 
 bool CompressedWordList::FindCodedWord(std::uint32_t first, std::uint32_t last,

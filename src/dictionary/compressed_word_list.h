@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary/code_expansions.h"
+#include "dictionary/lookup_cache.h"
 #include "dictionary/word_list.h"
 
 namespace stavkoll::dictionary {
@@ -51,22 +53,41 @@ class CompressedWordList final : public WordList {
   std::size_t BlockCount() const { return blockIndex_.size(); }
   // The first word of block i (i below BlockCount()).
   const char* FirstWord(std::size_t i) const { return blockIndex_[i]->firstWord.get(); }
+  // Heap bytes of what the list keeps for speed: the codes' expansions and
+  // the answers of recent lookups.
+  std::size_t ExpansionBytes() const { return expansions_.Bytes(); }
+  std::size_t CacheBytes() const { return cache_.Bytes(); }
 
  private:
   bool LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped);
+  // Expands the codes of every stream-coded block; false when memory runs out.
+  bool BuildExpansions();
+  // Contains without the cache: the bisection over the blocks' first
+  // words, then the search of one block.
+  bool Search(const unsigned char* word);
   bool FindStreamWord(std::uint32_t first, std::uint32_t last, const unsigned char* word);
   int CompareEntryAt(std::uint32_t first, std::uint32_t last, std::uint32_t& pos,
                      std::uint32_t& next, const unsigned char* word);
+  // The next position CompareEntryAt gives for an entry that begins in the
+  // code at pos or behind it: from (at least the probed position, and no
+  // further than the entry's NUL), or the code holding the entry's NUL when
+  // that lies behind from (last when the block ends first).
+  std::uint32_t EntryEnd(std::uint32_t pos, std::uint32_t from, std::uint32_t last) const;
   bool FindCodedWord(std::uint32_t first, std::uint32_t last, const unsigned char* word);
 
   std::vector<std::unique_ptr<BlockIndexEntry>> blockIndex_;
   platform::MemoryHandle block_ = nullptr;
   std::unique_ptr<unsigned char[]> expansionStack_;
+  // For a block without expansions in expansions_: the latest one expanded.
+  std::unique_ptr<unsigned char[]> scratch_;
+  CodeExpansions expansions_;
+  LookupCache cache_;
   std::uint32_t wordCoded_;
   std::uint32_t withEndings_;
   // Set by Contains for the block it searches.
   const unsigned char* currentPairs_ = nullptr;
   const unsigned char* currentNulPositions_ = nullptr;
+  CodeExpansions::Block currentExpansions_;
   const unsigned char* codes_ = nullptr;  // the locked data block during a search
 };
 

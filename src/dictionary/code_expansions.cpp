@@ -1,0 +1,113 @@
+#include "dictionary/code_expansions.h"
+
+#include <cstring>
+#include <new>
+
+#include "dictionary/pair_table.h"
+
+namespace stavkoll::dictionary {
+namespace {
+
+constexpr std::size_t kOffsetsPerBlock = 257;
+
+// The length of every code's expansion; the table is acyclic, so the
+// recursion is at most 256 deep. Lengths stay at or below
+// pairs::kMaxExpansion for an accepted table.
+std::uint32_t LengthOf(const unsigned char* table, unsigned char code, std::uint32_t* lengths) {
+  if (lengths[code] != 0) return lengths[code];
+  std::uint32_t n = 1;
+  if (!pairs::IsLiteral(table, code)) {
+    n = LengthOf(table, pairs::First(table, code), lengths) +
+        LengthOf(table, pairs::Second(table, code), lengths);
+  }
+  lengths[code] = n;
+  return n;
+}
+
+// Writes the expansion of code at out + offsets[code] from those of its two
+// parts, which are written first.
+void Fill(const unsigned char* table, unsigned char code, const std::uint16_t* offsets,
+          unsigned char* out, bool* done) {
+  if (done[code]) return;
+  unsigned char* at = out + offsets[code];
+  if (pairs::IsLiteral(table, code)) {
+    *at = code;
+  } else {
+    const unsigned char a = pairs::First(table, code);
+    const unsigned char b = pairs::Second(table, code);
+    Fill(table, a, offsets, out, done);
+    Fill(table, b, offsets, out, done);
+    const std::size_t na = static_cast<std::size_t>(offsets[a + 1] - offsets[a]);
+    const std::size_t nb = static_cast<std::size_t>(offsets[b + 1] - offsets[b]);
+    std::memcpy(at, out + offsets[a], na);
+    std::memcpy(at + na, out + offsets[b], nb);
+  }
+  done[code] = true;
+}
+
+}  // namespace
+
+void CodeExpansions::Clear() {
+  arena_.reset();
+  bases_.reset();
+  offsets_.reset();
+  arenaBytes_ = 0;
+  count_ = 0;
+}
+
+bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count) {
+  Clear();
+  if (count == 0) return true;
+  std::unique_ptr<std::uint32_t[]> bases(new (std::nothrow) std::uint32_t[count]);
+  std::unique_ptr<std::uint16_t[]> offsets(new (std::nothrow) std::uint16_t[kOffsetsPerBlock * count]);
+  if (bases == nullptr || offsets == nullptr) return false;
+
+  // First the offsets and the arena's size, then the arena in one piece.
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t lengths[256] = {};
+    std::uint16_t* o = offsets.get() + kOffsetsPerBlock * i;
+    std::uint32_t sum = 0;
+    bool flat = true;
+    for (unsigned c = 0; c < 256; ++c) {
+      o[c] = static_cast<std::uint16_t>(flat ? sum : 0);
+      sum += LengthOf(tables[i], static_cast<unsigned char>(c), lengths);
+      if (sum > kMaxBlockBytes) flat = false;
+    }
+    o[256] = static_cast<std::uint16_t>(flat ? sum : 0);
+    if (flat && total + sum < kNoBlock) {
+      bases[i] = static_cast<std::uint32_t>(total);
+      total += sum;
+    } else {
+      bases[i] = kNoBlock;
+    }
+  }
+  std::unique_ptr<unsigned char[]> arena(new (std::nothrow) unsigned char[total == 0 ? 1 : total]);
+  if (arena == nullptr) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (bases[i] == kNoBlock) continue;
+    bool done[256] = {};
+    for (unsigned c = 0; c < 256; ++c) {
+      Fill(tables[i], static_cast<unsigned char>(c), offsets.get() + kOffsetsPerBlock * i,
+           arena.get() + bases[i], done);
+    }
+  }
+  arena_ = std::move(arena);
+  bases_ = std::move(bases);
+  offsets_ = std::move(offsets);
+  arenaBytes_ = total == 0 ? 1 : total;
+  count_ = count;
+  return true;
+}
+
+CodeExpansions::Block CodeExpansions::At(std::size_t i) const {
+  if (i >= count_ || bases_[i] == kNoBlock) return Block();
+  return Block(arena_.get() + bases_[i], offsets_.get() + kOffsetsPerBlock * i);
+}
+
+std::size_t CodeExpansions::Bytes() const {
+  if (count_ == 0) return 0;
+  return arenaBytes_ + count_ * (sizeof(std::uint32_t) + kOffsetsPerBlock * sizeof(std::uint16_t));
+}
+
+}  // namespace stavkoll::dictionary

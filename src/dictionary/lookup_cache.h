@@ -1,0 +1,52 @@
+// The answers of a list's latest lookups, so that the words a text repeats
+// (most of its tokens) cost a hash and a comparison instead of a search.
+// Direct-mapped: a word hashes to one slot, which holds the last word looked
+// up there and its answer; a word longer than kMaxWord bytes is never kept.
+// The lists that use it never change after loading, so a kept answer stays
+// exact.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace stavkoll::dictionary {
+
+class LookupCache {
+ public:
+  static constexpr std::size_t kSlots = 8192;  // 256 KiB
+  static constexpr std::size_t kMaxWord = 30;
+
+  // What Find knows of a word.
+  enum class Answer : unsigned char { Unknown, Present, Absent };
+
+  LookupCache() = default;
+  LookupCache(const LookupCache&) = delete;
+  LookupCache& operator=(const LookupCache&) = delete;
+
+  // Allocates the slots, all empty; false when memory runs out (the cache
+  // then keeps nothing, and every Find gives Unknown).
+  bool Reset();
+  void Clear() { slots_.reset(); }
+
+  // The kept answer for word (NUL-terminated); Unknown when the slot holds
+  // another word. Sets *slot to what Keep needs afterwards.
+  Answer Find(const unsigned char* word, std::size_t* slot) const;
+  // Keeps the answer for word in the slot Find gave it.
+  void Keep(std::size_t slot, const unsigned char* word, bool present);
+
+  std::size_t Bytes() const { return slots_ != nullptr ? kSlots * sizeof(Slot) : 0; }
+
+ private:
+  struct Slot {
+    unsigned char length;  // kEmpty when the slot holds no word
+    unsigned char present;
+    unsigned char bytes[kMaxWord];
+  };
+  static_assert(sizeof(Slot) == 32);
+  static constexpr unsigned char kEmpty = 0xFF;
+
+  std::unique_ptr<Slot[]> slots_;
+};
+
+}  // namespace stavkoll::dictionary
