@@ -76,7 +76,9 @@ configure_and_build() {
 run_ctest() {
   local stage=$1 dir=$2 log="$2.ctest.log"
   echo "== $stage: ctest"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  # A hung test (a wine dialog, a lost lock) fails after 15 minutes instead of
+  # eating the CI's time.
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 2>&1 | tee "$log"
   local line total bad skip
   line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
