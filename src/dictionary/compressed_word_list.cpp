@@ -82,7 +82,9 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
     return false;
   }
   // Without memory for these the list answers all the same, only slower.
-  if (!cache_.Reset()) cache_.Clear();
+  // The cache grows with the list: 32 slots a block, 8192 for the default
+  // dictionary's 268 blocks.
+  if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
   BuildProbeMemo();
   // The codes stay where they are; a failed shrink keeps the larger block.
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
@@ -243,7 +245,8 @@ bool CompressedWordList::Contains(const char* word) {
 
 bool CompressedWordList::Search(const unsigned char* w) {
   auto compareFirst = [this, w](std::size_t i) {
-    return CompareStrings(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
+    const char* firstWord = blockIndex_[i]->firstWord.get();
+    return CompareStrings(w, reinterpret_cast<const unsigned char*>(firstWord));
   };
   std::size_t lo = 0;
   std::size_t hi = blockIndex_.size() - 1;

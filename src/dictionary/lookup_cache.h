@@ -14,7 +14,9 @@ namespace stavkoll::dictionary {
 
 class LookupCache {
  public:
-  static constexpr std::size_t kSlots = 8192;  // 256 KiB
+  // 32 bytes a slot: from 8 KiB up to 256 KiB.
+  static constexpr std::size_t kMinSlots = 256;
+  static constexpr std::size_t kMaxSlots = 8192;
   static constexpr std::size_t kMaxWord = 30;
 
   // What Find knows of a word.
@@ -24,10 +26,14 @@ class LookupCache {
   LookupCache(const LookupCache&) = delete;
   LookupCache& operator=(const LookupCache&) = delete;
 
-  // Allocates the slots, all empty; false when memory runs out (the cache
-  // then keeps nothing, and every Find gives Unknown).
-  bool Reset();
-  void Clear() { slots_.reset(); }
+  // Allocates about wanted slots (a power of two from kMinSlots to
+  // kMaxSlots), all empty; false when memory runs out (the cache then keeps
+  // nothing, and every Find gives Unknown).
+  bool Reset(std::size_t wanted);
+  void Clear() {
+    slots_.reset();
+    count_ = 0;
+  }
 
   // The kept answer for word (NUL-terminated); Unknown when the slot holds
   // another word. Sets *slot to what Keep needs afterwards.
@@ -35,7 +41,7 @@ class LookupCache {
   // Keeps the answer for word in the slot Find gave it.
   void Keep(std::size_t slot, const unsigned char* word, bool present);
 
-  std::size_t Bytes() const { return slots_ != nullptr ? kSlots * sizeof(Slot) : 0; }
+  std::size_t Bytes() const { return count_ * sizeof(Slot); }
 
  private:
   struct Slot {
@@ -47,6 +53,7 @@ class LookupCache {
   static constexpr unsigned char kEmpty = 0xFF;
 
   std::unique_ptr<Slot[]> slots_;
+  std::size_t count_ = 0;  // a power of two, or 0
 };
 
 }  // namespace stavkoll::dictionary
