@@ -235,11 +235,11 @@ void CompressedWordList::SelectBlock(std::size_t b) {
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
-  std::size_t slot = 0;
-  const LookupCache::Answer kept = cache_.Find(w, &slot);
+  std::size_t pair = 0;
+  const LookupCache::Answer kept = cache_.Find(w, &pair);
   if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
   const bool found = Search(w);
-  cache_.Keep(slot, w, found);
+  cache_.Keep(pair, w, found);
   return found;
 }
 
