@@ -59,7 +59,8 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
   Clear();
   if (count == 0) return true;
   std::unique_ptr<std::uint32_t[]> bases(new (std::nothrow) std::uint32_t[count]);
-  std::unique_ptr<std::uint16_t[]> offsets(new (std::nothrow) std::uint16_t[kOffsetsPerBlock * count]);
+  std::unique_ptr<std::uint16_t[]> offsets(
+      new (std::nothrow) std::uint16_t[kOffsetsPerBlock * count]);
   if (bases == nullptr || offsets == nullptr) return false;
 
   // First the offsets and the arena's size, then the arena in one piece.

@@ -61,6 +61,7 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   blockIndex_.clear();
   expansions_.Clear();
   cache_.Clear();
+  memo_.Clear();
   if (block_ == nullptr) return false;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
   scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
@@ -80,8 +81,11 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
     blockIndex_.clear();
     return false;
   }
-  // Without memory for it the list answers all the same, only slower.
-  if (!cache_.Reset()) cache_.Clear();
+  // Without memory for these the list answers all the same, only slower.
+  // The cache grows with the list: 32 slots a block, 8192 for the default
+  // dictionary's 268 blocks.
+  if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
+  BuildProbeMemo();
   // The codes stay where they are; a failed shrink keeps the larger block.
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
@@ -152,20 +156,97 @@ bool CompressedWordList::BuildExpansions() {
   return expansions_.Build(tables.get(), blockIndex_.size());
 }
 
+void CompressedWordList::BuildProbeMemo() {
+  if (wordCoded_ != 0 || !memo_.Reset(blockIndex_.size())) return;
+  codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
+  for (std::size_t b = 0; b < blockIndex_.size(); ++b) {
+    const BlockIndexEntry& block = *blockIndex_[b];
+    if (block.lastOffset < block.firstOffset) continue;
+    SelectBlock(b);
+    KeepProbes(b, 1, block.firstOffset, block.lastOffset, block.firstOffset, block.lastOffset);
+  }
+  platform::GlobalUnlock(block_);
+  codes_ = nullptr;
+}
+
+void CompressedWordList::KeepProbes(std::size_t b, std::size_t n, std::int64_t lo,
+                                    std::int64_t hi, std::uint32_t first, std::uint32_t last) {
+  ProbeNode* node = memo_.Node(b, n);
+  if (node == nullptr || lo > hi) return;
+  // What CompareEntryAt does up to its first comparison.
+  const auto mid = static_cast<std::uint32_t>((lo + hi) / 2);
+  std::uint32_t pos = mid;
+  while (currentNulPositions_[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
+  const unsigned char nulAt = currentNulPositions_[codes_[pos]];
+  const std::uint32_t k = nulAt == pairs::kNoNul ? 0 : std::uint32_t{nulAt} + 1;
+  const CodeSource source(currentExpansions_, currentPairs_, expansionStack_.get(), scratch_.get());
+  StreamEntryReader e(source, codes_, last, kMaxEntry);
+  node->probe = mid;
+  node->pos = pos;
+  if (k >= e.StartAt(pos)) {
+    if (pos >= last) {
+      node->kind = ProbeNode::kBehindBlock;
+      KeepProbes(b, 2 * n, lo, static_cast<std::int64_t>(pos) - 1, first, last);
+      return;
+    }
+    e.StartNextCode();
+  } else {
+    e.Skip(k);
+  }
+  node->kind = ProbeNode::kEntry;
+  std::size_t i = 0;
+  for (; i < ProbeNode::kKept && e.Byte() != 0; ++i, e.Step()) node->bytes[i] = e.Byte();
+  node->length = static_cast<unsigned char>(i);
+  node->complete = e.Byte() == 0 ? 1 : 0;
+  node->next = EntryEnd(pos, std::max(e.At(), mid), last);
+  KeepProbes(b, 2 * n, lo, static_cast<std::int64_t>(pos) - 1, first, last);
+  KeepProbes(b, 2 * n + 1, std::max<std::int64_t>(node->next, std::int64_t{mid} + 1), hi, first,
+             last);
+}
+
+bool CompressedWordList::CompareKept(const ProbeNode& node, const unsigned char* word, int* r,
+                                     std::uint32_t* pos, std::uint32_t* next) const {
+  *pos = node.pos;
+  *next = node.probe + 1;
+  if (node.kind == ProbeNode::kBehindBlock) {
+    *r = 1;
+    return true;
+  }
+  KeptEntryReader e(node);
+  const unsigned char b0 = e.Byte();
+  if (e.Overrun()) return false;
+  if (b0 != word[0]) {
+    *r = b0 < word[0] ? -1 : 1;
+    return true;
+  }
+  *r = withEndings_ != 0 ? CompareEntryWithEndings(e, word) : CompareEntryBytes(e, word);
+  if (e.Overrun()) return false;
+  *next = node.next;
+  return true;
+}
+
+void CompressedWordList::SelectBlock(std::size_t b) {
+  currentBlock_ = b;
+  currentPairs_ = blockIndex_[b]->pairTable.get();
+  currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
+  currentExpansions_ = expansions_.At(b);
+}
+
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
-  std::size_t slot = 0;
-  const LookupCache::Answer kept = cache_.Find(w, &slot);
+  std::size_t pair = 0;
+  const LookupCache::Answer kept = cache_.Find(w, &pair);
   if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
   const bool found = Search(w);
-  cache_.Keep(slot, w, found);
+  cache_.Keep(pair, w, found);
   return found;
 }
 
 bool CompressedWordList::Search(const unsigned char* w) {
   auto compareFirst = [this, w](std::size_t i) {
-    return CompareStrings(w, reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get()));
+    const char* firstWord = blockIndex_[i]->firstWord.get();
+    return CompareStrings(w, reinterpret_cast<const unsigned char*>(firstWord));
   };
   std::size_t lo = 0;
   std::size_t hi = blockIndex_.size() - 1;
@@ -188,9 +269,7 @@ bool CompressedWordList::Search(const unsigned char* w) {
 
   const BlockIndexEntry& block = *blockIndex_[mid];
   if (block.lastOffset < block.firstOffset) return false;
-  currentPairs_ = block.pairTable.get();
-  currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
-  currentExpansions_ = expansions_.At(mid);
+  SelectBlock(mid);
   codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
   const bool found = wordCoded_ != 0 ? FindCodedWord(block.firstOffset, block.lastOffset, w)
                                      : FindStreamWord(block.firstOffset, block.lastOffset, w);
@@ -203,17 +282,26 @@ bool CompressedWordList::FindStreamWord(std::uint32_t first, std::uint32_t last,
                                         const unsigned char* word) {
   std::int64_t lo = first;
   std::int64_t hi = last;
+  std::size_t n = 1;  // the node of the probe tree this probe stands at
   while (lo <= hi) {
     const auto mid = static_cast<std::uint32_t>((lo + hi) / 2);
     std::uint32_t pos = mid;
     std::uint32_t next = mid + 1;
-    const int r = CompareEntryAt(first, last, pos, next, word);
+    int r = 0;
+    const ProbeNode* kept = memo_.Node(currentBlock_, n);
+    if (kept == nullptr || kept->kind == ProbeNode::kNone || kept->probe != mid ||
+        !CompareKept(*kept, word, &r, &pos, &next)) {
+      pos = mid;
+      r = CompareEntryAt(first, last, pos, next, word);
+    }
     if (r == 0) return true;
     if (r > 0) {
       hi = static_cast<std::int64_t>(pos) - 1;
+      n = 2 * n;
     } else {
       // Damaged data can leave next at mid; always move on.
       lo = std::max<std::int64_t>(next, static_cast<std::int64_t>(mid) + 1);
+      n = 2 * n + 1;
     }
   }
   return false;

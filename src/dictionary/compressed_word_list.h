@@ -15,6 +15,7 @@
 
 #include "dictionary/code_expansions.h"
 #include "dictionary/lookup_cache.h"
+#include "dictionary/probe_memo.h"
 #include "dictionary/word_list.h"
 
 namespace stavkoll::dictionary {
@@ -57,11 +58,24 @@ class CompressedWordList final : public WordList {
   // the answers of recent lookups.
   std::size_t ExpansionBytes() const { return expansions_.Bytes(); }
   std::size_t CacheBytes() const { return cache_.Bytes(); }
+  std::size_t ProbeMemoBytes() const { return memo_.Bytes(); }
 
  private:
   bool LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped);
   // Expands the codes of every stream-coded block; false when memory runs out.
   bool BuildExpansions();
+  // Keeps the top probes of every stream-coded block's search in memo_
+  // (none when memory runs out).
+  void BuildProbeMemo();
+  // Fills node n of block b for a search between lo and hi, and its children.
+  void KeepProbes(std::size_t b, std::size_t n, std::int64_t lo, std::int64_t hi,
+                  std::uint32_t first, std::uint32_t last);
+  // CompareEntryAt's result, pos and next from a kept node; false when its
+  // kept bytes do not decide, and CompareEntryAt must run.
+  bool CompareKept(const ProbeNode& node, const unsigned char* word, int* r, std::uint32_t* pos,
+                   std::uint32_t* next) const;
+  // Makes block b the one searched.
+  void SelectBlock(std::size_t b);
   // Contains without the cache: the bisection over the blocks' first
   // words, then the search of one block.
   bool Search(const unsigned char* word);
@@ -82,12 +96,14 @@ class CompressedWordList final : public WordList {
   std::unique_ptr<unsigned char[]> scratch_;
   CodeExpansions expansions_;
   LookupCache cache_;
+  ProbeMemo memo_;
   std::uint32_t wordCoded_;
   std::uint32_t withEndings_;
   // Set by Contains for the block it searches.
   const unsigned char* currentPairs_ = nullptr;
   const unsigned char* currentNulPositions_ = nullptr;
   CodeExpansions::Block currentExpansions_;
+  std::size_t currentBlock_ = 0;
   const unsigned char* codes_ = nullptr;  // the locked data block during a search
 };
 

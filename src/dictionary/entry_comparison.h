@@ -3,17 +3,15 @@
 // first bytes of an entry kept from an earlier search (ProbeMemo).
 //
 // A reader gives Byte() (0 behind the entry's end), Step() to the next
-// byte, and MatchRest(rest): MatchEndings of the ending list it stands at
-// against the rest of the word. The comparisons never step behind a 0.
+// byte, and MatchRest(rest): MatchEndings (match_endings.h) of the ending
+// list it stands at against the rest of the word. The comparisons never step behind a 0.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
 #include "dictionary/file_format.h"
 
 namespace stavkoll::dictionary {
-
-class StreamEntryReader;
 
 // The longest entry a stream search collects (longer ones are compared by
 // their first 32 KiB). Well-formed entries are a few hundred bytes at most;
@@ -55,10 +53,5 @@ int CompareEntryWithEndings(Reader& e, const unsigned char* w) {
     if (*w == 0) return e.Byte();
   }
 }
-
-// MatchEndings (match_endings.h) for the ending list the reader stands at,
-// collected into a buffer of 16384 bytes on the stack that is doubled on the
-// heap when it runs within 256 bytes of its end.
-int MatchRestOfEntry(StreamEntryReader& e, const unsigned char* rest);
 
 }  // namespace stavkoll::dictionary

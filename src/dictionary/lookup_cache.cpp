@@ -1,44 +1,59 @@
 #include "dictionary/lookup_cache.h"
 
 #include <cstring>
+#include <utility>
 #include <new>
 
 namespace stavkoll::dictionary {
 
-bool LookupCache::Reset() {
-  slots_.reset(new (std::nothrow) Slot[kSlots]);
+bool LookupCache::Reset(std::size_t wanted) {
+  Clear();
+  std::size_t n = kMinSlots;
+  while (n < wanted && n < kMaxSlots) n *= 2;
+  slots_.reset(new (std::nothrow) Slot[n]);
   if (slots_ == nullptr) return false;
-  for (std::size_t i = 0; i < kSlots; ++i) slots_[i].length = kEmpty;
+  for (std::size_t i = 0; i < n; ++i) slots_[i].length = kEmpty;
+  count_ = n;
   return true;
 }
 
-LookupCache::Answer LookupCache::Find(const unsigned char* word, std::size_t* slot) const {
-  // FNV-1a over the word; its length comes with it, and a word too long to
-  // keep is told apart by the length alone.
+LookupCache::Answer LookupCache::Find(const unsigned char* word, std::size_t* pair) {
+  // FNV-1a over the word, which also gives its length; a word longer than
+  // kMaxWord is never kept, so the hash stops there.
   std::uint32_t h = 2166136261u;
   std::size_t n = 0;
   for (; word[n] != 0; ++n) {
     if (n == kMaxWord) {
-      *slot = kSlots;
+      *pair = count_;
       return Answer::Unknown;
     }
     h = (h ^ word[n]) * 16777619u;
   }
-  *slot = (h ^ (h >> 15)) & (kSlots - 1);
-  if (slots_ == nullptr) return Answer::Unknown;
-  const Slot& s = slots_[*slot];
-  if (s.length != n || std::memcmp(s.bytes, word, n) != 0) return Answer::Unknown;
-  return s.present != 0 ? Answer::Present : Answer::Absent;
+  if (count_ == 0) {
+    *pair = 0;
+    return Answer::Unknown;
+  }
+  *pair = ((h ^ (h >> 15)) & (count_ / 2 - 1)) * 2;
+  Slot* s = &slots_[*pair];
+  auto holds = [word, n](const Slot& slot) {
+    return slot.length == n && std::memcmp(slot.bytes, word, n) == 0;
+  };
+  if (!holds(s[0])) {
+    if (!holds(s[1])) return Answer::Unknown;
+    std::swap(s[0], s[1]);
+  }
+  return s[0].present != 0 ? Answer::Present : Answer::Absent;
 }
 
-void LookupCache::Keep(std::size_t slot, const unsigned char* word, bool present) {
-  if (slots_ == nullptr || slot >= kSlots) return;
+void LookupCache::Keep(std::size_t pair, const unsigned char* word, bool present) {
+  if (pair >= count_) return;
   const std::size_t n = std::strlen(reinterpret_cast<const char*>(word));
   if (n > kMaxWord) return;
-  Slot& s = slots_[slot];
-  s.length = static_cast<unsigned char>(n);
-  s.present = present ? 1 : 0;
-  std::memcpy(s.bytes, word, n);
+  Slot* s = &slots_[pair];
+  s[1] = s[0];
+  s[0].length = static_cast<unsigned char>(n);
+  s[0].present = present ? 1 : 0;
+  std::memcpy(s[0].bytes, word, n);
 }
 
 }  // namespace stavkoll::dictionary

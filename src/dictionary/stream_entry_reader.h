@@ -7,6 +7,7 @@
 
 #include "dictionary/code_expansions.h"
 #include "dictionary/entry_comparison.h"
+#include "dictionary/match_endings.h"
 #include "dictionary/pair_table.h"
 
 namespace stavkoll::dictionary {
@@ -77,19 +78,7 @@ class StreamEntryReader {
   void Step() {
     if (++p_ == end_) NextCode();
   }
-  int MatchRest(const unsigned char* rest) { return MatchRestOfEntry(*this, rest); }
-  // The bytes from here up to the entry's end, without its NUL, appended
-  // with append(bytes, n); afterwards the reader is at the end.
-  template <typename Append>
-  void TakeRest(Append&& append) {
-    for (;;) {
-      const unsigned char* p = p_;
-      while (p != end_ && *p != 0) ++p;
-      if (p != p_) append(p_, static_cast<std::size_t>(p - p_));
-      if (p != end_) return;
-      NextCode();
-    }
-  }
+  int MatchRest(const unsigned char* rest) { return MatchEndingsOf(*this, rest); }
 
  private:
   void Take(unsigned char code) {

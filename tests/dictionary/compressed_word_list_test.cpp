@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -250,6 +252,65 @@ TEST(CompressedWordList, LongFirstWordIsCutWithAMessage) {
   auto fits = Loaded(Block(kLiterals, '\0' + std::string(999, 'a') + '\0'), Coding::Stream);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(std::strlen(fits->FirstWord(0)), 999u);
+}
+
+// Every answer of list for words, asked twice: the second ask of a word is
+// answered by the list's cache of recent lookups and must not differ.
+void ExpectAnswers(CompressedWordList& list, const std::vector<std::string>& words, bool present) {
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& w : words) EXPECT_EQ(list.Contains(w.c_str()), present) << w;
+  }
+}
+
+TEST(CompressedWordList, LongSharedPrefixesAndRepeatedAsksGiveTheSameAnswers) {
+  // One stream-coded block of literals with 3000 entries, half of them
+  // sharing 24 bytes, more than the bytes a block keeps of its top probes;
+  // the rest short. Neighbours of every word are asked as well.
+  std::vector<std::string> words;
+  for (int i = 0; i < 1500; ++i) {
+    char w[40];
+    std::snprintf(w, sizeof w, "langtprefixlangtprefixab%04d", i);
+    words.emplace_back(w);
+    std::snprintf(w, sizeof w, "k%03d", i % 1000);
+    words.emplace_back(w + std::string(static_cast<std::size_t>(i / 1000), 'q'));
+  }
+  std::sort(words.begin(), words.end());
+  std::string stream(1, '\0');
+  for (const std::string& w : words) stream += w + '\0';
+  auto list = Loaded(Block(kLiterals, stream), Coding::Stream);
+  ExpectAnswers(*list, words, true);
+  std::vector<std::string> others;
+  for (const std::string& w : words) {
+    others.push_back(w + "0");
+    others.push_back(w.substr(0, w.size() - 1));
+  }
+  others.erase(std::remove_if(others.begin(), others.end(),
+                              [&words](const std::string& w) {
+                                return std::binary_search(words.begin(), words.end(), w);
+                              }),
+               others.end());
+  ExpectAnswers(*list, others, false);
+}
+
+TEST(CompressedWordList, BlockWithHugeExpansionsIsSearchedAsWell) {
+  // Code 0x80 is "aa"; in the second table, 30 more codes of 4 KiB each
+  // (doubling 'x' up to 2 KiB, then pairs of that) make the block's
+  // expansions too large to keep, so its search walks the pairs instead.
+  std::vector<std::array<unsigned, 3>> small = {{0x80, 'a', 'a'}};
+  std::vector<std::array<unsigned, 3>> huge = small;
+  huge.push_back({0xC0, 'x', 'x'});
+  for (unsigned c = 0xC1; c <= 0xCA; ++c) huge.push_back({c, c - 1, c - 1});  // up to 2 KiB
+  for (unsigned c = 0xD0; c < 0xD0 + 30; ++c) huge.push_back({c, 0xCA, 0xCA});
+  const std::string codes = Bytes("\0\x80\x80" "c\0\x80" "b\0apa\0bil\0");
+  for (const auto& pairList : {small, huge}) {
+    for (Endings endings : {Endings::Without, Endings::With}) {
+      auto list = Loaded(Block(Description(pairList), codes), Coding::Stream, endings);
+      // 257 bytes of expansions kept, or none.
+      EXPECT_EQ(list->ExpansionBytes() > 700, pairList.size() == 1);
+      ExpectAnswers(*list, {"apa", "aab", "aaaac", "bil"}, true);
+      ExpectAnswers(*list, {"aa", "aaa", "aac", "ab", "bi", "bilx"}, false);
+    }
+  }
 }
 
 }  // namespace
