@@ -6,6 +6,7 @@
 #include "stavkoll.h"
 #include "support/compressed_fixture.h"
 #include "support/fixture_files.h"
+#include "support/found_flags.h"
 
 namespace {
 
@@ -14,20 +15,9 @@ using stavkoll::testing::DictionaryFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::ReadFileBytes;
+using stavkoll::testing::Found;
+using stavkoll::testing::LibraryFileBytes;
 using stavkoll::testing::TempDir;
-
-std::string LibraryFile(const std::string& wordData, const std::string& label) {
-  FixtureHeader h;
-  h.caseSensitive = 1;
-  h.label = label;
-  return DictionaryFileBytes(wordData, h);
-}
-
-std::uint32_t Found(const char* word) {
-  std::uint32_t found = 99;
-  EXPECT_EQ(TRVFindWord(word, &found), TRV_OK);
-  return found;
-}
 
 // A handed-out block with its size, given back when it goes.
 struct Block {
@@ -55,14 +45,14 @@ class DataBlockExports : public ::testing::Test {
   }
 
   std::string OpenPlain(const std::string& name, const std::vector<std::string>& words) {
-    const std::string path = dir.Write(name, LibraryFile(PlainWordData(words), name));
+    const std::string path = dir.Write(name, LibraryFileBytes(PlainWordData(words), name));
     EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
     return path;
   }
 
   std::string OpenUser(const std::vector<std::string>& words) {
     const std::string path =
-        dir.Write("user.dic", LibraryFile(PlainWordData(words), "egen ordlista"));
+        dir.Write("user.dic", LibraryFileBytes(PlainWordData(words), "egen ordlista"));
     EXPECT_EQ(TRVInitEditableDictionary(path.c_str(), "egen ordlista"), TRV_OK);
     EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
     return path;
@@ -115,7 +105,7 @@ TEST_F(DataBlockExports, SetByPathWritesTheBytesAsTheFilesWordData) {
   const std::string path = OpenPlain("plain.dic", {"apa", "bil"});
   const std::string data("ko\0\xF6ga\0", 7);
   ASSERT_EQ(TRVSetDictionaryDataByPath(path.c_str(), data.data(), 7), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(data, "plain.dic"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(data, "plain.dic"));
   EXPECT_EQ(Found("\xF6ga"), 1u);
   EXPECT_EQ(Found("apa"), 0u);
 
@@ -129,11 +119,11 @@ TEST_F(DataBlockExports, SetByPathWritesTheBytesAsTheFilesWordData) {
 TEST_F(DataBlockExports, SetByPathEndsTheDataWithANul) {
   const std::string path = OpenPlain("plain.dic", {"apa"});
   ASSERT_EQ(TRVSetDictionaryDataByPath(path.c_str(), "apa\0bil", 7), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(PlainWordData({"apa", "bil"}), "plain.dic"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(PlainWordData({"apa", "bil"}), "plain.dic"));
   EXPECT_EQ(Found("bil"), 1u);
 
   ASSERT_EQ(TRVSetDictionaryDataByPath(path.c_str(), "", 0), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(std::string(1, '\0'), "plain.dic"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(std::string(1, '\0'), "plain.dic"));
   ASSERT_EQ(TRVCloseDictionary(path.c_str()), TRV_OK);
   EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
 }
@@ -146,7 +136,7 @@ TEST_F(DataBlockExports, EditableDataHoldsAWordAddedJustBefore) {
   EXPECT_EQ(block.size, 8u);
   EXPECT_EQ(block.Bytes(), std::string("\0apa\0bil\0", 9));
   // Saved on the way: the word is in the file and no longer in memory.
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(PlainWordData({"apa", "bil"}), "egen ordlista"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(PlainWordData({"apa", "bil"}), "egen ordlista"));
   EXPECT_EQ(TRVRemoveWord("apa"), TRV_ERR_FAILED);
 }
 
@@ -155,7 +145,7 @@ TEST_F(DataBlockExports, EditableDataIsSortedWithRepeatsKept) {
   const std::string data("\0bil\0apa\0\0bil\0", 14);
   ASSERT_EQ(TRVSetEditableDictionaryData(data.data(), 14), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path),
-            LibraryFile(PlainWordData({"apa", "bil", "bil"}), "egen ordlista"));
+            LibraryFileBytes(PlainWordData({"apa", "bil", "bil"}), "egen ordlista"));
   EXPECT_EQ(Found("ko"), 0u);
   EXPECT_EQ(Found("bil"), 1u);
 }

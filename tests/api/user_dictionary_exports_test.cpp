@@ -7,6 +7,7 @@
 #include "stavkoll.h"
 #include "support/compressed_fixture.h"
 #include "support/fixture_files.h"
+#include "support/found_flags.h"
 
 namespace {
 
@@ -15,15 +16,9 @@ using stavkoll::testing::DictionaryFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::ReadFileBytes;
+using stavkoll::testing::Found;
+using stavkoll::testing::LibraryFileBytes;
 using stavkoll::testing::TempDir;
-
-// A file as the library writes it: "WP", the words stored as typed.
-std::string LibraryFile(const std::string& wordData, const std::string& label) {
-  FixtureHeader h;
-  h.caseSensitive = 1;
-  h.label = label;
-  return DictionaryFileBytes(wordData, h);
-}
 
 std::uint32_t Le32(const std::string& bytes, std::size_t offset) {
   std::uint32_t v = 0;
@@ -31,12 +26,6 @@ std::uint32_t Le32(const std::string& bytes, std::size_t offset) {
     v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
   }
   return v;
-}
-
-std::uint32_t Found(const char* word) {
-  std::uint32_t found = 99;
-  EXPECT_EQ(TRVFindWord(word, &found), TRV_OK);
-  return found;
 }
 
 int OpenCount() {
@@ -85,7 +74,7 @@ TEST_F(UserDictionaryExports, SetUpCreatesTheEmpty127ByteFile) {
   ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), "mina ord"), TRV_OK);
   const std::string bytes = ReadFileBytes(path);
   ASSERT_EQ(bytes.size(), 127u);
-  EXPECT_EQ(bytes, LibraryFile(std::string(1, '\0'), "mina ord"));
+  EXPECT_EQ(bytes, LibraryFileBytes(std::string(1, '\0'), "mina ord"));
   EXPECT_EQ(bytes.substr(0, 3), std::string("WP\0", 3));
   EXPECT_EQ(Le32(bytes, 14), 126u);   // word data right behind the header
   EXPECT_EQ(Le32(bytes, 18), 1u);     // one NUL: the loader refuses length 0
@@ -117,7 +106,7 @@ TEST_F(UserDictionaryExports, SavingWritesTheWordsSortedWithTheirAlphabet) {
   EXPECT_EQ(Le32(bytes, 18), 13u);
   EXPECT_EQ(bytes.substr(126, 7), "Zabepr\xF6");
   EXPECT_EQ(bytes.substr(133), std::string("Zebra\0apa\0\xF6r\0", 13));
-  EXPECT_EQ(bytes, LibraryFile(PlainWordData({"Zebra", "apa", "\xF6r"}), "egen ordlista"));
+  EXPECT_EQ(bytes, LibraryFileBytes(PlainWordData({"Zebra", "apa", "\xF6r"}), "egen ordlista"));
   ExpectFolderHolds(1);
 
   // The words now come from the reloaded file; the added ones are gone from
@@ -132,19 +121,19 @@ TEST_F(UserDictionaryExports, SavingWritesTheWordsSortedWithTheirAlphabet) {
 TEST_F(UserDictionaryExports, SavingKeepsRepeatsAndSortsTheFile) {
   // Out of order, apa twice.
   const std::string path =
-      OpenUser("user.dic", LibraryFile(PlainWordData({"bil", "apa", "apa"}), "egen ordlista"));
+      OpenUser("user.dic", LibraryFileBytes(PlainWordData({"bil", "apa", "apa"}), "egen ordlista"));
   ASSERT_EQ(TRVAddWord("ko"), TRV_OK);
   ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path),
-            LibraryFile(PlainWordData({"apa", "apa", "bil", "ko"}), "egen ordlista"));
+            LibraryFileBytes(PlainWordData({"apa", "apa", "bil", "ko"}), "egen ordlista"));
   // Saving without additions rewrites the same words.
   ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path),
-            LibraryFile(PlainWordData({"apa", "apa", "bil", "ko"}), "egen ordlista"));
+            LibraryFileBytes(PlainWordData({"apa", "apa", "bil", "ko"}), "egen ordlista"));
 }
 
 TEST_F(UserDictionaryExports, AddAndRemoveResults) {
-  OpenUser("user.dic", LibraryFile(PlainWordData({"bil"}), "egen ordlista"));
+  OpenUser("user.dic", LibraryFileBytes(PlainWordData({"bil"}), "egen ordlista"));
   EXPECT_EQ(TRVAddWord(nullptr), TRV_ERR_ARGUMENT);
   EXPECT_EQ(TRVRemoveWord(nullptr), TRV_ERR_ARGUMENT);
   EXPECT_EQ(TRVAddWord(""), TRV_ERR_FAILED);
@@ -160,7 +149,7 @@ TEST_F(UserDictionaryExports, AddAndRemoveResults) {
 }
 
 TEST_F(UserDictionaryExports, OpeningTwiceGives8AndClosingDropsUnsavedWords) {
-  const std::string original = LibraryFile(PlainWordData({"bil"}), "egen ordlista");
+  const std::string original = LibraryFileBytes(PlainWordData({"bil"}), "egen ordlista");
   const std::string path = OpenUser("user.dic", original);
   EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_STATE);
   ASSERT_EQ(TRVAddWord("xyzzy"), TRV_OK);
@@ -175,7 +164,7 @@ TEST_F(UserDictionaryExports, OpeningTwiceGives8AndClosingDropsUnsavedWords) {
 }
 
 TEST_F(UserDictionaryExports, ClosingAllWithTheUserFileMissingGives3AndClosesNothingElse) {
-  const std::string other = dir.Write("other.dic", LibraryFile(PlainWordData({"apa"}), "other"));
+  const std::string other = dir.Write("other.dic", LibraryFileBytes(PlainWordData({"apa"}), "other"));
   ASSERT_EQ(TRVOpenDictionary(other.c_str()), TRV_OK);
   const std::string path = dir.PathOf("user.dic");
   ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), nullptr), TRV_OK);
@@ -195,7 +184,7 @@ TEST_F(UserDictionaryExports, SavingWithNoFileWritesAndRegistersIt) {
   std::filesystem::remove(path);
   ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_CANNOT_OPEN);
   ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(std::string(1, '\0'), "ny"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(std::string(1, '\0'), "ny"));
   EXPECT_EQ(OpenCount(), 1);
   EXPECT_EQ(TRVAddWord("ord"), TRV_OK);
 }
@@ -242,14 +231,14 @@ TEST_F(UserDictionaryExports, LabelsAreKeptOrCutTo63Bytes) {
   ASSERT_EQ(TRVInitEditableDictionary(first.c_str(), "mina ord"), TRV_OK);
   const std::string second = dir.PathOf("second.dic");
   ASSERT_EQ(TRVInitEditableDictionary(second.c_str(), nullptr), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(second), LibraryFile(std::string(1, '\0'), "mina ord"));
+  EXPECT_EQ(ReadFileBytes(second), LibraryFileBytes(std::string(1, '\0'), "mina ord"));
   const std::string third = dir.PathOf("third.dic");
   ASSERT_EQ(TRVInitEditableDictionary(third.c_str(), std::string(70, 'L').c_str()), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(third), LibraryFile(std::string(1, '\0'), std::string(63, 'L')));
+  EXPECT_EQ(ReadFileBytes(third), LibraryFileBytes(std::string(1, '\0'), std::string(63, 'L')));
 }
 
 TEST_F(UserDictionaryExports, SetUpOfAnOpenEditableFileMakesItTheOpenUserDictionary) {
-  const std::string path = dir.Write("words.dic", LibraryFile(PlainWordData({"bil"}), "words"));
+  const std::string path = dir.Write("words.dic", LibraryFileBytes(PlainWordData({"bil"}), "words"));
   ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
   ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), "mina"), TRV_OK);
   EXPECT_EQ(TRVAddWord("ko"), TRV_OK);
@@ -259,7 +248,7 @@ TEST_F(UserDictionaryExports, SetUpOfAnOpenEditableFileMakesItTheOpenUserDiction
   // Setting up another file saves this one first.
   const std::string next = dir.PathOf("next.dic");
   ASSERT_EQ(TRVInitEditableDictionary(next.c_str(), nullptr), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(PlainWordData({"bil", "ko"}), "mina"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(PlainWordData({"bil", "ko"}), "mina"));
   // Still open, now on the new file, which the next save registers.
   EXPECT_EQ(TRVOpenDictionary(next.c_str()), TRV_ERR_STATE);
   EXPECT_EQ(TRVAddWord("ny"), TRV_ERR_FAILED);
@@ -278,7 +267,7 @@ TEST_F(UserDictionaryExports, CreateWritesAnEmptyDictionaryThatIsNotOpened) {
   info.caseSensitive = 0xFFFFFFFFu;                 // not read
   ASSERT_EQ(TRVCreateDictionary(&info), TRV_OK);
   const std::string bytes = ReadFileBytes(path);
-  EXPECT_EQ(bytes, LibraryFile(std::string(1, '\0'), std::string(64, 'L')));
+  EXPECT_EQ(bytes, LibraryFileBytes(std::string(1, '\0'), std::string(64, 'L')));
   EXPECT_EQ(bytes[90], '\0');
   EXPECT_EQ(OpenCount(), 0);
   ExpectFolderHolds(1);
@@ -294,12 +283,12 @@ TEST_F(UserDictionaryExports, CreateWritesAnEmptyDictionaryThatIsNotOpened) {
 }
 
 TEST_F(UserDictionaryExports, CreateReplacesAFileAndRefusesBadArguments) {
-  const std::string path = dir.Write("old.dic", LibraryFile(PlainWordData({"apa"}), "old"));
+  const std::string path = dir.Write("old.dic", LibraryFileBytes(PlainWordData({"apa"}), "old"));
   DictionaryInfo info{};
   std::strcpy(info.path, path.c_str());
   std::strcpy(info.label, "ny");
   ASSERT_EQ(TRVCreateDictionary(&info), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(path), LibraryFile(std::string(1, '\0'), "ny"));
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(std::string(1, '\0'), "ny"));
 
   EXPECT_EQ(TRVCreateDictionary(nullptr), TRV_ERR_ARGUMENT);
   DictionaryInfo full;

@@ -57,6 +57,13 @@ std::string DictionaryFileBytes(const std::string& wordData, const FixtureHeader
   return header + alphabet + wordData;
 }
 
+std::string LibraryFileBytes(const std::string& wordData, const std::string& label) {
+  FixtureHeader h;
+  h.caseSensitive = 1;
+  h.label = label;
+  return DictionaryFileBytes(wordData, h);
+}
+
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();

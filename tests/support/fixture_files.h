@@ -34,6 +34,10 @@ std::string PlainWordData(const std::vector<std::string>& words);
 // magic the eight 32-bit header fields are stored big-endian.
 std::string DictionaryFileBytes(const std::string& wordData, const FixtureHeader& header = {});
 
+// A file as the library writes it: "WP", the words stored as typed (the case
+// flag set), with the given label.
+std::string LibraryFileBytes(const std::string& wordData, const std::string& label);
+
 // A folder under the system's temporary folder, removed with its contents.
 class TempDir {
  public:

@@ -14,6 +14,7 @@
 #include "platform/fault_injection.h"
 #include "stavkoll.h"
 #include "support/fixture_files.h"
+#include "support/found_flags.h"
 
 namespace {
 
@@ -25,23 +26,12 @@ using stavkoll::testing::DictionaryFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::ReadFileBytes;
+using stavkoll::testing::Found;
+using stavkoll::testing::LibraryFileBytes;
 using stavkoll::testing::TempDir;
 
 constexpr FaultKind kFileSteps[] = {FaultKind::Create, FaultKind::Write, FaultKind::Flush,
                                     FaultKind::Rename};
-
-std::string LibraryFile(const std::string& wordData, const std::string& label) {
-  FixtureHeader h;
-  h.caseSensitive = 1;
-  h.label = label;
-  return DictionaryFileBytes(wordData, h);
-}
-
-std::uint32_t Found(const char* word) {
-  std::uint32_t found = 99;
-  EXPECT_EQ(TRVFindWord(word, &found), TRV_OK);
-  return found;
-}
 
 void CloseEverything() {
   if (TRVCloseDictionary(nullptr) != TRV_OK) {
@@ -99,9 +89,9 @@ class WriteFaults : public ::testing::Test {
 
 TEST_F(WriteFaults, ASaveThatFailsKeepsTheOldFileAndTheWords) {
   const std::string path = dir.PathOf("user.dic");
-  const std::string before = LibraryFile(PlainWordData({"apa", "bil"}), "egen ordlista");
+  const std::string before = LibraryFileBytes(PlainWordData({"apa", "bil"}), "egen ordlista");
   const std::string after =
-      LibraryFile(PlainWordData({"apa", "bil", "ko", "\xF6ra"}), "egen ordlista");
+      LibraryFileBytes(PlainWordData({"apa", "bil", "ko", "\xF6ra"}), "egen ordlista");
   Walk walk;
   walk.setUp = [&] {
     dir.Write("user.dic", before);
@@ -137,9 +127,9 @@ TEST_F(WriteFaults, ASaveThatFailsKeepsTheOldFileAndTheWords) {
 }
 
 TEST_F(WriteFaults, ReplacingDataThatFailsKeepsTheOldFileAndItsWords) {
-  const std::string before = LibraryFile(PlainWordData({"apa", "bil"}), "plain");
+  const std::string before = LibraryFileBytes(PlainWordData({"apa", "bil"}), "plain");
   const std::string data = PlainWordData({"ko", "\xF6ra"});
-  const std::string after = LibraryFile(data, "plain");
+  const std::string after = LibraryFileBytes(data, "plain");
   const std::string path = dir.PathOf("plain.dic");
   Walk walk;
   walk.setUp = [&] {
@@ -182,7 +172,7 @@ TEST_F(WriteFaults, ReplacingDataThatFailsKeepsTheOldFileAndItsWords) {
 }
 
 TEST_F(WriteFaults, ACreateThatFailsKeepsTheFileThere) {
-  const std::string before = LibraryFile(PlainWordData({"apa"}), "gammal");
+  const std::string before = LibraryFileBytes(PlainWordData({"apa"}), "gammal");
   const std::string path = dir.PathOf("old.dic");
   DictionaryInfo info{};
   std::strcpy(info.path, path.c_str());
@@ -195,7 +185,7 @@ TEST_F(WriteFaults, ACreateThatFailsKeepsTheFileThere) {
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(FilesIn(dir.path()), 1u);
     ASSERT_EQ(TRVCreateDictionary(&info), TRV_OK);
-    EXPECT_EQ(ReadFileBytes(path), LibraryFile(std::string(1, '\0'), "ny"));
+    EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(std::string(1, '\0'), "ny"));
   };
   EXPECT_EQ(FailEachStep(walk, FaultKind::Create), 1);
   EXPECT_EQ(FailEachStep(walk, FaultKind::Write), 2);  // header, the one NUL
@@ -221,7 +211,7 @@ TEST_F(WriteFaults, ASetUpThatCannotCreateTheFileLeavesNothing) {
 // of the previous one failed). Writing the words over that file would lose
 // whatever it holds.
 TEST_F(WriteFaults, ASaveLeavesAUserFileThatFailedToLoadAlone) {
-  const std::string first = dir.Write("first.dic", LibraryFile(PlainWordData({"apa"}), "f"));
+  const std::string first = dir.Write("first.dic", LibraryFileBytes(PlainWordData({"apa"}), "f"));
   const std::string damaged = dir.Write("second.dic", "WP but damaged");
   ASSERT_EQ(TRVInitEditableDictionary(first.c_str(), nullptr), TRV_OK);
   ASSERT_EQ(TRVOpenDictionary(first.c_str()), TRV_OK);
@@ -229,7 +219,7 @@ TEST_F(WriteFaults, ASaveLeavesAUserFileThatFailedToLoadAlone) {
   FailNthOperation(FaultKind::Create, 1);
   EXPECT_EQ(TRVInitEditableDictionary(damaged.c_str(), nullptr), TRV_ERR_FAILED);
   ClearFaults();
-  EXPECT_EQ(ReadFileBytes(first), LibraryFile(PlainWordData({"apa"}), "f"));
+  EXPECT_EQ(ReadFileBytes(first), LibraryFileBytes(PlainWordData({"apa"}), "f"));
 
   EXPECT_EQ(TRVSaveEditableDictionary(), TRV_ERR_FAILED);
   EXPECT_EQ(ReadFileBytes(damaged), "WP but damaged");
