@@ -22,8 +22,6 @@ using stavkoll::platform::ClearFaults;
 using stavkoll::platform::FailNthOperation;
 using stavkoll::platform::FaultKind;
 using stavkoll::platform::OperationsSeen;
-using stavkoll::testing::DictionaryFileBytes;
-using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::ReadFileBytes;
 using stavkoll::testing::Found;
