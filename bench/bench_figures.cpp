@@ -108,7 +108,7 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   out << "Ratios are stavkoll's figure divided by the peer's: above 1× means more (words/s), "
          "below 1× less (bytes, time). MB = 10^6 bytes.\n\n";
   out << "| Figure | stavkoll | Aspell | Hunspell | stavkoll ÷ Aspell | stavkoll ÷ Hunspell | Target | "
-         "|\n";
+         "Verdict |\n";
   out << "|---|---:|---:|---:|---:|---:|---|---|\n";
 
   Row size = PeerRow(f, "Dictionary files (MB)", &PeerFigures::dictionaryBytes, kMB, 2);
@@ -161,6 +161,11 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
                   : !vsA         ? "**missed** (vs Aspell)"
                                  : "**missed** (vs Hunspell)";
   WriteRow(out, check);
+
+  Row distinct = PeerRow(f, "Word check over the distinct words, each once (million words/s)",
+                         &PeerFigures::checkDistinctWordsPerSecond, 1e6, 2);
+  distinct.target = "reported";
+  WriteRow(out, distinct);
 
   Row accepted;
   accepted.figure = "Words of the text accepted";
@@ -230,6 +235,26 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
     r.vsHunspell = Ratio(s.*field, h.*field);
     r.target = "reported";
     WriteRow(out, r);
+  }
+
+  // The targets in plain words, from the rows that carry one.
+  out << "\nTargets:\n\n";
+  const std::pair<const Row*, std::string> targets[] = {
+      {&size, "default dictionary at most 1.5 MB: " + size.values[kStavkoll] + " MB"},
+      {&mem, "loaded list at most 2.5 MB of heap: " + mem.values[kStavkoll] + " MB"},
+      {&check, "word check at least Aspell's words/s (aim 2×) and 20× Hunspell's: " +
+                   check.vsAspell + " Aspell, " + check.vsHunspell + " Hunspell"},
+      {&median, "suggestion median at most Aspell's and 50× below Hunspell's: " + median.vsAspell +
+                    " Aspell, " + median.vsHunspell + " Hunspell"},
+      {&allocs, "no allocation per candidate not added: slope " +
+                    Fixed(f.extraAllocationsPerCheckedWord, 4) + " allocations per word checked"}};
+  for (const auto& [row, text] : targets) {
+    std::string verdict = row->verdict.substr(0, row->verdict.find(" ("));
+    if (row->verdict.find("(aim") != std::string::npos || row->verdict.find("(vs") != std::string::npos ||
+        row->verdict.find("(both") != std::string::npos) {
+      verdict = row->verdict;
+    }
+    out << "- " << verdict << ": " << text << "\n";
   }
 
   out << "\nstavkoll's found flags over the text: 0 (unknown) " << f.flagCounts[0]

@@ -31,6 +31,7 @@ struct PeerFigures {
   double loadedRssBytes = 0;       // resident-set growth over the load
   double loadSeconds = 0;          // one load, from the load benchmark
   double checkWordsPerSecond = 0;  // the word check over the text's words
+  double checkDistinctWordsPerSecond = 0;  // over its distinct words, each once
   double acceptedShare = 0;        // of the text's words
   LatencySummary suggest;
   double allocationsPerRequest = 0;

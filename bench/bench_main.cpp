@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +52,8 @@ struct Options {
 constexpr const char* kUsage =
     "usage: stavkoll-bench --text=FILE.po [--dictionary=FILE] [--table=OUT.md]\n"
     "  [--word-list=FILE] [--word-list-xz=FILE] [--machine=TEXT]\n"
-    "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE] [--suggest-passes=N] [--hunspell-suggest-passes=N]\n"
+    "  [--misspellings=N] [--seed=N] [--misspellings-out=FILE]\n"
+    "  [--suggest-passes=N] [--hunspell-suggest-passes=N] [--best-of=N]\n"
     "  [--aspell-lang=sv] [--aspell-dictionary=FILE.multi]\n"
     "  [--hunspell-aff=FILE] [--hunspell-dic=FILE] [Google Benchmark flags]\n";
 
@@ -61,7 +63,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
     const char* name;
     std::string* value;
   };
-  std::string count, seed, passes, slowPasses;
+  std::string count, seed, passes, slowPasses, bestOf;
   const Flag flags[] = {{"--text=", &o->text},
                         {"--dictionary=", &o->dictionary},
                         {"--aspell-lang=", &o->aspellLang},
@@ -76,7 +78,8 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
                         {"--misspellings=", &count},
                         {"--seed=", &seed},
                         {"--suggest-passes=", &passes},
-                        {"--hunspell-suggest-passes=", &slowPasses}};
+                        {"--hunspell-suggest-passes=", &slowPasses},
+                        {"--best-of=", &bestOf}};
   int kept = 1;
   for (int i = 1; i < *argc; ++i) {
     bool ours = false;
@@ -89,7 +92,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
     }
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << kUsage;
-      return false;
+      std::exit(0);
     }
     if (!ours) argv[kept++] = argv[i];
   }
@@ -98,6 +101,7 @@ bool ParseOptions(int* argc, char** argv, Options* o) {
   if (!seed.empty()) o->misspellings.seed = static_cast<std::uint32_t>(std::strtoul(seed.c_str(), nullptr, 10));
   if (!passes.empty()) o->iterations.fast = std::max(1, std::atoi(passes.c_str()));
   if (!slowPasses.empty()) o->iterations.slow = std::max(1, std::atoi(slowPasses.c_str()));
+  if (!bestOf.empty()) o->iterations.bestOf = std::max(1, std::atoi(bestOf.c_str()));
   if (o->text.empty()) {
     std::cerr << kUsage;
     return false;
@@ -272,10 +276,19 @@ int Run(int argc, char** argv) {
   f.words = text.Words().size();
   f.messages = text.MessageCount();
   f.droppedWords = text.DroppedWordCount();
+  // Every word once, shuffled with the misspellings' seed: neither text order
+  // nor sorted order, so that no lookup is helped by the one before.
+  std::vector<BenchWord> distinctWords;
   {
-    std::set<std::string> distinct;
-    for (const BenchWord& w : text.Words()) distinct.insert(w.utf8);
-    f.distinctWords = distinct.size();
+    std::set<std::string> seen;
+    for (const BenchWord& w : text.Words()) {
+      if (seen.insert(w.utf8).second) distinctWords.push_back(w);
+    }
+    std::mt19937 rng(o.misspellings.seed);
+    for (std::size_t i = distinctWords.size(); i > 1; --i) {
+      std::swap(distinctWords[i - 1], distinctWords[static_cast<std::size_t>(rng()) % i]);
+    }
+    f.distinctWords = distinctWords.size();
   }
   std::cout << "text: " << f.words << " words (" << f.distinctWords << " distinct), " << f.messages
             << " messages, " << f.droppedWords << " words left out\n";
@@ -345,7 +358,7 @@ int Run(int argc, char** argv) {
   f.checkedCandidatesPerRequest = Mean(checked);
   f.extraAllocationsPerCheckedWord = ExtraAllocationSlope(stavkollRequests, checked);
 
-  RegisterCheckerBenchmarks(c, text, misspellings, o.iterations);
+  RegisterCheckerBenchmarks(c, text, distinctWords, misspellings, o.iterations);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

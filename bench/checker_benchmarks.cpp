@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench_figures.h"
@@ -33,7 +34,10 @@ void LoadBenchmark(benchmark::State& state, Open open, Close close, double* seco
       break;
     }
   }
-  if (state.iterations() > 0) *seconds = total / static_cast<double>(state.iterations());
+  if (state.iterations() > 0) {
+    const double one = total / static_cast<double>(state.iterations());
+    *seconds = *seconds > 0 ? std::min(*seconds, one) : one;
+  }
   open();
 }
 
@@ -50,7 +54,7 @@ void CheckBenchmark(benchmark::State& state, const std::vector<BenchWord>& words
   benchmark::DoNotOptimize(accepted);
   const auto checked = static_cast<double>(state.iterations()) * static_cast<double>(words.size());
   state.SetItemsProcessed(static_cast<std::int64_t>(checked));
-  if (seconds > 0) *wordsPerSecond = checked / seconds;
+  if (seconds > 0) *wordsPerSecond = std::max(*wordsPerSecond, checked / seconds);
 }
 
 // One iteration asks once for the suggestions of every misspelling; each
@@ -70,14 +74,16 @@ void SuggestBenchmark(benchmark::State& state, const MisspellingSet& set, Sugges
   }
   benchmark::DoNotOptimize(suggestions);
   state.SetItemsProcessed(static_cast<std::int64_t>(samples.size()));
-  *summary = Summarize(std::move(samples));
-  state.counters["median_us"] = summary->medianNs / 1e3;
-  state.counters["p99_us"] = summary->p99Ns / 1e3;
+  const LatencySummary run = Summarize(std::move(samples));
+  if (summary->samples == 0 || run.medianNs < summary->medianNs) *summary = run;
+  state.counters["median_us"] = run.medianNs / 1e3;
+  state.counters["p99_us"] = run.p99Ns / 1e3;
 }
 
 }  // namespace
 
 void RegisterCheckerBenchmarks(Checkers& c, const MessageText& text,
+                               const std::vector<BenchWord>& distinctWords,
                                const MisspellingSet& misspellings, SuggestIterations iterations) {
   BenchFigures& f = Figures();
   const std::vector<BenchWord>& words = text.Words();
@@ -87,19 +93,19 @@ void RegisterCheckerBenchmarks(Checkers& c, const MessageText& text,
     LoadBenchmark(
         state, [&] { return c.stavkoll.Open(c.dictionaryPath, &error); },
         [&] { c.stavkoll.Close(); }, &f.peer[kStavkoll].loadSeconds);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("load/aspell", [&c, &f](benchmark::State& state) {
     std::string error;
     LoadBenchmark(
         state, [&] { return c.aspell.Open(c.aspellLang.c_str(), &error); },
         [&] { c.aspell.Close(); }, &f.peer[kAspell].loadSeconds);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("load/hunspell", [&c, &f](benchmark::State& state) {
     std::string error;
     LoadBenchmark(
         state, [&] { return c.hunspell.Open(c.hunspellAff, c.hunspellDic, &error); },
         [&] { c.hunspell.Close(); }, &f.peer[kHunspell].loadSeconds);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
 
   benchmark::RegisterBenchmark("contains/stavkoll-list", [&c, &f, &words](benchmark::State& state) {
     stavkoll::dictionary::WordList* list = c.stavkoll.List();
@@ -110,33 +116,50 @@ void RegisterCheckerBenchmarks(Checkers& c, const MessageText& text,
     CheckBenchmark(
         state, words, [list](const BenchWord& w) { return list->Contains(w.cp1252.c_str()); },
         &f.containsWordsPerSecond);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("check/stavkoll", [&c, &f, &words](benchmark::State& state) {
     CheckBenchmark(
         state, words, [&c](const BenchWord& w) { return c.stavkoll.Check(w); },
         &f.peer[kStavkoll].checkWordsPerSecond);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("check/aspell", [&c, &f, &words](benchmark::State& state) {
     CheckBenchmark(
         state, words, [&c](const BenchWord& w) { return c.aspell.Check(w); },
         &f.peer[kAspell].checkWordsPerSecond);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("check/hunspell", [&c, &f, &words](benchmark::State& state) {
     CheckBenchmark(
         state, words, [&c](const BenchWord& w) { return c.hunspell.Check(w); },
         &f.peer[kHunspell].checkWordsPerSecond);
-  })->Unit(benchmark::kMillisecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+
+  const std::vector<BenchWord>& once = distinctWords;
+  benchmark::RegisterBenchmark("check-distinct/stavkoll", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.stavkoll.Check(w); },
+        &f.peer[kStavkoll].checkDistinctWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+  benchmark::RegisterBenchmark("check-distinct/aspell", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.aspell.Check(w); },
+        &f.peer[kAspell].checkDistinctWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
+  benchmark::RegisterBenchmark("check-distinct/hunspell", [&c, &f, &once](benchmark::State& state) {
+    CheckBenchmark(
+        state, once, [&c](const BenchWord& w) { return c.hunspell.Check(w); },
+        &f.peer[kHunspell].checkDistinctWordsPerSecond);
+  })->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
 
   benchmark::RegisterBenchmark("suggest/stavkoll", [&c, &f, &misspellings](benchmark::State& state) {
     SuggestBenchmark(
         state, misspellings, [&c](const BenchWord& w) { return c.stavkoll.CountSuggestions(w); },
         &f.peer[kStavkoll].suggest);
-  })->Iterations(iterations.fast)->Unit(benchmark::kMillisecond);
+  })->Iterations(iterations.fast)->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("suggest/aspell", [&c, &f, &misspellings](benchmark::State& state) {
     SuggestBenchmark(
         state, misspellings, [&c](const BenchWord& w) { return c.aspell.CountSuggestions(w); },
         &f.peer[kAspell].suggest);
-  })->Iterations(iterations.fast)->Unit(benchmark::kMillisecond);
+  })->Iterations(iterations.fast)->Unit(benchmark::kMillisecond)->Repetitions(iterations.bestOf);
   benchmark::RegisterBenchmark("suggest/hunspell", [&c, &f, &misspellings](benchmark::State& state) {
     SuggestBenchmark(
         state, misspellings, [&c](const BenchWord& w) { return c.hunspell.CountSuggestions(w); },

@@ -61,12 +61,13 @@ fi
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 compiler=$(c++ --version | head -1)
-machine="$cpu, $(nproc) cores, $(uname -sr), $compiler, RelWithDebInfo (-O2)"
+load=$(cut -d' ' -f1 /proc/loadavg)
+machine="$cpu, $(nproc) cores, $(uname -sr), $compiler, RelWithDebInfo (-O2); load average $load at the start"
 
 table=$out/results.md
 "$build/bin/stavkoll-bench" --text="$text" --dictionary="$dictionary" \
   --word-list="$words" --word-list-xz="$words_xz" --machine="$machine" \
-  --table="$table" "$@"
+  --table="$table" --benchmark_enable_random_interleaving=true "$@"
 
 if [ "${UPDATE_README:-1}" = 1 ]; then
   # Replace what stands between the two markers by the new table.

@@ -1,10 +1,10 @@
 # Checks that the shared library exports exactly the TRV functions that
 # include/stavkoll.h declares, nothing more and nothing less, with
-# undecorated names; for a Windows build also that the DLL and the programs
-# given in PROGRAMS import only DLLs that every Windows has.
+# undecorated names; for a Windows build also that the DLL and every program
+# beside it (PROGRAM_DIR) import only DLLs that every Windows has.
 #
 # Run as: cmake -DHEADER=stavkoll.h -DLIBRARY=<.so or .dll> -DKIND=ELF|PE
-#               -DTOOL=<nm or objdump> [-DPROGRAMS=a.exe|b.exe] -P CheckExports.cmake
+#               -DTOOL=<nm or objdump> [-DPROGRAM_DIR=<folder>] -P CheckExports.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -70,9 +70,14 @@ message(STATUS "${exportedCount} exports, as declared: ${exported}")
 # Windows programs: nothing but system DLLs (the C and C++ runtimes and
 # winpthread are linked in statically).
 if(KIND STREQUAL "PE")
-  string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
+  set(programs "")
+  if(PROGRAM_DIR)
+    file(GLOB programs "${PROGRAM_DIR}/*.exe" "${PROGRAM_DIR}/*.dll")
+  endif()
   set(systemDlls kernel32.dll user32.dll msvcrt.dll advapi32.dll ntdll.dll)
-  foreach(program IN LISTS LIBRARY PROGRAMS)
+  list(PREPEND programs "${LIBRARY}")
+  list(REMOVE_DUPLICATES programs)
+  foreach(program IN LISTS programs)
     execute_process(COMMAND "${TOOL}" -p "${program}" OUTPUT_VARIABLE listing RESULT_VARIABLE rv)
     if(NOT rv EQUAL 0)
       message(FATAL_ERROR "${TOOL} failed on ${program}")

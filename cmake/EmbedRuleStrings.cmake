@@ -15,6 +15,10 @@ foreach(line IN LISTS lines)
   endif()
   set(id "${CMAKE_MATCH_1}")
   set(text "${CMAKE_MATCH_2}")
+  # The resource script takes the text between quotes as it stands.
+  if(text MATCHES "[\"\\]")
+    message(FATAL_ERROR "rule string ${id} holds a quote or a backslash, which the .rc would need escaped")
+  endif()
   string(APPEND rc "  ${id}, \"${text}\"\n")
   file(WRITE "${tmp}" "${text}")
   execute_process(COMMAND iconv -f UTF-8 -t WINDOWS-1252 "${tmp}"

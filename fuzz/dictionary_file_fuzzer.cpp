@@ -1,19 +1,44 @@
 // Property: opening any bytes as a dictionary file never crashes, never reads
 // outside a buffer and never hangs, and every lookup in whatever loaded ends.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "stavkoll.h"
 
 namespace {
 
+// The file every input is written to: one per process, since parallel fuzz
+// jobs and test runs share the temporary folder; removed at exit.
+class FuzzFile {
+ public:
+  FuzzFile() {
+    std::random_device random;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = (std::filesystem::temp_directory_path() /
+             ("stavkoll-fuzz-" + std::to_string(stamp) + "-" + std::to_string(random()) + ".dic"))
+                .string();
+  }
+  FuzzFile(const FuzzFile&) = delete;
+  FuzzFile& operator=(const FuzzFile&) = delete;
+  ~FuzzFile() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 const std::string& FuzzPath() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / "stavkoll-fuzz-dictionary.dic").string();
-  return path;
+  static const FuzzFile file;
+  return file.path();
 }
 
 }  // namespace

@@ -66,7 +66,4 @@ for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-
   fi
 done
 
-# The benchmark text: Swedish message catalogues shipped by Debian packages.
-# Installing a few packages with Swedish translations keeps the text large
-# enough even on a minimal machine.
 echo "setup: all packages present"

@@ -13,7 +13,7 @@
 # the number of cores, at most 8), STAVKOLL_FUZZ_SECONDS (default 15 per
 # target), STAVKOLL_STAGES (default "native sanitize mingw fuzz").
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 
 build_root=${STAVKOLL_BUILD_ROOT:-build}
@@ -26,8 +26,17 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 
 # The default dictionary is compiled once, by the native build; the other
-# builds' tests read that file.
+# builds take that file (STAVKOLL_DEFAULT_DICTIONARY) instead of compiling
+# their own, or go without one when the native build made none.
 dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
+dictionary_args=()
+take_native_dictionary() {
+  if [ -f "$dictionary" ]; then
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary")
+  else
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=OFF -DSTAVKOLL_DEFAULT_DICTIONARY=)
+  fi
+}
 
 passed=0
 failed=0
@@ -67,7 +76,9 @@ configure_and_build() {
 run_ctest() {
   local stage=$1 dir=$2 log="$2.ctest.log"
   echo "== $stage: ctest"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  # A hung test (a wine dialog, a lost lock) fails after 15 minutes instead of
+  # eating the CI's time.
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 2>&1 | tee "$log"
   local line total bad skip
   line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
@@ -89,8 +100,8 @@ stage_native() {
 
 stage_sanitize() {
   local dir="$build_root/sanitize"
-  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON -DSTAVKOLL_BUILD_DICTIONARY=OFF \
-       "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+  take_native_dictionary
+  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON "${dictionary_args[@]}"; then
     local -x ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     run_ctest sanitize "$dir"
   else
@@ -100,8 +111,9 @@ stage_sanitize() {
 
 stage_mingw() {
   local dir="$build_root/mingw"
+  take_native_dictionary
   if configure_and_build mingw "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw.cmake" \
-       -DSTAVKOLL_BUILD_DICTIONARY=OFF "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"; then
+       "${dictionary_args[@]}"; then
     run_ctest mingw "$dir"
     # Leave no wine server of this build's prefix behind.
     WINEPREFIX="$root/$dir/wineprefix" wineserver -k >/dev/null 2>&1 || true
@@ -121,7 +133,10 @@ stage_fuzz() {
     note fuzz 0 1
     return
   fi
-  local ok=0 bad=0 fuzzer name seeds work
+  local ok=0 bad=0 fuzzer name seeds work tmp=""
+  # The targets write their dictionary files under TMPDIR: a tmpfs makes the
+  # saving targets many times faster.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=$(mktemp -d /dev/shm/stavkoll-fuzz.XXXXXX); fi
   for fuzzer in "$dir"/bin/*_fuzzer; do
     [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer" _fuzzer)
@@ -130,7 +145,7 @@ stage_fuzz() {
     rm -rf "$work" "$dir/artifacts/$name"
     mkdir -p "$work" "$dir/artifacts/$name"
     echo "== fuzz: $name for ${fuzz_seconds}s"
-    if "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if TMPDIR=${tmp:-${TMPDIR:-/tmp}} "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
          -artifact_prefix="$dir/artifacts/$name/" "$work" "$seeds" >"$dir/$name.log" 2>&1; then
       tail -n 12 "$dir/$name.log"
       ok=$((ok + 1))
@@ -140,6 +155,7 @@ stage_fuzz() {
       bad=$((bad + 1))
     fi
   done
+  if [ -n "$tmp" ]; then rm -rf "$tmp"; fi
   if [ $((ok + bad)) -eq 0 ]; then
     echo "== fuzz: no fuzz targets were built"
     bad=1

@@ -138,6 +138,8 @@ check_stderr "unreadable input" 2 "$work/nofile: cannot be opened" "$work/nofile
 # saved with # and at the end of the session, known in the next run.
 check "personal dictionary: add and save" 0 $'*Qwxyz\n&Zyxwq\n#\n*wqxyz\n' "$banner" -a -p "$work/own.dic"
 check "personal dictionary: words known afterwards" 0 $'Qwxyz zyxwq wqxyz\n' "" -l -p "$work/own.dic"
+check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own.dic"
+check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own.dic"
 
 if ((failures)); then
   echo "$failures case(s) failed"

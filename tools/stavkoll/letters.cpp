@@ -6,6 +6,10 @@
 #include "windows1252.h"
 
 namespace stavkoll::cli {
+
+using text::AppendUtf8;
+using text::DecodeUtf8;
+using text::kInvalidUtf8;
 namespace {
 
 // Every upper/lower pair of Windows-1252, written out as text: the code page

@@ -4,6 +4,10 @@
 #include "windows1252.h"
 
 namespace stavkoll::cli {
+
+using text::ConversionProblem;
+using text::Utf8ToWindows1252;
+using text::Windows1252ToUtf8;
 namespace {
 
 // The library's found flags for a word, 0 when it cannot be asked.

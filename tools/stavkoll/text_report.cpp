@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <istream>
+#include <map>
 #include <string_view>
 
 #include "exit_status.h"
@@ -67,7 +68,7 @@ class Reporter {
       out_ << "it has bytes that are not UTF-8\n";
       return;
     }
-    const std::vector<std::string> suggestions = speller_.Suggest(token.text);
+    const std::vector<std::string>& suggestions = SuggestionsFor(token.text);
     if (suggestions.empty()) {
       out_ << "no suggestions\n";
       return;
@@ -80,9 +81,18 @@ class Reporter {
     out_ << '\n';
   }
 
+  // A request costs milliseconds and texts repeat their misspellings, so
+  // each distinct word is asked once.
+  const std::vector<std::string>& SuggestionsFor(const std::string& word) {
+    auto it = suggestionCache_.find(word);
+    if (it == suggestionCache_.end()) it = suggestionCache_.emplace(word, speller_.Suggest(word)).first;
+    return it->second;
+  }
+
   const Speller& speller_;
   const ReportStyle& style_;
   std::ostream& out_;
+  std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;
 };
 
 }  // namespace

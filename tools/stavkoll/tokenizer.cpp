@@ -4,6 +4,9 @@
 #include "windows1252.h"
 
 namespace stavkoll::cli {
+
+using text::DecodeUtf8;
+using text::kInvalidUtf8;
 namespace {
 
 struct Character {

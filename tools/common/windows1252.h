@@ -1,14 +1,15 @@
-// The boundary between the UTF-8 text a person writes and the Windows-1252
-// bytes the library speaks. Nothing is ever replaced by a look-alike: a
-// character without a Windows-1252 byte makes the conversion fail, so the
-// caller can report the word instead of checking a mangled one.
+// The boundary between UTF-8 text, as people and word lists write it, and the
+// Windows-1252 bytes the library speaks; the one codec of every tool. Nothing
+// is ever replaced by a look-alike: a character without a Windows-1252 byte
+// makes the conversion fail, so the caller can report the word instead of
+// checking a mangled one.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace stavkoll::cli {
+namespace stavkoll::text {
 
 // Stands for one byte that does not start a valid UTF-8 sequence; it lies
 // outside Unicode, so it never equals a real character.
@@ -42,4 +43,4 @@ ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out);
 // Converts Windows-1252 bytes to UTF-8; this cannot fail.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::text

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace stavkoll::cli {
+namespace stavkoll::text {
 namespace {
 
 // The characters of bytes 0x80 to 0x9F, the only range where Windows-1252
@@ -155,4 +155,4 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::text
