@@ -4,6 +4,13 @@
 // expands only the entries it compares. The list can be searched, not changed
 // nor handed out.
 //
+// For speed, a stream-coded list also keeps, from load on: every code's
+// expansion (code_expansions.h), so that an entry is read by pointer
+// instead of being expanded on the stack; the top probes of each block's
+// search (probe_memo.h); and the answers of recent lookups
+// (lookup_cache.h). For the default Swedish dictionary (268 blocks) that
+// is about 0.9 MB beside the 1.4 MB of codes, tables and first words.
+//
 // Word data, block after block to its end: pair description, 32-bit code
 // length n (big-endian in a "WB" file), for word-coded blocks the first entry
 // as text with its NUL, then n code bytes.
