@@ -2,6 +2,8 @@
 // and gives UTF-8, and decides which capitals a known word may have.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,12 +12,18 @@
 #include "stavkoll.h"
 #include "tokenizer.h"
 
+namespace stavkoll::compounds {
+class CompoundChecker;
+class CompoundLexicon;
+}  // namespace stavkoll::compounds
+
 namespace stavkoll::speller {
 
 enum class Verdict {
   kKnown,             // known exactly as written, or accepted for the session
   kKnownByCase,       // known in another case form: "Bil" and "BIL" through "bil"
-  kKnownCompound,     // hyphenated, and every part known: "TV-soffa"
+  kKnownCompound,     // a compound ("datanätverk"), or hyphenated with every
+                      // part known ("TV-soffa")
   kUnknown,
   kNotInWindows1252,  // has a character the library cannot be given
   kNotUtf8            // has bytes that are not UTF-8
@@ -33,7 +41,7 @@ bool IsKnown(Verdict verdict);
 // the library's personal dictionary does). One instance per program.
 class Speller {
  public:
-  Speller() = default;
+  Speller();
   ~Speller();
   Speller(const Speller&) = delete;
   Speller& operator=(const Speller&) = delete;
@@ -46,7 +54,20 @@ class Speller {
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
 
-  // Whether a word is known. Capitals: a word known in lower case is also
+  // Loads compound data (the sv_SE.compounds beside the default
+  // dictionary), after which Check accepts compounds of its forms and
+  // Suggest offers them. On failure returns false with error naming the
+  // file and what is wrong with it; compounds stay as they were.
+  bool UseCompoundData(const std::string& path, std::string& error);
+  bool HasCompoundData() const { return checker_ != nullptr; }
+  // The lexicon's lookups so far (0 without compound data), for the
+  // benchmarks.
+  std::uint64_t CompoundLookups() const;
+
+  // Whether a word is known. With compound data, a word the dictionaries
+  // reject is also known as a compound (kKnownCompound) when it splits
+  // into forms of the data under its rules; the capitals below apply to
+  // the whole compound ("Datanätverk", "DATANÄTVERK"). Capitals: a word known in lower case is also
   // accepted capitalised and in all capitals, and a word in all capitals is
   // accepted when its capitalised form is known ("STOCKHOLM"); other mixes
   // ("bIL") are not. A typographic apostrophe is also tried as "'", and
@@ -57,7 +78,10 @@ class Speller {
   CheckResult CheckToken(const Token& token) const;
 
   // The library's suggestions, in its order, as UTF-8, capitalised forms
-  // included ("stockholm" -> "Stockholm"). For a word that the library
+  // included ("stockholm" -> "Stockholm"). With compound data, the
+  // library checks its candidates with Check, so compounds are among them
+  // ("produktionsfären" -> "produktionssfären"), and compound candidates of
+  // the speller's own (compound_suggestions.h) follow its list. For a word that the library
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   std::vector<std::string> Suggest(std::string_view word) const;
 
@@ -75,6 +99,16 @@ class Speller {
   bool HasUnsavedWords() const { return unsaved_; }
 
  private:
+  // Whether a word the dictionaries reject is a compound, in one of the
+  // case forms the capitals rules allow.
+  bool IsCompound(std::string_view word) const;
+  // Whether BREAK patterns other than the hyphen split the word into known
+  // parts.
+  bool KnownByBreaks(std::string_view word) const;
+  std::vector<std::string> CompoundSuggestions(std::string_view word) const;
+
+  std::unique_ptr<compounds::CompoundLexicon> lexicon_;
+  std::unique_ptr<compounds::CompoundChecker> checker_;
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::set<std::string, std::less<>> sessionWords_;

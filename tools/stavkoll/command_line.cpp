@@ -52,6 +52,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       if (!SetMode(cl, Mode::kList, arg, error)) return std::nullopt;
     } else if (arg == "-v" || arg == "-vv" || arg == "--version") {
       version = true;
+    } else if (arg == "--no-compounds") {
+      cl.compounds = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -105,6 +107,9 @@ const char* UsageText() {
          "  -d NAME           open a dictionary; 'sv' or 'sv_SE' is the default Swedish\n"
          "                    one, anything else a file; repeat to open several in order\n"
          "  -p FILE           use FILE as the personal dictionary (created when missing)\n"
+         "  --no-compounds    accept no compound words that the dictionaries do not list\n"
+         "                    (by default, those of the default dictionary's compound\n"
+         "                    data, sv_SE.compounds beside it, are accepted)\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

@@ -25,6 +25,9 @@ struct CommandLine {
   // --exit-zero: exit 0 even when unknown words were reported, as ispell's
   // -l does; editors (Emacs's flyspell) take any other status for a failure.
   bool exitZero = false;
+  // --no-compounds turns off the check of compound words, and with it the
+  // need for the compound data beside the default dictionary.
+  bool compounds = true;
 };
 
 // Parses argv. The ispell options that editors add (-m, -B, -C, -S, and

@@ -1,5 +1,6 @@
 #include "dictionary_options.h"
 
+#include "compound_file_loader.h"
 #include "dictionary_location.h"
 #include "speller_names.h"
 
@@ -10,6 +11,22 @@ using speller::FindDefaultDictionary;
 using speller::JoinedForMessage;
 using speller::kDictionaryVariable;
 using speller::NamesDefaultDictionary;
+
+namespace {
+
+// The compound data beside the default dictionary. Without the file the
+// checker works as before, accepting only listed words; a file that is
+// there but damaged is an error, since the installation is then broken.
+bool UseCompoundsBeside(const std::string& dictionary, Speller& speller, std::ostream& err) {
+  const std::string path = compounds::CompoundFileBeside(dictionary);
+  if (!compounds::CompoundFileExists(path)) return true;
+  std::string error;
+  if (speller.UseCompoundData(path, error)) return true;
+  err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
+  return false;
+}
+
+}  // namespace
 
 bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err) {
   std::vector<std::string> names = cl.dictionaries;
@@ -31,6 +48,10 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       err << "stavkoll: " << path << ": cannot open the dictionary: " << DescribeResult(rc)
           << "\n";
+      return false;
+    }
+    if (cl.compounds && NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
+        !UseCompoundsBeside(path, speller, err)) {
       return false;
     }
   }

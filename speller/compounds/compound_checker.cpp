@@ -1,0 +1,157 @@
+#include "compound_checker.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "compound_rules.h"
+
+namespace stavkoll::compounds {
+namespace {
+
+struct Part {
+  std::size_t start;
+  std::size_t length;
+};
+
+// One word's split: the forms beginning each position, found once, and the
+// positions known not to lead to a split.
+class Split {
+ public:
+  Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital)
+      : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
+        options_(lexicon.Options()), forms_(word.size()), found_(word.size(), false),
+        failed_(2 * (word.size() + 1) * (word.size() + 1), false) {}
+
+  bool Run() { return From(0, {0, 0}, false); }
+
+  // The forms that begin the word at pos, from the one walk made there.
+  const std::vector<FoundForm>& FormsAt(std::size_t pos) {
+    if (!found_[pos]) {
+      std::array<FoundForm, CompoundLexicon::kMaxPrefixes> buffer;
+      const std::size_t n = lexicon_.FormsBeginning(word_.substr(pos), buffer.data());
+      forms_[pos].assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+      found_[pos] = true;
+    }
+    return forms_[pos];
+  }
+
+ private:
+  std::string_view Text(Part p) const { return word_.substr(p.start, p.length); }
+
+  // Three equal letters across the joint before pos.
+  bool Triple(std::size_t pos) const {
+    const std::string_view w = word_;
+    if (pos == 0 || pos >= w.size() || w[pos - 1] != w[pos]) return false;
+    return (pos >= 2 && w[pos - 2] == w[pos]) || (pos + 1 < w.size() && w[pos + 1] == w[pos]);
+  }
+
+  // Written together, two parts that the dictionary lists as a phrase.
+  bool PhraseAnywhere() const {
+    if (parts_.size() < 2) return false;
+    std::string pair;
+    for (std::size_t i = 1; i < parts_.size(); ++i) {
+      pair.assign(Text(parts_[i - 1])).push_back(' ');
+      pair.append(Text(parts_[i]));
+      if (lexicon_.IsPhrase(pair)) return true;
+    }
+    return false;
+  }
+
+  std::size_t FailedIndex(std::size_t pos, Part previous, bool simplified) const {
+    const std::size_t n = word_.size() + 1;
+    return (pos * n + previous.start) * 2 + (simplified ? 1 : 0);
+  }
+
+  // Whether the word from pos on is (middle)* end, or begin (middle)* end
+  // at the start; previous is the part before pos.
+  bool From(std::size_t pos, Part previous, bool simplified) {
+    const std::size_t index = FailedIndex(pos, previous, simplified);
+    if (failed_[index]) return false;
+    const bool first = pos == 0;
+    // Copied: FormsAt of a later position may grow forms_.
+    const std::vector<FoundForm> forms = FormsAt(pos);
+    for (const FoundForm& form : forms) {
+      if (form.length < options_.minimumPart) continue;
+      const Part part{pos, form.length};
+      if (!first && options_.checkDuplicate && previous.length == part.length &&
+          Text(previous) == Text(part)) {
+        continue;
+      }
+      const std::size_t end = pos + form.length;
+      parts_.push_back(part);
+      if (end == word_.size()) {
+        if (!first && (form.roles & kEnd) &&
+            ((form.roles & kForceCapital) == 0 || capital_) && !PhraseAnywhere()) {
+          return true;
+        }
+      } else if ((form.roles & (first ? kBegin : kMiddle)) && parts_.size() < kMostPartsHere) {
+        if (!(options_.checkTriple && Triple(end)) && From(end, part, false)) return true;
+        // "glas|skål" for glass + skål: the next part takes the last letter.
+        if (options_.simplifiedTriple && form.length >= 2 && word_[end - 1] == word_[end - 2] &&
+            From(end - 1, part, true)) {
+          return true;
+        }
+      }
+      parts_.pop_back();
+    }
+    failed_[index] = true;
+    return false;
+  }
+
+  static constexpr std::size_t kMostPartsHere = CompoundChecker::kMostParts;
+  const CompoundLexicon& lexicon_;
+  std::string_view word_;
+  bool capital_;
+  const CompoundOptions& options_;
+  std::vector<std::vector<FoundForm>> forms_;
+  std::vector<bool> found_;
+  std::vector<bool> failed_;
+  std::vector<Part> parts_;
+
+  friend bool MatchesAnyRule(Split&, const CompoundLexicon&, std::string_view);
+};
+
+}  // namespace
+
+CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
+                                 std::function<bool(std::string_view)> isListed)
+    : lexicon_(lexicon), isListed_(std::move(isListed)) {}
+
+bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
+  if (word.size() < 2 || word.size() > kLongestWord) return false;
+  if (lexicon_.IsForbidden(word)) return false;
+  Split split(lexicon_, word, capital);
+  const bool joined =
+      split.Run() ||
+      MatchesCompoundRule(lexicon_, word, [&](std::size_t pos) -> const std::vector<FoundForm>& {
+        return split.FormsAt(pos);
+      });
+  if (!joined) return false;
+  return !(lexicon_.Options().checkRep && HasRepFault(word));
+}
+
+bool CompoundChecker::HasRepFault(std::string_view word) const {
+  std::size_t checks = 0;
+  std::string candidate;
+  for (const RepPair& rep : lexicon_.Reps()) {
+    std::string_view from = rep.from;
+    const bool atStart = from.starts_with('^');
+    if (atStart) from.remove_prefix(1);
+    const bool atEnd = from.ends_with('$');
+    if (atEnd) from.remove_suffix(1);
+    if (from.empty()) continue;
+    for (std::size_t hit = word.find(from); hit != std::string_view::npos;
+         hit = word.find(from, hit + 1)) {
+      if (atStart && hit != 0) break;
+      if (atEnd && hit + from.size() != word.size()) continue;
+      if (++checks > kMostRepChecks) return false;
+      candidate.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + from.size()));
+      if (isListed_(candidate)) return true;
+      if (candidate.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace stavkoll::compounds
