@@ -22,6 +22,8 @@ packages=(
   gettext
   emacs-nox
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
+  python3-distributed
+  libreoffice-writer-nogui python3-uno
   xz-utils
 )
 
