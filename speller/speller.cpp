@@ -159,6 +159,11 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   return true;
 }
 
+bool Speller::UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error) {
+  const std::string path = compounds::CompoundFileBeside(dictionaryPath);
+  return !compounds::CompoundFileExists(path) || UseCompoundData(path, error);
+}
+
 std::uint64_t Speller::CompoundLookups() const { return lexicon_ ? lexicon_->Lookups() : 0; }
 
 bool Speller::IsCompound(std::string_view word) const {

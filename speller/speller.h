@@ -60,6 +60,11 @@ class Speller {
   // file and what is wrong with it; compounds stay as they were.
   bool UseCompoundData(const std::string& path, std::string& error);
   bool HasCompoundData() const { return checker_ != nullptr; }
+  // The compound data that belongs to a dictionary: sv_SE.compounds in the
+  // dictionary's folder, loaded when the file is there. True when it
+  // loaded or there is none; false, with error naming the file, when it is
+  // damaged, since the installation is then broken.
+  bool UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error);
   // The lexicon's lookups so far (0 without compound data), for the
   // benchmarks.
   std::uint64_t CompoundLookups() const;

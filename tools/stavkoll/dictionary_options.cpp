@@ -1,6 +1,5 @@
 #include "dictionary_options.h"
 
-#include "compound_file_loader.h"
 #include "dictionary_location.h"
 #include "speller_names.h"
 
@@ -11,22 +10,6 @@ using speller::FindDefaultDictionary;
 using speller::JoinedForMessage;
 using speller::kDictionaryVariable;
 using speller::NamesDefaultDictionary;
-
-namespace {
-
-// The compound data beside the default dictionary. Without the file the
-// checker works as before, accepting only listed words; a file that is
-// there but damaged is an error, since the installation is then broken.
-bool UseCompoundsBeside(const std::string& dictionary, Speller& speller, std::ostream& err) {
-  const std::string path = compounds::CompoundFileBeside(dictionary);
-  if (!compounds::CompoundFileExists(path)) return true;
-  std::string error;
-  if (speller.UseCompoundData(path, error)) return true;
-  err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
-  return false;
-}
-
-}  // namespace
 
 bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err) {
   std::vector<std::string> names = cl.dictionaries;
@@ -50,8 +33,12 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
           << "\n";
       return false;
     }
+    // Compounds come with the default dictionary's data; without the file
+    // the checker accepts listed words only, as it did before there was one.
+    std::string error;
     if (cl.compounds && NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
-        !UseCompoundsBeside(path, speller, err)) {
+        !speller.UseCompoundDataBeside(path, error)) {
+      err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
       return false;
     }
   }
