@@ -21,7 +21,7 @@ class Split {
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
         options_(lexicon.Options()), forms_(word.size()), found_(word.size(), false),
-        failed_(2 * (word.size() + 1) * (word.size() + 1), false) {}
+        failed_(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false) {}
 
   bool Run() { return From(0, {0, 0}, false); }
 
@@ -47,20 +47,20 @@ class Split {
   }
 
   // Written together, two parts that the dictionary lists as a phrase.
-  bool PhraseAnywhere() const {
-    if (parts_.size() < 2) return false;
-    std::string pair;
-    for (std::size_t i = 1; i < parts_.size(); ++i) {
-      pair.assign(Text(parts_[i - 1])).push_back(' ');
-      pair.append(Text(parts_[i]));
-      if (lexicon_.IsPhrase(pair)) return true;
-    }
-    return false;
+  bool IsPhrase(Part previous, Part part) {
+    if (!lexicon_.HasPhrases()) return false;
+    pair_.assign(Text(previous)).push_back(' ');
+    pair_.append(Text(part));
+    return lexicon_.IsPhrase(pair_);
   }
 
+  // Whether the rest of the word splits depends on where it starts, on
+  // the part before it (for the duplicate and phrase rules) and on how
+  // many parts are left to use.
   std::size_t FailedIndex(std::size_t pos, Part previous, bool simplified) const {
     const std::size_t n = word_.size() + 1;
-    return (pos * n + previous.start) * 2 + (simplified ? 1 : 0);
+    return ((pos * n + previous.start) * 2 + (simplified ? 1 : 0)) * kMostPartsHere +
+           parts_.size();
   }
 
   // Whether the word from pos on is (middle)* end, or begin (middle)* end
@@ -78,11 +78,12 @@ class Split {
           Text(previous) == Text(part)) {
         continue;
       }
+      if (!first && IsPhrase(previous, part)) continue;
       const std::size_t end = pos + form.length;
       parts_.push_back(part);
       if (end == word_.size()) {
         if (!first && (form.roles & kEnd) &&
-            ((form.roles & kForceCapital) == 0 || capital_) && !PhraseAnywhere()) {
+            ((form.roles & kForceCapital) == 0 || capital_)) {
           return true;
         }
       } else if ((form.roles & (first ? kBegin : kMiddle)) && parts_.size() < kMostPartsHere) {
@@ -108,6 +109,7 @@ class Split {
   std::vector<bool> found_;
   std::vector<bool> failed_;
   std::vector<Part> parts_;
+  std::string pair_;
 
   friend bool MatchesAnyRule(Split&, const CompoundLexicon&, std::string_view);
 };

@@ -37,6 +37,7 @@ class CompoundLexicon {
   std::string_view RuleFlags(std::uint8_t ruleSet) const;
 
   bool IsPhrase(std::string_view words) const;
+  bool HasPhrases() const { return !phrases_.empty(); }
   bool IsForbidden(std::string_view word) const;
 
   const CompoundOptions& Options() const { return options_; }
