@@ -109,8 +109,10 @@ int32_t STAVKOLL_CALL CheckWithCompounds(const char* word, int32_t asWritten) {
   if (TRVFindWord(word, &found) != TRV_OK) return 0;
   if (asWritten != 0 ? (found & TRV_FOUND_AS_WRITTEN) != 0 : found != 0) return 1;
   if (request.checker == nullptr) return 0;
+  // Only the first letter's case counts for FORCEUCASE.
+  const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
   const WrittenCapital capital =
-      asWritten != 0 ? CapitalOf(Windows1252ToUtf8(word)) : WrittenCapital::kNo;
+      asWritten != 0 && ToLower(first) != first ? WrittenCapital::kYes : WrittenCapital::kNo;
   return request.checker->Accepts(word, capital) ? 1 : 0;
 }
 
@@ -156,6 +158,15 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   checker_.reset();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
   checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
+  breakPatterns_.clear();
+  for (const std::string& pattern : lexicon_->Breaks()) {
+    // The hyphen is the checker's own rule; anchored patterns only strip
+    // what the tokenizer never leaves at a word's edge.
+    if (pattern == "-" || pattern.empty() || pattern.front() == '^' || pattern.back() == '$') {
+      continue;
+    }
+    breakPatterns_.push_back(Windows1252ToUtf8(pattern));
+  }
   return true;
 }
 
@@ -164,7 +175,9 @@ bool Speller::UseCompoundDataBeside(const std::string& dictionaryPath, std::stri
   return !compounds::CompoundFileExists(path) || UseCompoundData(path, error);
 }
 
-std::uint64_t Speller::CompoundLookups() const { return lexicon_ ? lexicon_->Lookups() : 0; }
+std::uint64_t Speller::CompoundLookups() const {
+  return lexicon_ ? lexicon_->Lookups() + checker_->ListedChecks() : 0;
+}
 
 bool Speller::IsCompound(std::string_view word) const {
   // The case forms that the capitals rules allow for a word: as written
@@ -188,20 +201,12 @@ bool Speller::IsCompound(std::string_view word) const {
 }
 
 bool Speller::KnownByBreaks(std::string_view word) const {
-  for (const std::string& pattern : lexicon_->Breaks()) {
-    // The hyphen is the checker's own rule; anchored patterns only strip
-    // what the tokenizer never leaves at a word's edge.
-    if (pattern == "-" || pattern.empty() || pattern.front() == '^' || pattern.back() == '$') {
-      continue;
-    }
-    std::string bytes;
-    if (Utf8ToWindows1252(pattern, bytes) != ConversionProblem::kNone) continue;
-    const std::string utf8 = Windows1252ToUtf8(bytes);
-    if (word.find(utf8) == std::string_view::npos) continue;
+  for (const std::string& pattern : breakPatterns_) {
+    if (word.find(pattern) == std::string_view::npos) continue;
     bool allKnown = true;
     std::size_t start = 0;
-    for (std::size_t hit; allKnown; start = hit + utf8.size()) {
-      hit = word.find(utf8, start);
+    for (std::size_t hit; allKnown; start = hit + pattern.size()) {
+      hit = word.find(pattern, start);
       const std::string_view part = word.substr(start, hit == std::string_view::npos
                                                            ? std::string_view::npos
                                                            : hit - start);
@@ -310,7 +315,7 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
     return suggestions;
   }
   if (checker_ && !IsKnown(Check(word).verdict)) {
-    for (std::string& s : CompoundSuggestions(word)) {
+    for (std::string& s : CompoundSuggestions(word, suggestions.empty() ? kWithParts : kNoParts)) {
       if (std::find(suggestions.begin(), suggestions.end(), s) == suggestions.end()) {
         suggestions.push_back(std::move(s));
       }
@@ -319,7 +324,8 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   return suggestions;
 }
 
-std::vector<std::string> Speller::CompoundSuggestions(std::string_view word) const {
+std::vector<std::string> Speller::CompoundSuggestions(std::string_view word,
+                                                      PartCorrection parts) const {
   std::string lower;
   if (Utf8ToWindows1252(LowerCased(word), lower) != ConversionProblem::kNone) return {};
   const CompoundChecker& checker = *checker_;
@@ -329,7 +335,8 @@ std::vector<std::string> Speller::CompoundSuggestions(std::string_view word) con
     if (TRVFindWord(text.c_str(), &found) == TRV_OK && found != 0) return true;
     return checker.Accepts(candidate, WrittenCapital::kNo);
   };
-  auto suggestPart = [&checker](std::string_view part, std::uint8_t role) {
+  auto suggestPart = [&checker, parts](std::string_view part, std::uint8_t role) {
+    if (parts == kNoParts) return std::vector<std::string>();
     const RequestScope scope(&checker, role);
     uint32_t status = 0;
     ResultCode rc = TRV_OK;

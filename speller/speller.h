@@ -65,8 +65,9 @@ class Speller {
   // loaded or there is none; false, with error naming the file, when it is
   // damaged, since the installation is then broken.
   bool UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error);
-  // The lexicon's lookups so far (0 without compound data), for the
-  // benchmarks.
+  // The compound check's lookups so far: walks of the form graph, searches
+  // of its phrase and forbidden lists, and words the REP guard looked up in
+  // the dictionaries (0 without compound data), for the benchmarks.
   std::uint64_t CompoundLookups() const;
 
   // Whether a word is known. With compound data, a word the dictionaries
@@ -110,10 +111,16 @@ class Speller {
   // Whether BREAK patterns other than the hyphen split the word into known
   // parts.
   bool KnownByBreaks(std::string_view word) const;
-  std::vector<std::string> CompoundSuggestions(std::string_view word) const;
+  // The speller's own compound candidates. Correcting a part on its own
+  // takes a suggestion request for each part, so it is done only when the
+  // engine has nothing: for a word longer than it takes (30 bytes; long
+  // compounds are common), or one whose error is in a part's middle.
+  enum PartCorrection { kNoParts, kWithParts };
+  std::vector<std::string> CompoundSuggestions(std::string_view word, PartCorrection parts) const;
 
   std::unique_ptr<compounds::CompoundLexicon> lexicon_;
   std::unique_ptr<compounds::CompoundChecker> checker_;
+  std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::set<std::string, std::less<>> sessionWords_;

@@ -9,31 +9,29 @@
 namespace stavkoll::compounds {
 namespace {
 
-struct Part {
-  std::size_t start;
-  std::size_t length;
-};
-
 // One word's split: the forms beginning each position, found once, and the
-// positions known not to lead to a split.
+// states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
-  Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital)
+  Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
+        SplitScratch& scratch)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
-        options_(lexicon.Options()), forms_(word.size()), found_(word.size(), false),
-        failed_(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false) {}
+        options_(lexicon.Options()), s_(scratch) {
+    s_.formCounts.assign(word.size(), -1);
+    s_.forms.resize(word.size() * CompoundLexicon::kMaxPrefixes);
+    s_.failed.assign(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false);
+    s_.parts.clear();
+  }
 
   bool Run() { return From(0, {0, 0}, false); }
 
   // The forms that begin the word at pos, from the one walk made there.
-  const std::vector<FoundForm>& FormsAt(std::size_t pos) {
-    if (!found_[pos]) {
-      std::array<FoundForm, CompoundLexicon::kMaxPrefixes> buffer;
-      const std::size_t n = lexicon_.FormsBeginning(word_.substr(pos), buffer.data());
-      forms_[pos].assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
-      found_[pos] = true;
+  FormList FormsAt(std::size_t pos) {
+    FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
+    if (s_.formCounts[pos] < 0) {
+      s_.formCounts[pos] = static_cast<int>(lexicon_.FormsBeginning(word_.substr(pos), at));
     }
-    return forms_[pos];
+    return {at, static_cast<std::size_t>(s_.formCounts[pos])};
   }
 
  private:
@@ -60,18 +58,16 @@ class Split {
   std::size_t FailedIndex(std::size_t pos, Part previous, bool simplified) const {
     const std::size_t n = word_.size() + 1;
     return ((pos * n + previous.start) * 2 + (simplified ? 1 : 0)) * kMostPartsHere +
-           parts_.size();
+           s_.parts.size();
   }
 
   // Whether the word from pos on is (middle)* end, or begin (middle)* end
   // at the start; previous is the part before pos.
   bool From(std::size_t pos, Part previous, bool simplified) {
     const std::size_t index = FailedIndex(pos, previous, simplified);
-    if (failed_[index]) return false;
+    if (s_.failed[index]) return false;
     const bool first = pos == 0;
-    // Copied: FormsAt of a later position may grow forms_.
-    const std::vector<FoundForm> forms = FormsAt(pos);
-    for (const FoundForm& form : forms) {
+    for (const FoundForm& form : FormsAt(pos)) {
       if (form.length < options_.minimumPart) continue;
       const Part part{pos, form.length};
       if (!first && options_.checkDuplicate && previous.length == part.length &&
@@ -80,13 +76,13 @@ class Split {
       }
       if (!first && IsPhrase(previous, part)) continue;
       const std::size_t end = pos + form.length;
-      parts_.push_back(part);
+      s_.parts.push_back(part);
       if (end == word_.size()) {
         if (!first && (form.roles & kEnd) &&
             ((form.roles & kForceCapital) == 0 || capital_)) {
           return true;
         }
-      } else if ((form.roles & (first ? kBegin : kMiddle)) && parts_.size() < kMostPartsHere) {
+      } else if ((form.roles & (first ? kBegin : kMiddle)) && s_.parts.size() < kMostPartsHere) {
         if (!(options_.checkTriple && Triple(end)) && From(end, part, false)) return true;
         // "glas|skål" for glass + skål: the next part takes the last letter.
         if (options_.simplifiedTriple && form.length >= 2 && word_[end - 1] == word_[end - 2] &&
@@ -94,9 +90,9 @@ class Split {
           return true;
         }
       }
-      parts_.pop_back();
+      s_.parts.pop_back();
     }
-    failed_[index] = true;
+    s_.failed[index] = true;
     return false;
   }
 
@@ -105,30 +101,22 @@ class Split {
   std::string_view word_;
   bool capital_;
   const CompoundOptions& options_;
-  std::vector<std::vector<FoundForm>> forms_;
-  std::vector<bool> found_;
-  std::vector<bool> failed_;
-  std::vector<Part> parts_;
+  SplitScratch& s_;
   std::string pair_;
-
-  friend bool MatchesAnyRule(Split&, const CompoundLexicon&, std::string_view);
 };
 
 }  // namespace
 
 CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
                                  std::function<bool(std::string_view)> isListed)
-    : lexicon_(lexicon), isListed_(std::move(isListed)) {}
+    : lexicon_(lexicon), rules_(lexicon), isListed_(std::move(isListed)) {}
 
 bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
   if (lexicon_.IsForbidden(word)) return false;
-  Split split(lexicon_, word, capital);
+  Split split(lexicon_, word, capital, scratch_);
   const bool joined =
-      split.Run() ||
-      MatchesCompoundRule(lexicon_, word, [&](std::size_t pos) -> const std::vector<FoundForm>& {
-        return split.FormsAt(pos);
-      });
+      split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
   if (!joined) return false;
   return !(lexicon_.Options().checkRep && HasRepFault(word));
 }
@@ -148,6 +136,7 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
       if (atStart && hit != 0) break;
       if (atEnd && hit + from.size() != word.size()) continue;
       if (++checks > kMostRepChecks) return false;
+      ++listedChecks_;
       candidate.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + from.size()));
       if (isListed_(candidate)) return true;
       if (candidate.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate)) return true;

@@ -22,10 +22,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "compound_lexicon.h"
+#include "compound_rules.h"
 
 namespace stavkoll::compounds {
 
@@ -33,6 +36,23 @@ namespace stavkoll::compounds {
 // FORCEUCASE compound needs.
 enum class WrittenCapital { kNo, kYes };
 
+// A part of a split: where it starts and how long it is.
+struct Part {
+  std::size_t start;
+  std::size_t length;
+};
+
+// The buffers of one split, kept from word to word so that checking a
+// word allocates nothing once they have grown.
+struct SplitScratch {
+  std::vector<FoundForm> forms;  // kMaxPrefixes a position
+  std::vector<int> formCounts;   // -1: no walk there yet
+  std::vector<bool> failed;
+  std::vector<Part> parts;
+};
+
+// Not for use from two threads at once: a check uses the checker's
+// scratch buffers.
 class CompoundChecker {
  public:
   static constexpr std::size_t kLongestWord = 100;
@@ -51,12 +71,17 @@ class CompoundChecker {
   bool Accepts(std::string_view word, WrittenCapital capital) const;
 
   const CompoundLexicon& Lexicon() const { return lexicon_; }
+  // How often the REP guard has asked isListed, for the benchmarks.
+  std::uint64_t ListedChecks() const { return listedChecks_; }
 
  private:
   bool HasRepFault(std::string_view word) const;
 
   const CompoundLexicon& lexicon_;
+  CompoundRules rules_;
   std::function<bool(std::string_view)> isListed_;
+  mutable SplitScratch scratch_;
+  mutable std::uint64_t listedChecks_ = 0;
 };
 
 }  // namespace stavkoll::compounds

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,15 +15,47 @@
 
 namespace stavkoll::compounds {
 
-// The forms that begin the word at a position (CompoundLexicon::
-// FormsBeginning, shortest first), found once per position by the caller.
-using FormsAtPosition = std::function<const std::vector<FoundForm>&(std::size_t)>;
+// The forms that begin a word at a position, shortest first.
+struct FormList {
+  const FoundForm* forms = nullptr;
+  std::size_t size = 0;
+  const FoundForm* begin() const { return forms; }
+  const FoundForm* end() const { return forms + size; }
+};
 
-// True when word splits into two or more parts that match one of the
-// lexicon's rules. The work is bounded by the positions times the rule's
-// length: a position and place in the rule already found to fail is not
-// tried again. Rules longer than 64 characters are skipped.
-bool MatchesCompoundRule(const CompoundLexicon& lexicon, std::string_view word,
-                         const FormsAtPosition& formsAt);
+// The forms at a position, found once per position by the caller.
+using FormsAtPosition = std::function<FormList(std::size_t)>;
+
+class CompoundRules {
+ public:
+  // Rules longer than kLongestRule characters are left out.
+  static constexpr std::size_t kLongestRule = 64;
+  explicit CompoundRules(const CompoundLexicon& lexicon);
+
+  // True when word splits into two or more parts that match one of the
+  // rules. A rule none of whose possible first flags the forms at the
+  // word's start carry is not tried; the work of one that is is bounded by
+  // the positions times the rule's length, since a position and place in
+  // the rule found to fail is not tried again.
+  bool Matches(std::string_view word, const FormsAtPosition& formsAt) const;
+
+ private:
+  struct Element {
+    char flag;
+    char repeat;  // '1', '*' or '?'
+  };
+  struct Rule {
+    std::vector<Element> elements;
+    std::string firstFlags;  // the flags a first part may have
+  };
+
+  bool From(const Rule& rule, std::string_view word, const FormsAtPosition& formsAt,
+            std::size_t pos, std::size_t element, std::size_t parts) const;
+  bool HasFlag(const FoundForm& form, char flag) const;
+
+  const CompoundLexicon& lexicon_;
+  std::vector<Rule> rules_;
+  mutable std::vector<bool> failed_;  // scratch of one match
+};
 
 }  // namespace stavkoll::compounds
