@@ -45,6 +45,7 @@ struct Options {
   std::size_t edits = 4000;
   std::size_t requests = 400;
   unsigned seed = 20261225;
+  bool compounds = true;  // --no-compounds: the same run without the compound data
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -62,6 +63,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.edits = std::stoul(number);
     } else if (value("--requests", number)) {
       o.requests = std::stoul(number);
+    } else if (a == "--no-compounds") {
+      o.compounds = false;
     } else if (a.rfind("--", 0) == 0) {
       return false;
     } else {
@@ -179,7 +182,7 @@ int main(int argc, char** argv) {
   const std::int64_t beforeCompounds = bench::TakeAllocationSnapshot().liveBytes;
   std::string error;
   const std::string compounds = stavkoll::compounds::CompoundFileBeside(o.dictionary);
-  if (!speller.UseCompoundData(compounds, error)) {
+  if (o.compounds && !speller.UseCompoundData(compounds, error)) {
     std::cerr << error << "\n";
     return 2;
   }

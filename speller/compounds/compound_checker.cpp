@@ -113,11 +113,12 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
 
 bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
-  if (lexicon_.IsForbidden(word)) return false;
   Split split(lexicon_, word, capital, scratch_);
   const bool joined =
       split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
-  if (!joined) return false;
+  // A forbidden word is refused whatever its split; asked only of words
+  // that split, which are few.
+  if (!joined || lexicon_.IsForbidden(word)) return false;
   return !(lexicon_.Options().checkRep && HasRepFault(word));
 }
 
