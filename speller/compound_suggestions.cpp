@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "compound_checker.h"
+
 namespace stavkoll::speller {
 namespace {
 
@@ -49,18 +51,28 @@ void OfferRespellings(std::string_view word, Respelling r, Collector& out) {
   }
 }
 
-// The longest first part that may begin a compound and leaves a last part
-// worth correcting, or 0.
-std::size_t LongestBegin(std::string_view word, const compounds::CompoundLexicon& lexicon) {
+// Where the last part of a compound written as word would start: behind
+// the longest form that may begin a compound and then the longest forms
+// that may stand inside one ("upphovs|rätts|villkors|förändrngarna"),
+// leaving a last part worth correcting; 0 when no form begins the word.
+std::size_t LastPartStart(std::string_view word, const compounds::CompoundLexicon& lexicon) {
   std::array<compounds::FoundForm, compounds::CompoundLexicon::kMaxPrefixes> forms;
-  const std::size_t n = lexicon.FormsBeginning(word, forms.data());
-  for (std::size_t i = n; i-- > 0;) {
-    if ((forms[i].roles & compounds::kBegin) && forms[i].length >= 2 &&
-        word.size() - forms[i].length >= kShortestPart) {
-      return forms[i].length;
+  std::size_t start = 0;
+  for (std::size_t parts = 0; parts + 1 < compounds::CompoundChecker::kMostParts; ++parts) {
+    const std::uint8_t role = start == 0 ? compounds::kBegin : compounds::kMiddle;
+    const std::string_view rest = word.substr(start);
+    const std::size_t n = lexicon.FormsBeginning(rest, forms.data());
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if ((forms[i].roles & role) && forms[i].length >= 2 &&
+          rest.size() - forms[i].length >= kShortestPart) {
+        longest = forms[i].length;
+      }
     }
+    if (longest == 0) break;
+    start += longest;
   }
-  return 0;
+  return start;
 }
 
 // Where the longest last part that may end a compound starts, leaving a
@@ -83,7 +95,7 @@ std::vector<std::string> CompoundCandidates(std::string_view word,
   // "chon" only where it is no "schon", which was tried above.
   if (word.find("schon") == std::string_view::npos) OfferRespellings(word, kChon, out);
 
-  if (const std::size_t begin = LongestBegin(word, lexicon); begin != 0) {
+  if (const std::size_t begin = LastPartStart(word, lexicon); begin != 0) {
     const std::string_view first = word.substr(0, begin);
     const std::string_view last = word.substr(begin);
     if ((lexicon.RolesOf(last) & compounds::kEnd) == 0) {
