@@ -74,21 +74,19 @@ class Split {
           Text(previous) == Text(part)) {
         continue;
       }
-      if (!first && IsPhrase(previous, part)) continue;
       const std::size_t end = pos + form.length;
+      const bool last = end == word_.size();
+      const bool usable =
+          last ? !first && (form.roles & kEnd) && ((form.roles & kForceCapital) == 0 || capital_)
+               : (form.roles & (first ? kBegin : kMiddle)) && s_.parts.size() + 1 < kMostPartsHere;
+      if (!usable || (!first && IsPhrase(previous, part))) continue;
+      if (last) return true;
       s_.parts.push_back(part);
-      if (end == word_.size()) {
-        if (!first && (form.roles & kEnd) &&
-            ((form.roles & kForceCapital) == 0 || capital_)) {
-          return true;
-        }
-      } else if ((form.roles & (first ? kBegin : kMiddle)) && s_.parts.size() < kMostPartsHere) {
-        if (!(options_.checkTriple && Triple(end)) && From(end, part, false)) return true;
-        // "glas|skål" for glass + skål: the next part takes the last letter.
-        if (options_.simplifiedTriple && form.length >= 2 && word_[end - 1] == word_[end - 2] &&
-            From(end - 1, part, true)) {
-          return true;
-        }
+      if (!(options_.checkTriple && Triple(end)) && From(end, part, false)) return true;
+      // "glas|skål" for glass + skål: the next part takes the last letter.
+      if (options_.simplifiedTriple && form.length >= 2 && word_[end - 1] == word_[end - 2] &&
+          From(end - 1, part, true)) {
+        return true;
       }
       s_.parts.pop_back();
     }
