@@ -60,7 +60,7 @@ configure_and_build() {
   local stage=$1 dir=$2
   shift 2
   echo "== $stage: configure $dir"
-  if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1; then
+  if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAVKOLL_WERROR=ON "$@" >"$dir.configure.log" 2>&1; then
     cat "$dir.configure.log"
     echo "== $stage: configuration FAILED"
     return 1
