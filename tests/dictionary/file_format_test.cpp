@@ -1,4 +1,4 @@
-#include "userdict/dictionary_writer.h"
+#include "dictionary/file_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using stavkoll::userdict::CollectAlphabet;
+using stavkoll::dictionary::format::CollectAlphabet;
 
 std::string AlphabetOf(const std::string& block) {
   const auto alphabet = CollectAlphabet(reinterpret_cast<const unsigned char*>(block.data()),
