@@ -17,7 +17,7 @@ TEST(SpellingRules, AdmitsLettersAndAccentsOfTheAlphabetOnly) {
   SpellingRules rules;
   rules.Initialize((kLetters + "\xE9").c_str());  // the 29 letters and é
   EXPECT_EQ(rules.letters, kLetters);
-  EXPECT_EQ(rules.letterCount, 29);
+  EXPECT_EQ(rules.letters.size(), 29u);
   // Only the e group can offer an accented alternative.
   EXPECT_EQ(Groups(rules), (std::vector<std::string>{"a", "c", "e\xE9", "i", "o", "u", "y", "n",
                                                      "\xF6", "\xE4"}));
@@ -27,13 +27,12 @@ TEST(SpellingRules, KeepsTheOrderOfTheLetterStringWithoutMissingLetters) {
   SpellingRules rules;
   rules.Initialize("\xF6\xE4\xE5zyxvutsrponmlkjihgfedcba");  // no q, no w, any order
   EXPECT_EQ(rules.letters, "abcdefghijklmnoprstuvxyz\xE5\xE4\xF6");
-  EXPECT_EQ(rules.letterCount, 27);
+  EXPECT_EQ(rules.letters.size(), 27u);
 }
 
 TEST(SpellingRules, EmptyAlphabetStillLoadsEveryRuleTable) {
   SpellingRules rules;
   rules.Initialize("");
-  EXPECT_EQ(rules.letterCount, 0);
   EXPECT_TRUE(rules.letters.empty());
   EXPECT_EQ(Groups(rules), std::vector<std::string>(10));
   EXPECT_EQ(rules.vowels, "aeiouy\xE5\xE4\xF6");
