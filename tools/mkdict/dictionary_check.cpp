@@ -76,9 +76,9 @@ std::string EntriesFault(const std::vector<std::string>& entries, bool closed, b
 }
 
 // A word-coded block: the stored first word, then the forms in ascending
-// code order, each the search's own coding of its word, every word behind
-// the first one; all of them behind *previous, the block before's greatest
-// word, which becomes this block's.
+// code order, each the search's own coding of its word, no word before the
+// first one (which the forms may repeat); all of them behind *previous, the
+// block before's greatest word, which becomes this block's.
 std::string WordCodedFault(DecodedBlock& block, std::string* previous, bool first) {
   const std::string& firstWord = block.entries[0];
   if (firstWord.empty()) return "the first word is empty";
@@ -97,8 +97,8 @@ std::string WordCodedFault(DecodedBlock& block, std::string* previous, bool firs
     if (i > 0 && !(block.forms[i - 1] < block.forms[i])) {
       return "form " + std::to_string(i + 1) + " does not sort behind the form before it";
     }
-    if (!(firstWord < word)) {
-      return "form " + std::to_string(i + 1) + " does not sort behind the first word";
+    if (word < firstWord) {
+      return "form " + std::to_string(i + 1) + " sorts before the first word";
     }
     if (greatest < word) greatest = word;
   }
