@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "dictionary/compressed_word_list.h"
 #include "dictionary/file_format.h"
+#include "dictionary/plain_word_list.h"
+#include "dictionary_dump.h"
 #include "dictionary_writer.h"
+#include "platform/memory_block.h"
 
 namespace {
 
@@ -120,6 +128,68 @@ TEST(DictionaryCheck, FindsAWordCodedFormTheSearchWouldNotMake) {
     found = !r.ok && r.fault.find("form") != std::string::npos;
   }
   EXPECT_TRUE(found);
+}
+
+// The word list the library's loader builds from file, or null when it
+// refuses the word data.
+std::unique_ptr<stavkoll::dictionary::WordList> LoadWordList(const std::string& file) {
+  const std::uint32_t at = WordDataOffset(file);
+  const auto* header = reinterpret_cast<const unsigned char*>(file.data());
+  const auto size = static_cast<std::uint32_t>(file.size() - at);
+  const bool compressed = header[format::kCompressed] != 0;
+  std::unique_ptr<stavkoll::dictionary::WordList> list;
+  if (compressed) {
+    list = std::make_unique<stavkoll::dictionary::CompressedWordList>(header[format::kWordCoded],
+                                                                     header[format::kWithEndings]);
+  } else {
+    list = std::make_unique<stavkoll::dictionary::PlainWordList>();
+  }
+  stavkoll::platform::MemoryHandle block = stavkoll::platform::GlobalAlloc(size + 16);
+  auto* bytes = static_cast<unsigned char*>(stavkoll::platform::GlobalLock(block));
+  std::memcpy(bytes, file.data() + at, size);
+  bytes[size] = 0;
+  stavkoll::platform::GlobalUnlock(block);
+  const std::uint32_t length =
+      compressed ? size : std::min(format::ReadLE32(header + format::kWordDataLength), size);
+  if (!list->Load(block, length, false)) return nullptr;
+  return list;
+}
+
+// What --check promises: a file it accepts is one the library loads, and
+// every word --dump reads out of it is found by the library's lookup. Tried
+// on many single-bit damages of the alphabet and the word data of each
+// layout; most of them --check refuses, the rest must keep the promise.
+TEST(DictionaryCheck, AcceptsOnlyFilesWhoseWordsTheLibraryFinds) {
+  const mk::DictionaryOptions layouts[] = {
+      Options(true, mk::Coding::Stream, true, false),
+      Options(true, mk::Coding::Stream, false, false),
+      Options(true, mk::Coding::Word, false, false),
+      Options(false, mk::Coding::Stream, true, false),
+  };
+  std::mt19937 random(7);
+  for (const mk::DictionaryOptions& layout : layouts) {
+    const std::string sound = mk::BuildDictionary(Words(), layout);
+    std::size_t refused = 0;
+    for (int n = 0; n < 300; ++n) {
+      std::string file = sound;
+      const std::size_t at =
+          format::kHeaderLength + random() % (file.size() - format::kHeaderLength);
+      file[at] = static_cast<char>(file[at] ^ (1 << (random() % 8)));
+      if (!mk::CheckDictionary(file).ok) {
+        ++refused;
+        continue;
+      }
+      std::unique_ptr<stavkoll::dictionary::WordList> list = LoadWordList(file);
+      ASSERT_NE(list, nullptr) << "byte " << at << " of a file --check accepts";
+      mk::DumpedWords dumped;
+      std::string error;
+      ASSERT_TRUE(mk::ReadDictionaryWords(file, dumped, error)) << error;
+      for (const std::string& w : dumped.words) {
+        EXPECT_TRUE(list->Contains(w.c_str())) << "byte " << at << ": " << w << " is not found";
+      }
+    }
+    EXPECT_GT(refused, 0u);
+  }
 }
 
 }  // namespace
