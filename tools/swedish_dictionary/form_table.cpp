@@ -13,7 +13,7 @@ void FormTable::Add(const Form& form, Forbidden forbidden) {
     added_.push_back({std::string(form.text), 0, form.roles, false, word, 0});
     return;
   }
-  if (form.roles == 0) return;
+  if (form.roles == 0 && form.ruleFlags == 0) return;
   added_.push_back(
       {std::string(form.text), form.roles, 0, form.forceUpper, false, form.ruleFlags});
 }
@@ -22,23 +22,29 @@ void FormTable::Finish() {
   std::sort(added_.begin(), added_.end(),
             [](const Added& a, const Added& b) { return a.text < b.text; });
   forms_.clear();
+  ruleOnly_ = 0;
   for (std::size_t i = 0; i < added_.size();) {
     FormFacts facts;
     facts.text = std::move(added_[i].text);
     std::uint8_t blocked = 0;
+    // FORCEUCASE holds for an end part only when every stem that lets the
+    // form end a compound has it.
+    bool upperEnd = false;
+    bool plainEnd = false;
     std::size_t j = i;
     for (; j < added_.size() && (j == i || added_[j].text == facts.text); ++j) {
       const Added& a = added_[j];
       facts.roles |= a.roles;
       blocked |= a.blocked;
-      facts.forceUpper = facts.forceUpper || a.forceUpper;
+      if (a.roles & kEnd) (a.forceUpper ? upperEnd : plainEnd) = true;
       facts.forbiddenWord = facts.forbiddenWord || a.forbiddenWord;
       facts.ruleFlags |= a.ruleFlags;
     }
     facts.roles &= static_cast<std::uint8_t>(~blocked);
     if (facts.forbiddenWord) facts.roles &= static_cast<std::uint8_t>(~kStandalone);
+    facts.forceUpper = upperEnd && !plainEnd && (facts.roles & kEnd) != 0;
     if (facts.roles == 0) {
-      facts.forceUpper = false;
+      if (facts.ruleFlags != 0 && !facts.forbiddenWord) ++ruleOnly_;
       facts.ruleFlags = 0;
     }
     if (facts.roles != 0 || facts.forbiddenWord) forms_.push_back(std::move(facts));

@@ -31,6 +31,10 @@ class FormTable {
   // forbidden words.
   void Finish();
   const std::vector<FormFacts>& Forms() const { return forms_; }
+  // Forms left out that only COMPOUNDRULEs use ("taktsmotor", flag 6 and
+  // ONLYINCOMPOUND, after a number word): the compound text has no role for
+  // them.
+  std::size_t RuleOnlyForms() const { return ruleOnly_; }
 
  private:
   struct Added {
@@ -43,6 +47,7 @@ class FormTable {
   };
   std::vector<Added> added_;
   std::vector<FormFacts> forms_;
+  std::size_t ruleOnly_ = 0;
 };
 
 }  // namespace stavkoll::expand

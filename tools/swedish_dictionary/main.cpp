@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
     }
     std::cerr << "stavkoll-expand: " << entries.size() << " stems, " << listed
               << " forms in the word list, " << parts << " compound parts, " << forbidden
-              << " forbidden words\n";
+              << " forbidden words; " << table.RuleOnlyForms()
+              << " forms that only compound rules use left out\n";
   }
   return 0;
 }

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$expand" "$fixtures/fixture.aff" "$fixtures/fixture.dic" "$tmp/list.txt" "$tmp/compound.txt" \
   2> "$tmp/err" || fail "expansion: exit $?"
-grep -q '30 stems, 42 forms in the word list, 27 compound parts, 2 forbidden words' "$tmp/err" ||
+grep -q '33 stems, 43 forms in the word list, 28 compound parts, 2 forbidden words; 1 forms that only compound rules use left out' "$tmp/err" ||
   fail "summary: $(cat "$tmp/err")"
 grep -qx 'gick' "$tmp/list.txt" || fail "word list"
 grep -qx "$(printf 'form\tgats\tbe\t')" "$tmp/compound.txt" || fail "compound text"

@@ -94,6 +94,7 @@ constexpr RoleCase kRoleCases[] = {
     {"-tv", "e\t", "an end part with a hyphen, not a word"},
     {"afrika", "eu\t", "FORCEUCASE: a compound ending in it needs a capital"},
     {"Afrika", "sb\t", "capitals kept as written"},
+    {"asien", "se\t", "FORCEUCASE only when every stem ending in the form has it"},
     {"husen", "e\t", "a forbidden stem takes the standalone role only"},
     {"efterskotts", "e\t", "a forbidden begin stem takes the begin role"},
     {"antigen", "", "NEEDAFFIX: the bare stem is no form"},
@@ -113,6 +114,7 @@ constexpr RoleCase kRoleCases[] = {
     {"etts", "s\t", "an inflected form is only ever the last part of a rule"},
     {"tres", "s\t2", "a rule flag that may end a rule"},
     {"hundras", "s\t3", "3?4*: an optional flag before a starred one may end it too"},
+    {"motor", "", "a form that only a rule uses has no role to write"},
     {"Łódź", "s\t", "a form Windows-1252 cannot hold is in the compound text"},
     {"alla fall", "", "a multi-word stem is a phrase, not a form"},
 };
@@ -127,7 +129,7 @@ TEST(Expander, GivesEveryFormOfTheFixtureItsRoles) {
 TEST(Expander, ListsTheStandaloneFormsThatWindows1252CanHold) {
   const Expansion e = ExpandFixture();
   EXPECT_EQ(e.wordList,
-            "Afrika\nAfrikas\nalla fall\nantigens\nbil\nbilen\nbils\nbok\nboknas\n"
+            "Afrika\nAfrikas\nalla fall\nantigens\nasien\nbil\nbilen\nbils\nbok\nboknas\n"
             "bästa vän\nbästa väns\ndjup\ndjups\nefterskott\nett\netts\nförsal\ngata\n"
             "gatan\ngick\ngå\nhund\nhundra\nhundras\nhunds\nhus\nhuss\nkatt\nkatts\nklå\n"
             "km/h\nlycka\nlyckan\nolycka\nolyckan\nsal\nslog\nslå\ntre\ntres\ntv\ntvs\n");
