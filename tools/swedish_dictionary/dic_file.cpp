@@ -1,5 +1,6 @@
 #include "dic_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -62,7 +63,8 @@ bool ReadDicFile(std::istream& in, const AffixFile& aff, std::vector<DicEntry>& 
         error = "1: the first line must give the number of stems";
         return false;
       }
-      entries.reserve(count);
+      // Only a hint: a damaged count must not ask for gigabytes.
+      entries.reserve(std::min<std::size_t>(count, std::size_t{1} << 20));
       continue;
     }
     const std::string_view entry = WithoutMorphology(line);

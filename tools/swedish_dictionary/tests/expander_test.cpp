@@ -244,6 +244,15 @@ TEST(DicFile, RefusesAFileWithoutItsCountOrWithBrokenText) {
   }
 }
 
+TEST(DicFile, TakesTheCountForAHintOnly) {
+  AffixFile aff;
+  std::istringstream in("999999999999\nbil\nbåt\n");
+  std::vector<DicEntry> entries;
+  std::string error;
+  ASSERT_TRUE(ReadDicFile(in, aff, entries, error)) << error;
+  EXPECT_EQ(entries.size(), 2u);
+}
+
 struct ConditionCase {
   const char* condition;
   const char* word;
