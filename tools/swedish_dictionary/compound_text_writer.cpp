@@ -7,7 +7,10 @@ namespace {
 
 bool IsPhrase(const std::string& form) { return form.find(' ') != std::string::npos; }
 
+bool IsRuleOnly(const FormFacts& form) { return form.roles == 0 && form.ruleFlags != 0; }
+
 std::string RoleLetters(const FormFacts& form) {
+  if (IsRuleOnly(form)) return "r";
   std::string letters;
   if (form.roles & kStandalone) letters += 's';
   if (form.roles & kBegin) letters += 'b';
@@ -38,7 +41,8 @@ std::size_t WriteWordList(std::ostream& out, const std::vector<FormFacts>& forms
 }
 
 void WriteCompoundText(std::ostream& out, const AffixFile& aff, const FormExpander& expander,
-                       const std::vector<FormFacts>& forms, const std::string& source) {
+                       const std::vector<FormFacts>& forms, const std::string& source,
+                       RuleOnlyForms ruleOnly) {
   out << "# Compound data made by stavkoll-expand from " << source << ".\n";
   for (const CompoundOption& option : aff.compoundOptions) {
     out << "option\t" << option.name;
@@ -56,13 +60,22 @@ void WriteCompoundText(std::ostream& out, const AffixFile& aff, const FormExpand
   }
   const std::vector<Flag>& ruleFlags = expander.RuleFlags();
   for (const FormFacts& form : forms) {
-    if (form.roles == 0 || IsPhrase(form.text)) continue;
+    if (IsPhrase(form.text)) continue;
+    if (form.roles == 0 && !(IsRuleOnly(form) && ruleOnly == RuleOnlyForms::kWrite)) continue;
     out << "form\t" << form.text << '\t' << RoleLetters(form) << '\t';
     for (std::size_t i = 0; i < ruleFlags.size() && i < 64; ++i) {
       if (form.ruleFlags & (std::uint64_t{1} << i)) out << aff.FlagText(ruleFlags[i]);
     }
     out << '\n';
   }
+}
+
+std::size_t CountRuleOnlyForms(const std::vector<FormFacts>& forms) {
+  std::size_t count = 0;
+  for (const FormFacts& form : forms) {
+    if (IsRuleOnly(form)) ++count;
+  }
+  return count;
 }
 
 }  // namespace stavkoll::expand

@@ -15,6 +15,9 @@
 // stands inside one, e ends one, u a compound ending in it needs a capital.
 // RULEFLAGS are the form's flags that COMPOUNDRULEs use, maybe none. form
 // records are sorted bytewise, each WORD once; '#' starts a comment line.
+//
+// A form that only COMPOUNDRULEs use has none of these roles and is left
+// out, unless the writer is asked for it: then its ROLES are "r".
 #pragma once
 
 #include <ostream>
@@ -31,10 +34,16 @@ namespace stavkoll::expand {
 // of forms (bytewise). Returns how many it wrote.
 std::size_t WriteWordList(std::ostream& out, const std::vector<FormFacts>& forms);
 
+enum class RuleOnlyForms { kLeaveOut, kWrite };
+
 // The compound data text; source names the files it was made from (for the
 // comment at its top).
 void WriteCompoundText(std::ostream& out, const AffixFile& aff, const FormExpander& expander,
-                       const std::vector<FormFacts>& forms, const std::string& source);
+                       const std::vector<FormFacts>& forms, const std::string& source,
+                       RuleOnlyForms ruleOnly = RuleOnlyForms::kLeaveOut);
+
+// How many forms only COMPOUNDRULEs use.
+std::size_t CountRuleOnlyForms(const std::vector<FormFacts>& forms);
 
 // Whether UTF-8 text converts to Windows-1252 and back unchanged.
 bool FitsWindows1252(const std::string& utf8);

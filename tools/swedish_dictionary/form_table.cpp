@@ -22,7 +22,6 @@ void FormTable::Finish() {
   std::sort(added_.begin(), added_.end(),
             [](const Added& a, const Added& b) { return a.text < b.text; });
   forms_.clear();
-  ruleOnly_ = 0;
   for (std::size_t i = 0; i < added_.size();) {
     FormFacts facts;
     facts.text = std::move(added_[i].text);
@@ -43,11 +42,10 @@ void FormTable::Finish() {
     facts.roles &= static_cast<std::uint8_t>(~blocked);
     if (facts.forbiddenWord) facts.roles &= static_cast<std::uint8_t>(~kStandalone);
     facts.forceUpper = upperEnd && !plainEnd && (facts.roles & kEnd) != 0;
-    if (facts.roles == 0) {
-      if (facts.ruleFlags != 0 && !facts.forbiddenWord) ++ruleOnly_;
-      facts.ruleFlags = 0;
+    if (facts.roles == 0 && facts.forbiddenWord) facts.ruleFlags = 0;
+    if (facts.roles != 0 || facts.ruleFlags != 0 || facts.forbiddenWord) {
+      forms_.push_back(std::move(facts));
     }
-    if (facts.roles != 0 || facts.forbiddenWord) forms_.push_back(std::move(facts));
     i = j;
   }
   added_.clear();

@@ -27,14 +27,12 @@ class FormTable {
   void Add(const Form& form, Forbidden forbidden);
 
   // Merges the forms added so far; after it Forms() is sorted bytewise with
-  // each spelling once, and holds the forms that keep a role or are
+  // each spelling once, and holds the forms that keep a role, that only
+  // COMPOUNDRULEs use (roles 0, ruleFlags set: "taktsmotor", flag 6 and
+  // ONLYINCOMPOUND, after a number word in "tvåtaktsmotor") or that are
   // forbidden words.
   void Finish();
   const std::vector<FormFacts>& Forms() const { return forms_; }
-  // Forms left out that only COMPOUNDRULEs use ("taktsmotor", flag 6 and
-  // ONLYINCOMPOUND, after a number word): the compound text has no role for
-  // them.
-  std::size_t RuleOnlyForms() const { return ruleOnly_; }
 
  private:
   struct Added {
@@ -47,7 +45,6 @@ class FormTable {
   };
   std::vector<Added> added_;
   std::vector<FormFacts> forms_;
-  std::size_t ruleOnly_ = 0;
 };
 
 }  // namespace stavkoll::expand

@@ -18,12 +18,16 @@ namespace ex = stavkoll::expand;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stavkoll-expand [--quiet] AFF DIC WORDLIST COMPOUNDTEXT\n"
+    "usage: stavkoll-expand [--quiet] [--rule-only-forms] AFF DIC WORDLIST COMPOUNDTEXT\n"
     "\n"
     "Expands the stems of DIC with the affixes of AFF (Hunspell's format).\n"
     "Writes WORDLIST, the forms that stand alone and that Windows-1252 can\n"
     "hold (UTF-8, sorted, each once), and COMPOUNDTEXT, the compound roles of\n"
-    "every form with the compound rules and tables of AFF.\n";
+    "every form with the compound rules and tables of AFF.\n"
+    "\n"
+    "  --quiet             no summary\n"
+    "  --rule-only-forms   also write the forms that only COMPOUNDRULEs use,\n"
+    "                      with the role letter r\n";
 
 int Fail(const std::string& message) {
   std::cerr << "stavkoll-expand: " << message << '\n';
@@ -62,11 +66,14 @@ bool WriteFile(const std::string& path, Write write, std::string& error) {
 
 int main(int argc, char** argv) {
   bool quiet = false;
+  ex::RuleOnlyForms ruleOnly = ex::RuleOnlyForms::kLeaveOut;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--quiet") {
       quiet = true;
+    } else if (arg == "--rule-only-forms") {
+      ruleOnly = ex::RuleOnlyForms::kWrite;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
@@ -119,7 +126,7 @@ int main(int argc, char** argv) {
             const std::string source = std::filesystem::path(affPath).filename().string() +
                                        " and " +
                                        std::filesystem::path(dicPath).filename().string();
-            ex::WriteCompoundText(out, aff, expander, table.Forms(), source);
+            ex::WriteCompoundText(out, aff, expander, table.Forms(), source, ruleOnly);
           },
           error)) {
     return Fail(error);
@@ -133,8 +140,9 @@ int main(int argc, char** argv) {
     }
     std::cerr << "stavkoll-expand: " << entries.size() << " stems, " << listed
               << " forms in the word list, " << parts << " compound parts, " << forbidden
-              << " forbidden words; " << table.RuleOnlyForms()
-              << " forms that only compound rules use left out\n";
+              << " forbidden words; " << ex::CountRuleOnlyForms(table.Forms())
+              << " forms that only compound rules use"
+              << (ruleOnly == ex::RuleOnlyForms::kWrite ? "" : ", left out") << "\n";
   }
   return 0;
 }

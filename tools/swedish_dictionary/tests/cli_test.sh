@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$expand" "$fixtures/fixture.aff" "$fixtures/fixture.dic" "$tmp/list.txt" "$tmp/compound.txt" \
   2> "$tmp/err" || fail "expansion: exit $?"
-grep -q '33 stems, 43 forms in the word list, 28 compound parts, 2 forbidden words; 1 forms that only compound rules use left out' "$tmp/err" ||
+grep -q '33 stems, 43 forms in the word list, 28 compound parts, 2 forbidden words; 1 forms that only compound rules use, left out' "$tmp/err" ||
   fail "summary: $(cat "$tmp/err")"
 grep -qx 'gick' "$tmp/list.txt" || fail "word list"
 grep -qx "$(printf 'form\tgats\tbe\t')" "$tmp/compound.txt" || fail "compound text"
@@ -19,6 +19,10 @@ grep -qx "$(printf 'form\tgats\tbe\t')" "$tmp/compound.txt" || fail "compound te
 "$expand" --quiet "$fixtures/fixture.aff" "$fixtures/fixture.dic" "$tmp/q.txt" "$tmp/qc.txt" \
   2> "$tmp/err"
 [ ! -s "$tmp/err" ] || fail "--quiet printed: $(cat "$tmp/err")"
+grep -q "$(printf '^form\tmotor\t')" "$tmp/qc.txt" && fail "a rule-only form written"
+"$expand" --quiet --rule-only-forms "$fixtures/fixture.aff" "$fixtures/fixture.dic" "$tmp/q.txt" \
+  "$tmp/qc.txt"
+grep -qx "$(printf 'form\tmotor\tr\t4')" "$tmp/qc.txt" || fail "--rule-only-forms"
 
 # Bad input: the file and line are named, the exit status is 2 and the
 # outputs are not made.

@@ -161,6 +161,17 @@ TEST(Expander, WritesTheTablesAndOptionsAsTheAffixFileHasThem) {
             "forbidden\thusen\n");
 }
 
+TEST(Expander, WritesFormsThatOnlyRulesUseWhenAskedTo) {
+  Expansion e = ExpandFixture();
+  const FormExpander expander(e.aff);
+  std::ostringstream text;
+  WriteCompoundText(text, e.aff, expander, e.forms, "test files", RuleOnlyForms::kWrite);
+  e.compoundText = text.str();
+  EXPECT_EQ(FormRecord(e, "motor"), "r\t4");
+  EXPECT_EQ(FormRecord(e, "bil"), "sbe\t");
+  EXPECT_EQ(CountRuleOnlyForms(e.forms), 1u);
+}
+
 TEST(Expander, WritesEachFormOnceInByteOrder) {
   const Expansion e = ExpandFixture();
   std::istringstream in(e.compoundText);
