@@ -317,13 +317,6 @@ bool Reader::ReadAffixLine(std::size_t line, const std::vector<std::string_view>
 
 }  // namespace
 
-bool AffixFile::InAnyRule(Flag flag) const {
-  for (const CompoundRule& rule : compoundRules) {
-    if (rule.flags.Has(flag)) return true;
-  }
-  return false;
-}
-
 bool AffixFile::InAnyRuleLastPart(Flag flag) const {
   for (const CompoundRule& rule : compoundRules) {
     if (rule.lastPartFlags.Has(flag)) return true;

@@ -75,8 +75,7 @@ struct AffixFile {
   std::map<Flag, AffixClass> suffixes;
   std::map<Flag, AffixClass> prefixes;
 
-  // Whether a flag is used by any COMPOUNDRULE, at all or in a last part.
-  bool InAnyRule(Flag flag) const;
+  // Whether some COMPOUNDRULE may end in a part with this flag.
   bool InAnyRuleLastPart(Flag flag) const;
   // A rule flag as the compound data writes it: one UTF-8 character.
   std::string FlagText(Flag flag) const;

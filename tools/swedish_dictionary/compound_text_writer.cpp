@@ -20,8 +20,7 @@ std::string RoleLetters(const FormFacts& form) {
   return letters;
 }
 
-}  // namespace
-
+// Whether UTF-8 text converts to Windows-1252 and back unchanged.
 bool FitsWindows1252(const std::string& utf8) {
   std::string bytes;
   if (text::Utf8ToWindows1252(utf8, bytes) != text::ConversionProblem::kNone) return false;
@@ -29,6 +28,8 @@ bool FitsWindows1252(const std::string& utf8) {
   // as another spelling.
   return text::Windows1252ToUtf8(bytes) == utf8;
 }
+
+}  // namespace
 
 std::size_t WriteWordList(std::ostream& out, const std::vector<FormFacts>& forms) {
   std::size_t written = 0;

@@ -45,7 +45,4 @@ void WriteCompoundText(std::ostream& out, const AffixFile& aff, const FormExpand
 // How many forms only COMPOUNDRULEs use.
 std::size_t CountRuleOnlyForms(const std::vector<FormFacts>& forms);
 
-// Whether UTF-8 text converts to Windows-1252 and back unchanged.
-bool FitsWindows1252(const std::string& utf8);
-
 }  // namespace stavkoll::expand

@@ -59,11 +59,11 @@ FormExpander::FormExpander(const AffixFile& aff) : aff_(aff) {
   ruleFlagList_ = FlagSet(std::move(all)).Flags();
 }
 
-std::uint64_t FormExpander::RuleBits(const FlagSet& stem, bool lastPartOnly) const {
+std::uint64_t FormExpander::RuleBits(const FlagSet& stem, RulePart part) const {
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < ruleFlagList_.size() && i < 64; ++i) {
     const Flag flag = ruleFlagList_[i];
-    if (stem.Has(flag) && (!lastPartOnly || aff_.InAnyRuleLastPart(flag))) {
+    if (stem.Has(flag) && (part == RulePart::kAny || aff_.InAnyRuleLastPart(flag))) {
       bits |= std::uint64_t{1} << i;
     }
   }
@@ -108,18 +108,14 @@ std::uint8_t FormExpander::Roles(const FlagSet& stem, const Applied& applied) co
   return roles;
 }
 
-bool FormExpander::StemHas(const FlagSet& stem, const std::optional<Flag>& flag) const {
-  return Has(stem, flag);
-}
-
 void FormExpander::Expand(const DicEntry& entry,
                           const std::function<void(const Form&)>& emit) const {
   const FlagSet& flags = entry.flags;
-  const bool forceUpper = StemHas(flags, aff_.forceUpperCase);
+  const bool forceUpper = Has(flags, aff_.forceUpperCase);
   // Hunspell matches COMPOUNDRULEs against the stem's flags, and lets an
   // inflected form be only the last part of such a compound.
-  const std::uint64_t bareBits = RuleBits(flags, false);
-  const std::uint64_t inflectedBits = RuleBits(flags, true);
+  const std::uint64_t bareBits = RuleBits(flags, RulePart::kAny);
+  const std::uint64_t inflectedBits = RuleBits(flags, RulePart::kLastOnly);
 
   auto send = [&](std::string_view text, const Applied& applied) {
     Form form;

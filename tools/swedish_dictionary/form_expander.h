@@ -57,9 +57,10 @@ class FormExpander {
 
  private:
   struct Applied;
+  // Which parts of a COMPOUNDRULE a form may fill.
+  enum class RulePart { kAny, kLastOnly };
   std::uint8_t Roles(const FlagSet& stem, const Applied& applied) const;
-  bool StemHas(const FlagSet& stem, const std::optional<Flag>& flag) const;
-  std::uint64_t RuleBits(const FlagSet& stem, bool lastPartOnly) const;
+  std::uint64_t RuleBits(const FlagSet& stem, RulePart part) const;
 
   const AffixFile& aff_;
   std::vector<Flag> ruleFlagList_;
