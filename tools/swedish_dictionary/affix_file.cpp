@@ -163,7 +163,9 @@ bool Reader::ReadLine(std::size_t line, const std::vector<std::string_view>& f) 
   if (key == "COMPOUNDFLAG") return ReadFlagOption(line, f, aff_.compoundFlag);
   if (key == "COMPOUNDBEGIN") return ReadFlagOption(line, f, aff_.compoundBegin);
   if (key == "COMPOUNDMIDDLE") return ReadFlagOption(line, f, aff_.compoundMiddle);
-  if (key == "COMPOUNDEND" || key == "COMPOUNDLAST") return ReadFlagOption(line, f, aff_.compoundEnd);
+  if (key == "COMPOUNDEND" || key == "COMPOUNDLAST") {
+    return ReadFlagOption(line, f, aff_.compoundEnd);
+  }
   if (key == "COMPOUNDPERMITFLAG") return ReadFlagOption(line, f, aff_.compoundPermit);
   if (key == "COMPOUNDFORBIDFLAG") return ReadFlagOption(line, f, aff_.compoundForbid);
   if (key == "FORCEUCASE") return ReadFlagOption(line, f, aff_.forceUpperCase);

@@ -50,7 +50,9 @@ void WriteCompoundText(std::ostream& out, const AffixFile& aff, const FormExpand
     if (!option.value.empty()) out << '\t' << option.value;
     out << '\n';
   }
-  for (const Replacement& rep : aff.replacements) out << "rep\t" << rep.from << '\t' << rep.to << '\n';
+  for (const Replacement& rep : aff.replacements) {
+    out << "rep\t" << rep.from << '\t' << rep.to << '\n';
+  }
   for (const std::string& pattern : aff.breaks) out << "break\t" << pattern << '\n';
   for (const CompoundRule& rule : aff.compoundRules) out << "rule\t" << rule.text << '\n';
   for (const FormFacts& form : forms) {

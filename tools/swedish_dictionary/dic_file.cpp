@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace stavkoll::expand {
@@ -57,14 +58,17 @@ bool ReadDicFile(std::istream& in, const AffixFile& aff, std::vector<DicEntry>& 
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1) {
       if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-      std::size_t count = 0;
+      // Only a hint: a damaged count must not ask for gigabytes, and one too
+      // large for the number type still is a count.
+      std::uint64_t count = 0;
       const auto result = std::from_chars(line.data(), line.data() + line.size(), count);
-      if (result.ec != std::errc() || result.ptr == line.data()) {
+      if (result.ptr == line.data()) {
         error = "1: the first line must give the number of stems";
         return false;
       }
-      // Only a hint: a damaged count must not ask for gigabytes.
-      entries.reserve(std::min<std::size_t>(count, std::size_t{1} << 20));
+      if (result.ec != std::errc()) count = std::uint64_t{1} << 20;
+      const std::uint64_t reserved = std::min<std::uint64_t>(count, std::uint64_t{1} << 20);
+      entries.reserve(static_cast<std::size_t>(reserved));
       continue;
     }
     const std::string_view entry = WithoutMorphology(line);

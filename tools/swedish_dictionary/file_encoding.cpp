@@ -12,7 +12,9 @@ std::optional<FileEncoding> EncodingNamed(std::string_view name) {
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (upper == "UTF-8" || upper == "UTF8") return FileEncoding::kUtf8;
-  if (upper == "ISO8859-1" || upper == "ISO-8859-1" || upper == "LATIN1") return FileEncoding::kLatin1;
+  if (upper == "ISO8859-1" || upper == "ISO-8859-1" || upper == "LATIN1") {
+    return FileEncoding::kLatin1;
+  }
   return std::nullopt;
 }
 

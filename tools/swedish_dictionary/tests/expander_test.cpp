@@ -42,9 +42,9 @@ Expansion Expand(const std::string& affText, const std::string& dicText) {
   const FormExpander expander(result.aff);
   FormTable table;
   for (const DicEntry& entry : entries) {
-    const Forbidden forbidden = result.aff.forbiddenWord && entry.flags.Has(*result.aff.forbiddenWord)
-                                    ? Forbidden::kYes
-                                    : Forbidden::kNo;
+    const std::optional<Flag>& forbiddenFlag = result.aff.forbiddenWord;
+    const Forbidden forbidden =
+        forbiddenFlag && entry.flags.Has(*forbiddenFlag) ? Forbidden::kYes : Forbidden::kNo;
     expander.Expand(entry, [&](const Form& form) { table.Add(form, forbidden); });
   }
   table.Finish();
@@ -257,7 +257,7 @@ TEST(DicFile, RefusesAFileWithoutItsCountOrWithBrokenText) {
 
 TEST(DicFile, TakesTheCountForAHintOnly) {
   AffixFile aff;
-  std::istringstream in("999999999999\nbil\nbåt\n");
+  std::istringstream in("99999999999999999999999\nbil\nbåt\n");
   std::vector<DicEntry> entries;
   std::string error;
   ASSERT_TRUE(ReadDicFile(in, aff, entries, error)) << error;
@@ -288,7 +288,8 @@ TEST(AffixCondition, MatchesCharactersNotBytes) {
     const std::optional<AffixCondition> condition = AffixCondition::Parse(c.condition);
     ASSERT_TRUE(condition) << c.condition;
     EXPECT_EQ(condition->MatchesEnd(c.word), c.end) << c.condition << " at the end of " << c.word;
-    EXPECT_EQ(condition->MatchesStart(c.word), c.start) << c.condition << " at the start of " << c.word;
+    EXPECT_EQ(condition->MatchesStart(c.word), c.start)
+        << c.condition << " at the start of " << c.word;
   }
   EXPECT_FALSE(AffixCondition::Parse("[ab"));
 }
