@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,7 +57,10 @@ TEST_F(SwedishDictionary, TheBuiltFileHoldsExactlyTheWordList) {
 TEST_F(SwedishDictionary, RoundTripsInEveryCoding) {
   const WordSet set = SwedishWords();
   const std::vector<std::string> nonWords = NonWordsNear(set.words, 97);
-  const auto path = std::filesystem::temp_directory_path() / "stavkoll-swedish-round-trip.dic";
+  // The stamp keeps apart the runs of two build trees at the same time.
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("stavkoll-swedish-round-trip-" + std::to_string(stamp) + ".dic");
   DictionaryOptions stream;  // the default dictionary's options
   stream.caseSensitive = set.hasCapital;
   CheckRoundTrip(set.words, nonWords, stream, path.string(), 1);
