@@ -2,9 +2,10 @@
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from, the peers the benchmarks compare against, and
-# Emacs for the editor end-to-end test. Safe to run again: it installs only
-# what is missing.
+# dictionary is compiled from, the peers the benchmarks compare against,
+# Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
+# language server and Python for its scripted client. Safe to run again: it
+# installs only what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -21,6 +22,7 @@ packages=(
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
+  nlohmann-json3-dev neovim python3
   xz-utils
 )
 
