@@ -4,8 +4,9 @@
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
 # dictionary is compiled from, the peers the benchmarks compare against,
 # Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
-# language server and Python for its scripted client. Safe to run again: it
-# installs only what is missing.
+# language server, and Python with what the Python package and the
+# LibreOffice extension need. Safe to run again: it installs only what is
+# missing.
 set -euo pipefail
 
 SUDO=""
@@ -22,7 +23,10 @@ packages=(
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
-  nlohmann-json3-dev neovim python3
+  python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
+  python3-distributed
+  libreoffice-writer-nogui python3-uno
+  nlohmann-json3-dev neovim
   xz-utils
 )
 
