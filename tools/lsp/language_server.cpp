@@ -34,6 +34,12 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
       checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; }) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
+  if (NestsTooDeep(body)) {
+    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError,
+                               "the message nests deeper than " + std::to_string(kMaxJsonNesting) +
+                                   " levels"));
+    return;
+  }
   Json message;
   try {
     message = Json::parse(body);

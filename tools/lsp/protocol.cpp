@@ -64,6 +64,28 @@ Json PositionJson(std::uint64_t line, std::uint64_t character) {
   return Json{{"line", line}, {"character", character}};
 }
 
+bool NestsTooDeep(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonNesting) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::string Serialized(const Json& message) {
   return message.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

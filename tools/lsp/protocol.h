@@ -3,9 +3,11 @@
 // untrusted parameters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +60,16 @@ Position ParsePosition(const Json& value);
 Range ParseRange(const Json& value);
 
 Json PositionJson(std::uint64_t line, std::uint64_t character);
+
+// The deepest nesting of arrays and objects taken in a message. The
+// protocol's own messages nest about ten deep; the JSON library copies and
+// compares values recursively, so a message nested a million deep would
+// overflow the stack.
+inline constexpr std::size_t kMaxJsonNesting = 128;
+
+// Whether text nests arrays and objects deeper than kMaxJsonNesting,
+// brackets inside strings not counted. Looks at text only, valid or not.
+bool NestsTooDeep(std::string_view text);
 
 // JSON text of a message. A string that is not UTF-8 (a word the client
 // sent with broken bytes) is written with U+FFFD in their place rather than

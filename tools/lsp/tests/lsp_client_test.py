@@ -55,6 +55,10 @@ def session(server, home, personal):
     client.send_body(b'{"jsonrpc": "2.0", "id": 99, "method": ')
     reply = client.wait(lambda m: "error" in m, "the parse error")
     check(reply["error"]["code"] == PARSE_ERROR and reply["id"] is None, "malformed JSON: %r" % reply)
+    client.send_body(b'{"jsonrpc": "2.0", "id": 98, "method": "x", "params": ' +
+                     b"[" * 1000000 + b"]" * 1000000 + b"}")
+    reply = client.wait(lambda m: "error" in m, "the nesting error")
+    check(reply["error"]["code"] == PARSE_ERROR, "JSON nested a million deep")
     client.send_raw(b"Content-Type: x\r\n\r\n")
     check(error_code(client.wait(lambda m: "error" in m, "the frame error")) == PARSE_ERROR,
           "a header without a length")
