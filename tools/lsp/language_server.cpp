@@ -221,6 +221,13 @@ Json LanguageServer::ExecuteCommand(const Json& params) {
     throw RequestError(ErrorCode::kInvalidParams, command + " takes one word");
   }
   const std::string word = arguments[0].get<std::string>();
+  // A control character (a NUL above all, which would cut the word short on
+  // its way to the library) is in no word.
+  for (const char c : word) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      throw RequestError(ErrorCode::kInvalidParams, command + ": a word has no control characters");
+    }
+  }
   if (command == kIgnoreWordCommand) {
     speller_.AcceptForSession(word);
   } else {

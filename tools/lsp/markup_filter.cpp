@@ -84,10 +84,13 @@ void FilterInline(std::string_view line, std::string& prose) {
         i = close + 1;
       }
     } else if (c == ']' && i + 1 < line.size() && (line[i + 1] == '(' || line[i + 1] == '[')) {
-      const std::size_t end = line[i + 1] == '('
-                                  ? LinkTargetEnd(line, i + 1)
-                                  : line.find(']', i + 1) + 1;  // npos + 1 == 0
-      if (end == std::string_view::npos || end == 0) {
+      std::size_t end = std::string_view::npos;
+      if (line[i + 1] == '(') {
+        end = LinkTargetEnd(line, i + 1);
+      } else if (const std::size_t close = line.find(']', i + 2); close != std::string_view::npos) {
+        end = close + 1;
+      }
+      if (end == std::string_view::npos) {
         ++i;
       } else {
         Blank(prose, i + 1, end);

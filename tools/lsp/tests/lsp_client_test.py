@@ -139,9 +139,10 @@ def session(server, home, personal):
         "contentChanges": [{"range": {"start": {"line": 40, "character": 0},
                                       "end": {"line": 41, "character": 0}}, "text": "x"}]})
     check("outside" in client.log(LOG_ERROR), "a change past the end")
-    check(error_code(client.call("workspace/executeCommand",
-                                 {"command": "stavkoll.addWord", "arguments": [7]})) == INVALID_PARAMS,
-          "a command without a word")
+    for arguments in ([7], [], ["komer\u0000x"], ["ett", "två"]):
+        check(error_code(client.call("workspace/executeCommand",
+                                     {"command": "stavkoll.addWord", "arguments": arguments}))
+              == INVALID_PARAMS, "a command with the arguments %r" % arguments)
 
     # Markdown and commit messages skip what is not prose.
     md_uri, md = "file:///tmp/LÄSMIG.md", ("# Rubrik\n\nKör `git komit` och se [sidan](https://x.se/komer).\n"
