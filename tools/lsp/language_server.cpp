@@ -8,9 +8,6 @@ namespace stavkoll::lsp {
 namespace {
 
 constexpr const char* kServerName = "stavkoll-lsp";
-#ifndef STAVKOLL_VERSION
-#define STAVKOLL_VERSION "0"
-#endif
 
 // The protocol's TextDocumentSyncKind.Incremental.
 constexpr int kIncrementalSync = 2;
