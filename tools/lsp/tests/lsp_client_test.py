@@ -13,7 +13,7 @@ NOT_INITIALIZED = -32002
 LOG_ERROR = 1
 SEVERITY_WARNING = 2
 
-TEXT = "Jag komer hem.\nDet är vakert väder i Göteborg 😀 komer\nstavkollen kollar\n"
+TEXT = "Jag komer hem.\nDet är vakert väder i Göteborg 😀 komer\nGrzegorzewski skriver\n"
 URI = "file:///tmp/brev.txt"
 
 
@@ -80,7 +80,7 @@ def session(server, home, personal):
     client.notify("textDocument/didOpen", {"textDocument": {
         "uri": URI, "languageId": "plaintext", "version": 1, "text": TEXT}})
     diagnostics = client.diagnostics(URI, 1)
-    check(words(diagnostics, TEXT) == ["komer", "vakert", "komer", "stavkollen"],
+    check(words(diagnostics, TEXT) == ["komer", "vakert", "komer", "Grzegorzewski"],
           "the unknown words: %r" % words(diagnostics, TEXT))
     # UTF-16 columns: the emoji before the second "komer" counts two.
     check(diagnostics[2]["range"]["start"] == {"line": 1, "character": 34}, "UTF-16 columns")
@@ -93,7 +93,7 @@ def session(server, home, personal):
         "contentChanges": [{"range": {"start": {"line": 1, "character": 9},
                                       "end": {"line": 1, "character": 9}}, "text": "c"}]})
     diagnostics = client.diagnostics(URI, 2)
-    check(words(diagnostics, text) == ["komer", "komer", "stavkollen"], "after the edit")
+    check(words(diagnostics, text) == ["komer", "komer", "Grzegorzewski"], "after the edit")
 
     # Code actions at the first "komer", the cursor inside it.
     actions = client.call("textDocument/codeAction", {
@@ -111,7 +111,7 @@ def session(server, home, personal):
     ignore = next(a for a in actions if a.get("command", {}).get("command") == "stavkoll.ignoreWord")
     check(client.call("workspace/executeCommand", ignore["command"]).get("result", 1) is None,
           "ignore answers null")
-    check(words(client.diagnostics(URI, 2), text) == ["stavkollen"], "after ignoring komer")
+    check(words(client.diagnostics(URI, 2), text) == ["Grzegorzewski"], "after ignoring komer")
 
     # Adding a word saves it in the personal dictionary.
     actions = client.call("textDocument/codeAction", {
@@ -119,9 +119,9 @@ def session(server, home, personal):
         "range": {"start": {"line": 2, "character": 0}, "end": {"line": 2, "character": 3}},
         "context": {"diagnostics": []}})["result"]
     add = next(a for a in actions if a.get("command", {}).get("command") == "stavkoll.addWord")
-    check(add["command"]["arguments"] == ["stavkollen"], "the word to add")
+    check(add["command"]["arguments"] == ["Grzegorzewski"], "the word to add")
     client.call("workspace/executeCommand", add["command"])
-    check(client.diagnostics(URI, 2) == [], "after adding stavkollen")
+    check(client.diagnostics(URI, 2) == [], "after adding Grzegorzewski")
     check(os.path.getsize(personal) > 0, "the personal dictionary is saved")
 
     # Out-of-range positions: a request gets an error, a notification a log

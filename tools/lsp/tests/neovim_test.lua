@@ -55,23 +55,23 @@ local function run()
 
   wait_for("the diagnostics", function() return #vim.diagnostic.get(buf) > 0 end)
   local found = words(buf)
-  if found ~= "komer,stavkollen,vakert" then error("diagnostics: " .. found) end
+  if found ~= "Grzegorzewski,komer,vakert" then error("diagnostics: " .. found) end
 
   -- The diagnostics are sorted by place: "komer" on the first line first.
   take_action(buf, 'Replace with "kommer"')
   wait_for("the edit", function()
     return vim.api.nvim_buf_get_lines(buf, 0, 1, true)[1] == "Jag kommer hem i morgon."
   end)
-  wait_for("the new diagnostics", function() return words(buf) == "stavkollen,vakert" end)
+  wait_for("the new diagnostics", function() return words(buf) == "Grzegorzewski,vakert" end)
 
   take_action(buf, 'Replace with "vackert"')
-  wait_for("the second edit", function() return words(buf) == "stavkollen" end)
+  wait_for("the second edit", function() return words(buf) == "Grzegorzewski" end)
 
-  take_action(buf, 'Add "stavkollen" to the personal dictionary')
+  take_action(buf, 'Add "Grzegorzewski" to the personal dictionary')
   wait_for("no diagnostics", function() return #vim.diagnostic.get(buf) == 0 end)
 
   local lines = vim.api.nvim_buf_get_lines(buf, 0, -1, true)
-  local expected = { "Jag kommer hem i morgon.", "Det är vackert väder i Göteborg.", "Hälsningar från stavkollen" }
+  local expected = { "Jag kommer hem i morgon.", "Det är vackert väder i Göteborg.", "Hälsningar från Grzegorzewski" }
   if not vim.deep_equal(lines, expected) then error("buffer: " .. vim.inspect(lines)) end
   if vim.fn.getfsize(personal) <= 0 then error("the personal dictionary was not saved") end
 

@@ -13,7 +13,7 @@ fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 printf '%s\n' "Jag komer hem i morgon." "Det är vakert väder i Göteborg." \
-  "Hälsningar från stavkollen" >"$home/brev.txt"
+  "Hälsningar från Grzegorzewski" >"$home/brev.txt"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state \
   XDG_CACHE_HOME=$home/cache STAVKOLL_LSP=$program STAVKOLL_TEST_FILE=$home/brev.txt \
   STAVKOLL_TEST_PERSONAL=$home/egen.dic \
