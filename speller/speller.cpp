@@ -1,6 +1,8 @@
 #include "speller.h"
 
 #include "letters.h"
+#include "personal_word.h"
+#include "suggestion_forms.h"
 #include "windows1252.h"
 
 namespace stavkoll::speller {
@@ -105,6 +107,12 @@ CheckResult Speller::Check(std::string_view word) const {
     if (KnownAsWritten(capitalised) || sessionWords_.contains(capitalised)) {
       return {Verdict::kKnownByCase, std::move(capitalised)};
     }
+    if (word.find('\'') != std::string_view::npos) {
+      std::string named = CapitalisedAfterApostrophes(word);
+      if (KnownAsWritten(named) || sessionWords_.contains(named)) {
+        return {Verdict::kKnownByCase, std::move(named)};
+      }
+    }
   }
   if (word.find(kTypographicApostrophe) != std::string_view::npos) {
     CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
@@ -121,9 +129,10 @@ CheckResult Speller::Check(std::string_view word) const {
   return {Verdict::kUnknown, {}};
 }
 
-CheckResult Speller::CheckToken(const Token& token) const {
+CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const {
   CheckResult result = Check(token.text);
-  if (result.verdict == Verdict::kUnknown && token.followedByPeriod) {
+  if (result.verdict == Verdict::kUnknown &&
+      (token.followedByPeriod || missing == MissingPeriod::kMayBeMissing)) {
     CheckResult abbreviation = Check(token.text + ".");
     if (IsKnown(abbreviation.verdict)) return abbreviation;
   }
@@ -131,6 +140,16 @@ CheckResult Speller::CheckToken(const Token& token) const {
 }
 
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  std::vector<std::string> byParts = HyphenatedSuggestions(
+      word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
+      [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
+  std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
+  byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
+                 std::make_move_iterator(whole.end()));
+  return InTypedCase(word, std::move(byParts));
+}
+
+std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const {
   std::vector<std::string> suggestions;
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
@@ -157,7 +176,9 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   return suggestions;
 }
 
-ResultCode Speller::AddWord(std::string_view word) {
+ResultCode Speller::AddWord(std::string_view line) {
+  std::string word;
+  if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
   if (!hasPersonal_) {
     AcceptForSession(word);
     return TRV_OK;

@@ -28,6 +28,14 @@ struct CheckResult {
 
 bool IsKnown(Verdict verdict);
 
+// Whether a word that is unknown as written is also tried with a period
+// behind it. Flyspell sends words alone, without what follows them, so
+// "osv" reaches the checker without its period.
+enum class MissingPeriod {
+  kOnlyWhenWritten,  // "bl.a" is tried as "bl.a." only when a period follows
+  kMayBeMissing      // "osv" is accepted because "osv." is known
+};
+
 // Owns the library's state for the life of the program: the destructor
 // closes every dictionary (words added but not saved are lost, as closing
 // the library's personal dictionary does). One instance per program.
@@ -54,17 +62,22 @@ class Speller {
   CheckResult Check(std::string_view word) const;
 
   // As Check, and an abbreviation is tried with its period ("bl.a.").
-  CheckResult CheckToken(const Token& token) const;
+  CheckResult CheckToken(const Token& token,
+                         MissingPeriod missing = MissingPeriod::kOnlyWhenWritten) const;
 
   // The library's suggestions, in its order, as UTF-8, capitalised forms
   // included ("stockholm" -> "Stockholm"). For a word that the library
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
+  // A capitalised word gets its suggestions capitalised, each form once; a
+  // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa").
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
   // there is none); the library's result code. A word the personal
-  // dictionary holds already is not an error. A word Windows-1252 cannot
-  // hold is accepted for the session and gives TRV_ERR_ARGUMENT.
+  // dictionary holds already is not an error. Blanks around the word are
+  // dropped; a word with a blank inside is refused with TRV_ERR_ARGUMENT
+  // (see PersonalWordOf). A word Windows-1252 cannot hold is accepted for
+  // the session and gives TRV_ERR_ARGUMENT.
   ResultCode AddWord(std::string_view word);
 
   // Accepts a word until the program ends; nothing is saved.
@@ -75,6 +88,13 @@ class Speller {
   bool HasUnsavedWords() const { return unsaved_; }
 
  private:
+  // Enough mended forms for a hyphenated word to lead the list, not so
+  // many that the engine's own suggestions for the whole word drop out.
+  static constexpr std::size_t kMaxPartSuggestions = 5;
+
+  // The library's own suggestions for the word as a whole.
+  std::vector<std::string> EngineSuggestions(std::string_view word) const;
+
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::set<std::string, std::less<>> sessionWords_;

@@ -1,5 +1,7 @@
 #include "text_report.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -7,7 +9,10 @@
 #include <string_view>
 
 #include "exit_status.h"
+#include "line_reader.h"
+#include "markup_filter.h"
 #include "speller_names.h"
+#include "utf8_paths.h"
 
 namespace stavkoll::cli {
 namespace {
@@ -16,7 +21,6 @@ constexpr std::string_view kBold = "\033[1m";
 constexpr std::string_view kRed = "\033[1;31m";
 constexpr std::string_view kGreen = "\033[32m";
 constexpr std::string_view kReset = "\033[0m";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Reporter {
  public:
@@ -24,23 +28,26 @@ class Reporter {
       : speller_(speller), style_(style), out_(out) {}
 
   // Checks one text; returns the number of unknown words in it.
-  std::size_t CheckStream(std::istream& in, const std::string& name) {
+  // Checks one text; returns the number of unknown words in it. A read
+  // error shows in reader.Failed().
+  std::size_t CheckStream(LineReader& reader, const std::string& name) {
     std::size_t unknown = 0;
     std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::string_view text = line;
-      if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(3);
-      for (const Token& token : Tokenizer::Split(text)) {
+    MarkupFilter filter(style_.markup);
+    for (std::size_t number = 1; reader.Next(line); ++number) {
+      const std::string text = filter.Apply(line);
+      Tokenizer::ForEach(text, [&](const Token& token) {
+        if (token.skipped) return;
         const CheckResult result = speller_.CheckToken(token);
-        if (IsKnown(result.verdict)) continue;
+        if (IsKnown(result.verdict)) return;
         ++unknown;
         if (style_.listOnly) {
           out_ << token.text << '\n';
         } else {
           Report(name, number, token, result.verdict);
         }
-      }
+      });
+      if (!out_) break;  // output failed: nothing more can be said
     }
     return unknown;
   }
@@ -105,20 +112,29 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
-      unknown += reporter.CheckStream(std::cin, "<stdin>");
+      LineReader reader(std::cin);
+      unknown += reporter.CheckStream(reader, "<stdin>");
+      if (reader.Failed()) {
+        err << "stavkoll: <stdin>: a read failed\n";
+        failed = true;
+      }
       continue;
     }
-    std::ifstream file(input, std::ios::binary);
+    errno = 0;
+    std::ifstream file(PathFromUtf8(input), std::ios::binary);
     if (!file) {
-      err << "stavkoll: " << input << ": cannot be opened for reading\n";
+      err << "stavkoll: " << input << ": cannot be opened for reading: "
+          << (errno != 0 ? std::strerror(errno) : "unknown reason") << "\n";
       failed = true;
       continue;
     }
-    unknown += reporter.CheckStream(file, input);
-    if (file.bad()) {
-      err << "stavkoll: " << input << ": a read failed\n";
+    LineReader reader(file);
+    unknown += reporter.CheckStream(reader, input);
+    if (reader.Failed()) {
+      err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;
     }
+    if (!out) break;
   }
   if (!style.listOnly && unknown > 0) {
     out << unknown << (unknown == 1 ? " unknown word\n" : " unknown words\n");
