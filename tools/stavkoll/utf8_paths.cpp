@@ -1,10 +1,12 @@
 #include "utf8_paths.h"
 
 #if defined(_WIN32)
+// windows.h first: shellapi.h needs its types.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 #endif
 
 namespace stavkoll::cli {
