@@ -93,6 +93,35 @@
   (setq ispell-personal-dictionary nil)
   (ispell-kill-ispell t))
 
+(defun stavkoll-test-kill-right-after-save ()
+  "A word saved with # is on disk once a later line has its answer.
+ispell-kill-ispell kills the process with SIGKILL at once; a kill that
+arrives before the process has even read the lines cannot be outrun, so
+the test waits for the answer to one more word, as a client that needs the
+word kept must: the save is done before any later line is answered."
+  (setq ispell-personal-dictionary (expand-file-name "killed.dic" (getenv "HOME")))
+  (let ((lost nil))
+    (dotimes (round 10)
+      (let ((word (format "qzxkw%c" (+ ?a round))))
+        (ispell-kill-ispell t)
+        (ispell-change-dictionary "svenska")
+        (ispell-init-process)
+        (ispell-send-string (concat "*" word "\n"))
+        (setq ispell-pdict-modified-p '(t))
+        (ispell-pdict-save t)
+        (ispell--run-on-word "hus")
+        (ispell-kill-ispell t)
+        (sleep-for 0.2)                  ; the killed process is gone
+        (unless (and (file-exists-p ispell-personal-dictionary)
+                     (with-temp-buffer
+                       (set-buffer-multibyte nil)
+                       (insert-file-contents-literally ispell-personal-dictionary)
+                       (search-forward word nil t)))
+          (push word lost))))
+    (stavkoll-test-check "every word saved right before a kill is on disk" (null lost) lost))
+  (setq ispell-personal-dictionary nil)
+  (ispell-kill-ispell t))
+
 (condition-case err
     (progn
       (stavkoll-test-check "ispell.el reads the version line"
@@ -105,7 +134,8 @@
       (stavkoll-test-known "Stockholm")
       (stavkoll-test-known "Bröd")
       (stavkoll-test-known "STOCKHOLM")
-      (stavkoll-test-personal-dictionary))
+      (stavkoll-test-personal-dictionary)
+      (stavkoll-test-kill-right-after-save))
   (error (stavkoll-test-check "no Lisp error" nil err)))
 
 (kill-emacs (if (= stavkoll-test-failures 0) 0 1))
