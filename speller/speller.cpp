@@ -1,5 +1,9 @@
 #include "speller.h"
 
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 #include "letters.h"
 #include "personal_word.h"
 #include "suggestion_forms.h"
@@ -66,6 +70,23 @@ ResultCode Speller::OpenDictionary(const std::string& path) {
 }
 
 ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+  // A missing or empty file is an empty personal dictionary. It is made
+  // when the first word is added, so that a run that only checks (the
+  // report mode) creates nothing.
+  std::error_code ec;
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  const bool missing = !std::filesystem::exists(file, ec);
+  if (missing || (!ec && std::filesystem::is_regular_file(file, ec) &&
+                  std::filesystem::file_size(file, ec) == 0 && !ec)) {
+    pendingPersonal_ = path;
+    pendingIsEmptyFile_ = !missing;
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  return OpenPersonalDictionary(path);
+}
+
+ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
   DictionaryInfo info;
   // A file that is open already becomes the open personal dictionary
   // through the set-up alone; opening it again would be refused.
@@ -74,6 +95,23 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
   if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(path.c_str());
   hasPersonal_ = rc == TRV_OK;
   return rc;
+}
+
+ResultCode Speller::CreatePendingPersonalDictionary() {
+  const std::string path = std::move(pendingPersonal_);
+  pendingPersonal_.clear();
+  if (pendingIsEmptyFile_) {
+    // The library refuses an empty file; it gets the library's empty
+    // dictionary in its place.
+    DictionaryInfo info{};
+    if (path.size() >= sizeof info.path) return TRV_ERR_ARGUMENT;
+    std::memcpy(info.path, path.c_str(), path.size() + 1);
+    info.caseSensitive = 1;  // personal words keep their capitals
+    std::memcpy(info.label, "egen ordlista", sizeof "egen ordlista");
+    const ResultCode created = TRVCreateDictionary(&info);
+    if (created != TRV_OK) return created;
+  }
+  return OpenPersonalDictionary(path);
 }
 
 CheckResult Speller::Check(std::string_view word) const {
@@ -182,6 +220,13 @@ ResultCode Speller::AddWord(std::string_view line) {
   if (!hasPersonal_) {
     AcceptForSession(word);
     return TRV_OK;
+  }
+  if (!pendingPersonal_.empty()) {
+    const ResultCode created = CreatePendingPersonalDictionary();
+    if (created != TRV_OK) {
+      AcceptForSession(word);
+      return created;
+    }
   }
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) {

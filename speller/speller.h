@@ -49,8 +49,9 @@ class Speller {
   // Opens a dictionary file; the library's result code.
   ResultCode OpenDictionary(const std::string& path);
 
-  // Sets up path as the personal dictionary, creating an empty one when the
-  // file is missing, and opens it; the library's result code.
+  // Sets up path as the personal dictionary and opens it; the library's
+  // result code. A missing or empty file is an empty personal dictionary,
+  // written in the library's format when the first word is added.
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
 
@@ -95,8 +96,13 @@ class Speller {
   // The library's own suggestions for the word as a whole.
   std::vector<std::string> EngineSuggestions(std::string_view word) const;
 
+  ResultCode OpenPersonalDictionary(const std::string& path);
+  ResultCode CreatePendingPersonalDictionary();
+
   bool hasPersonal_ = false;
   bool unsaved_ = false;
+  std::string pendingPersonal_;  // a personal dictionary made at the first word
+  bool pendingIsEmptyFile_ = false;
   std::set<std::string, std::less<>> sessionWords_;
 };
 

@@ -260,6 +260,16 @@ else
 fi
 check "personal dictionary: the trimmed word is known" 0 $'Qwxzy\n' "" -l -p "$work/trim.dic"
 
+# An empty file is an empty personal dictionary (touch ~/.stavkoll-egen.dic),
+# and a run that only checks creates no file.
+: >"$work/empty.dic"
+check "personal dictionary: an empty file" 0 $'*Qwzyx\n' "$banner" -a -p "$work/empty.dic"
+check "personal dictionary: an empty file takes words" 0 $'Qwzyx\n' "" -l -p "$work/empty.dic"
+check "personal dictionary: report mode creates nothing" 0 $'hus\n' "" -p "$work/never.dic"
+if [[ -e $work/never.dic ]]; then
+  failures=$((failures + 1)); echo "FAIL: report mode created the personal dictionary"
+fi
+
 if ((failures)); then
   echo "$failures case(s) failed"
   exit 1
