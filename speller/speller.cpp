@@ -1,11 +1,12 @@
 #include "speller.h"
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "letters.h"
 #include "personal_word.h"
+#include "plain_word_file.h"
+#include "text_file_replacement.h"
 #include "suggestion_forms.h"
 #include "windows1252.h"
 
@@ -66,20 +67,37 @@ bool IsKnown(Verdict verdict) {
 Speller::~Speller() { TRVCloseDictionary(nullptr); }
 
 ResultCode Speller::OpenDictionary(const std::string& path) {
-  return TRVOpenDictionary(path.c_str());
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  return TRVOpenDictionary(bytes.c_str());
+}
+
+bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {
+#if defined(_WIN32)
+  // The library opens files by their ANSI names.
+  return Utf8ToWindows1252(utf8, bytes) == ConversionProblem::kNone;
+#else
+  bytes = utf8;
+  return true;
+#endif
 }
 
 ResultCode Speller::UsePersonalDictionary(const std::string& path) {
-  // A missing or empty file is an empty personal dictionary. It is made
-  // when the first word is added, so that a run that only checks (the
-  // report mode) creates nothing.
   std::error_code ec;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-  const bool missing = !std::filesystem::exists(file, ec);
-  if (missing || (!ec && std::filesystem::is_regular_file(file, ec) &&
-                  std::filesystem::file_size(file, ec) == 0 && !ec)) {
+  if (!std::filesystem::exists(file, ec)) {
+    // Made in the library's format when the first word is added, so that a
+    // run that only checks (the report mode) creates nothing.
     pendingPersonal_ = path;
-    pendingIsEmptyFile_ = !missing;
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  std::string error;
+  const std::optional<std::string> contents = ReadTextFile(path, error);
+  if (!contents) return TRV_ERR_CANNOT_OPEN;
+  if (!PlainWordFile::IsLibraryFormat(*contents)) {
+    // Also an empty file: "touch ~/.stavkoll-egen.dic" makes an empty list.
+    plain_ = std::make_unique<PlainWordFile>(path, *contents);
     hasPersonal_ = true;
     return TRV_OK;
   }
@@ -87,35 +105,24 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
 }
 
 ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
   DictionaryInfo info;
   // A file that is open already becomes the open personal dictionary
   // through the set-up alone; opening it again would be refused.
-  const bool registered = TRVGetDictionaryInfoByPath(path.c_str(), &info) == TRV_OK;
-  ResultCode rc = TRVInitEditableDictionary(path.c_str(), nullptr);
-  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(path.c_str());
+  const bool registered = TRVGetDictionaryInfoByPath(bytes.c_str(), &info) == TRV_OK;
+  ResultCode rc = TRVInitEditableDictionary(bytes.c_str(), nullptr);
+  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(bytes.c_str());
   hasPersonal_ = rc == TRV_OK;
   return rc;
 }
 
-ResultCode Speller::CreatePendingPersonalDictionary() {
-  const std::string path = std::move(pendingPersonal_);
-  pendingPersonal_.clear();
-  if (pendingIsEmptyFile_) {
-    // The library refuses an empty file; it gets the library's empty
-    // dictionary in its place.
-    DictionaryInfo info{};
-    if (path.size() >= sizeof info.path) return TRV_ERR_ARGUMENT;
-    std::memcpy(info.path, path.c_str(), path.size() + 1);
-    info.caseSensitive = 1;  // personal words keep their capitals
-    std::memcpy(info.label, "egen ordlista", sizeof "egen ordlista");
-    const ResultCode created = TRVCreateDictionary(&info);
-    if (created != TRV_OK) return created;
-  }
-  return OpenPersonalDictionary(path);
+bool Speller::IsOwnWord(std::string_view word) const {
+  return sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word));
 }
 
 CheckResult Speller::Check(std::string_view word) const {
-  if (sessionWords_.contains(word)) return {Verdict::kKnown, {}};
+  if (IsOwnWord(word)) return {Verdict::kKnown, {}};
   // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
   if (word.find(kHyphen) != std::string_view::npos ||
       word.find(kNonBreakingHyphen) != std::string_view::npos) {
@@ -136,18 +143,18 @@ CheckResult Speller::Check(std::string_view word) const {
   const CaseShape shape = ShapeOf(word);
   if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
     const std::string lower = LowerCased(word);
-    if ((found & TRV_FOUND_LOWER_CASED) || sessionWords_.contains(lower)) {
+    if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
       return {Verdict::kKnownByCase, lower};
     }
   }
   if (shape == CaseShape::kAllCapitals) {
     std::string capitalised = Capitalised(word);
-    if (KnownAsWritten(capitalised) || sessionWords_.contains(capitalised)) {
+    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
       return {Verdict::kKnownByCase, std::move(capitalised)};
     }
     if (word.find('\'') != std::string_view::npos) {
       std::string named = CapitalisedAfterApostrophes(word);
-      if (KnownAsWritten(named) || sessionWords_.contains(named)) {
+      if (KnownAsWritten(named) || IsOwnWord(named)) {
         return {Verdict::kKnownByCase, std::move(named)};
       }
     }
@@ -221,11 +228,17 @@ ResultCode Speller::AddWord(std::string_view line) {
     AcceptForSession(word);
     return TRV_OK;
   }
+  if (plain_) {
+    if (plain_->Add(word)) unsaved_ = true;
+    return TRV_OK;
+  }
   if (!pendingPersonal_.empty()) {
-    const ResultCode created = CreatePendingPersonalDictionary();
-    if (created != TRV_OK) {
+    const std::string path = std::move(pendingPersonal_);
+    pendingPersonal_.clear();
+    const ResultCode opened = OpenPersonalDictionary(path);
+    if (opened != TRV_OK) {
       AcceptForSession(word);
-      return created;
+      return opened;
     }
   }
   std::string bytes;
@@ -242,7 +255,14 @@ ResultCode Speller::AddWord(std::string_view line) {
 void Speller::AcceptForSession(std::string_view word) { sessionWords_.emplace(word); }
 
 ResultCode Speller::SavePersonalDictionary() {
-  if (!hasPersonal_) return TRV_OK;
+  lastSaveError_.clear();
+  if (!hasPersonal_ || !pendingPersonal_.empty()) return TRV_OK;
+  if (plain_) {
+    lastSaveError_ = plain_->Save();
+    if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
+    unsaved_ = false;
+    return TRV_OK;
+  }
   const ResultCode rc = TRVSaveEditableDictionary();
   if (rc == TRV_OK) unsaved_ = false;
   return rc;

@@ -2,11 +2,13 @@
 // and gives UTF-8, and decides which capitals a known word may have.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plain_word_file.h"
 #include "stavkoll.h"
 #include "tokenizer.h"
 
@@ -46,12 +48,18 @@ class Speller {
   Speller(const Speller&) = delete;
   Speller& operator=(const Speller&) = delete;
 
-  // Opens a dictionary file; the library's result code.
+  // Opens a dictionary file (a UTF-8 path, as are all paths here); the
+  // library's result code.
   ResultCode OpenDictionary(const std::string& path);
 
   // Sets up path as the personal dictionary and opens it; the library's
-  // result code. A missing or empty file is an empty personal dictionary,
-  // written in the library's format when the first word is added.
+  // result code. A file in the library's format is the library's personal
+  // dictionary. Any other file, an empty one too, is a plain-text list
+  // (UTF-8, one word a line, as Hunspell's and Aspell's), which this layer
+  // reads and saves back in the same form, and which holds also words that
+  // Windows-1252 cannot. A missing file is made in the library's format
+  // when the first word is added, so that a run that only checks creates
+  // nothing.
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
 
@@ -77,8 +85,9 @@ class Speller {
   // there is none); the library's result code. A word the personal
   // dictionary holds already is not an error. Blanks around the word are
   // dropped; a word with a blank inside is refused with TRV_ERR_ARGUMENT
-  // (see PersonalWordOf). A word Windows-1252 cannot hold is accepted for
-  // the session and gives TRV_ERR_ARGUMENT.
+  // (see PersonalWordOf). A word Windows-1252 cannot hold goes into a
+  // plain-text list like any other; the library's format cannot hold it, so
+  // there it is accepted for the session and gives TRV_ERR_ARGUMENT.
   ResultCode AddWord(std::string_view word);
 
   // Accepts a word until the program ends; nothing is saved.
@@ -86,6 +95,9 @@ class Speller {
 
   // Saves the personal dictionary; TRV_OK without one.
   ResultCode SavePersonalDictionary();
+  // For a plain-text list, the reason the last save failed, naming the
+  // file and the system's reason; empty otherwise.
+  const std::string& LastSaveError() const { return lastSaveError_; }
   bool HasUnsavedWords() const { return unsaved_; }
 
  private:
@@ -97,12 +109,17 @@ class Speller {
   std::vector<std::string> EngineSuggestions(std::string_view word) const;
 
   ResultCode OpenPersonalDictionary(const std::string& path);
-  ResultCode CreatePendingPersonalDictionary();
+  // Whether the word is one of the session's or of a plain-text personal
+  // dictionary: the library does not know those.
+  bool IsOwnWord(std::string_view word) const;
+  // A UTF-8 path as the library takes it; false when it cannot be given.
+  static bool LibraryPath(const std::string& utf8, std::string& bytes);
 
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::string pendingPersonal_;  // a personal dictionary made at the first word
-  bool pendingIsEmptyFile_ = false;
+  std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
+  std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
 };
 

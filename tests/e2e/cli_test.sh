@@ -270,6 +270,48 @@ if [[ -e $work/never.dic ]]; then
   failures=$((failures + 1)); echo "FAIL: report mode created the personal dictionary"
 fi
 
+# A plain-text personal dictionary (UTF-8, one word a line, as Hunspell's
+# and Aspell's) is read and saved in the same form, with words Windows-1252
+# cannot hold; the link to it stays a link and the file keeps its mode.
+printf 'personal_ws-1.1 sv 0 utf-8\nQwerty\nfoo/X\n' >"$work/words.txt"
+chmod 640 "$work/words.txt"
+ln -s words.txt "$work/words-link.dic"
+check "plain-text personal dictionary: add" 0 $'*Łódź\n* Abcxyz\n#\n' "$banner" -a -p "$work/words-link.dic"
+check "plain-text personal dictionary: known afterwards" 0 $'Łódź Qwerty foo Abcxyz ABCXYZ\n' "" \
+  -l -p "$work/words-link.dic"
+if [[ $(cat "$work/words.txt") == $'personal_ws-1.1 sv 0 utf-8\nQwerty\nfoo/X\nŁódź\nAbcxyz' &&
+      -L $work/words-link.dic && $(stat -c %a "$work/words.txt") == 640 ]]; then
+  echo "ok: plain-text personal dictionary: saved as text, link and mode kept"
+else
+  failures=$((failures + 1)); echo "FAIL: plain-text personal dictionary on disk:"
+  ls -l "$work/words.txt" "$work/words-link.dic"; cat "$work/words.txt"
+fi
+
+# A save that fails is reported at once, naming the file and the reason,
+# and again at the end. The session's folder vanishes after the first word.
+mkdir "$work/vanishing"
+: >"$work/vanishing/own.txt"
+mkfifo "$work/session-input"
+"$stavkoll" -a -p "$work/vanishing/own.txt" <"$work/session-input" >/dev/null 2>"$work/session-err" &
+session=$!
+exec 3>"$work/session-input"
+printf '*Ordett\n' >&3
+for _ in $(seq 50); do grep -q Ordett "$work/vanishing/own.txt" 2>/dev/null && break; sleep 0.1; done
+rm -rf "$work/vanishing"
+printf '*Ordtva\n' >&3
+for _ in $(seq 50); do [[ -s $work/session-err ]] && break; sleep 0.1; done
+reported_at_once=$(grep -c "cannot save the personal dictionary: .*own.txt.*No such file or directory" "$work/session-err")
+exec 3>&-
+wait "$session"
+status=$?
+if [[ $reported_at_once == 1 && $status == 2 ]] &&
+   (($(grep -c "cannot save the personal dictionary" "$work/session-err") >= 2)); then
+  echo "ok: a failed save is reported at once and at the end"
+else
+  failures=$((failures + 1)); echo "FAIL: a failed save (status $status, at once: $reported_at_once)"
+  cat "$work/session-err"
+fi
+
 if ((failures)); then
   echo "$failures case(s) failed"
   exit 1

@@ -22,7 +22,8 @@ namespace {
 // The library takes paths of at most 255 bytes, in the ANSI code page.
 constexpr std::size_t kLibraryPathLimit = 255;
 
-// The path as the library wants it, or a reason why it cannot be given.
+// Whether the library can be given the path (it takes the ANSI code page
+// and 255 bytes at most), and if not, why; path is what it would get.
 bool LibraryPath(const std::string& utf8, std::string& path, std::string& problem) {
 #if defined(_WIN32)
   if (text::Utf8ToWindows1252(utf8, path) != text::ConversionProblem::kNone) {
@@ -79,7 +80,7 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
       err << "stavkoll: " << utf8 << ": cannot open the dictionary: " << problem << "\n";
       return false;
     }
-    const ResultCode rc = speller.OpenDictionary(path);
+    const ResultCode rc = speller.OpenDictionary(utf8);
     // The same file named twice is open, which is all that was asked.
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       const std::string reason = rc == TRV_ERR_CANNOT_OPEN ? ReadProblem(utf8) : "";
@@ -89,17 +90,16 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
     }
   }
   if (!cl.personalDictionary.empty()) {
-    std::string path;
-    std::string problem;
-    if (!LibraryPath(cl.personalDictionary, path, problem)) {
-      err << "stavkoll: " << cl.personalDictionary
-          << ": cannot use the personal dictionary: " << problem << "\n";
-      return false;
-    }
-    const ResultCode rc = speller.UsePersonalDictionary(path);
+    const std::string& utf8 = cl.personalDictionary;
+    const ResultCode rc = speller.UsePersonalDictionary(utf8);
     if (rc != TRV_OK) {
-      err << "stavkoll: " << cl.personalDictionary
-          << ": cannot use the personal dictionary: " << DescribeResult(rc) << "\n";
+      std::string path;
+      std::string problem;
+      if (rc == TRV_ERR_CANNOT_OPEN || rc == TRV_ERR_CANNOT_CREATE) {
+        if (LibraryPath(utf8, path, problem)) problem = ReadProblem(utf8);
+      }
+      err << "stavkoll: " << utf8 << ": cannot use the personal dictionary: "
+          << (problem.empty() ? "" : problem + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
   }

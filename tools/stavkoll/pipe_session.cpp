@@ -90,8 +90,9 @@ void PipeSession::Add(std::string_view line, bool lowerCase) {
   const ResultCode rc = speller_.AddWord(word);
   if (rc == TRV_ERR_ARGUMENT) {
     err_ << "stavkoll: \"" << word
-         << "\" is known for this session only: the personal dictionary cannot hold a "
-            "character of it\n";
+         << "\" is known for this session only: a personal dictionary in the library's "
+            "format holds Windows-1252 only; a plain-text one (UTF-8, one word a line) "
+            "holds any word\n";
     return;
   }
   if (rc != TRV_OK) {
@@ -114,9 +115,13 @@ void PipeSession::Save() {
     return;
   }
   const int reason = errno;
-  lastSaveFailure_ = cl_.personalDictionary + ": cannot save the personal dictionary: " +
-                     (reason != 0 ? std::string(std::strerror(reason)) + ", " : std::string()) +
-                     DescribeResult(rc);
+  if (!speller_.LastSaveError().empty()) {
+    lastSaveFailure_ = "cannot save the personal dictionary: " + speller_.LastSaveError();
+  } else {
+    lastSaveFailure_ = cl_.personalDictionary + ": cannot save the personal dictionary: " +
+                       (reason != 0 ? std::string(std::strerror(reason)) + ", " : std::string()) +
+                       DescribeResult(rc);
+  }
   err_ << "stavkoll: " << lastSaveFailure_ << "\n";
   err_.flush();
 }
