@@ -22,7 +22,7 @@
       ;; UTF-8 on the pipe; "-d sv_SE" is the default Swedish dictionary.
       ;; --exit-zero: flyspell treats any other status of "-l" as a failure.
       ispell-local-dictionary-alist
-      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-']" nil
+      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-'.:]" nil
          ("-d" "sv_SE" "--exit-zero") nil utf-8))
       ispell-dictionary "svenska"
       ispell-personal-dictionary nil
@@ -32,8 +32,11 @@
 (defconst stavkoll-test-text
   (concat "Jag komer hem i morgon och vi ska äta ett gott bröd med ost.\n"
           "Det var ett vakert väder i Stockholm, men STOCKHOLM är stort.\n"
-          "Skicka ett e-post till mig i dag, Måns.\n")
-  "Known words, and the misspellings komer and vakert.")
+          "Skicka ett e-post till mig i dag, Måns.\n"
+          "Vi åt bl.a. fisk, bröd osv. och drack t.ex. te, dvs. inget vin.\n"
+          "Se TV:n, ring tel. 123 el. skriv; inkl. moms, exkl. frakt, ev. resp. etc.\n")
+  "Known words, and the misspellings komer and vakert. Flyspell sends the
+abbreviations word by word without their last period (\"osv\", \"bl.a\").")
 
 (defconst stavkoll-test-misspelled '("komer" "vakert"))
 
