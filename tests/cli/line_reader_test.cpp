@@ -44,6 +44,18 @@ TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
   EXPECT_EQ(Lines(std::string("\xFF\xFE\x3D\xD8x", 5)), (Strings{"\xEF\xBF\xBD"}));
 }
 
+TEST(LineReader, ReadsLatin1WhenAskedUnlessAMarkSaysOtherwise) {
+  std::istringstream latin1("k\xF6p\n");
+  LineReader reader(latin1, true);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_EQ(line, "k\xC3\xB6p");
+  std::istringstream marked("\xEF\xBB\xBFk\xC3\xB6p\n");
+  LineReader markedReader(marked, true);
+  ASSERT_TRUE(markedReader.Next(line));
+  EXPECT_EQ(line, "k\xC3\xB6p");
+}
+
 TEST(LineReader, CrLfSplitAcrossReadsIsOneLineEnd) {
   // The reader takes the input in chunks of 64 KiB; a CR as the last byte
   // of a chunk must wait for the LF behind it.

@@ -312,6 +312,21 @@ else
   cat "$work/session-err"
 fi
 
+check "list mode: -i latin1 reads and writes ISO-8859-1" 1 $'k\xf6per h\xe4lsnig\n' \
+  $'h\xe4lsnig' -l -i latin1
+
+# The library's format holds Windows-1252 only: a word beyond it is kept for
+# the session, with a warning that says so.
+check "personal dictionary: a word the library's format cannot hold" 0 $'*Łódź\nŁódź\n' \
+"$banner
+*
+" -a -p "$work/own.dic"
+if grep -q '"Łódź" is known for this session only' "$work/stderr"; then
+  echo "ok: personal dictionary: a warning for a word the library's format cannot hold"
+else
+  failures=$((failures + 1)); echo "FAIL: no warning for Łódź"; cat "$work/stderr"
+fi
+
 if ((failures)); then
   echo "$failures case(s) failed"
   exit 1

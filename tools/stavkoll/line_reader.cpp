@@ -13,7 +13,7 @@ constexpr std::size_t kChunk = 1 << 16;
 
 }  // namespace
 
-LineReader::LineReader(std::istream& in) : in_(in) {}
+LineReader::LineReader(std::istream& in, bool latin1) : in_(in), latin1_(latin1) {}
 
 bool LineReader::Fill() {
   if (ended_) return false;
@@ -27,6 +27,7 @@ bool LineReader::Fill() {
     started_ = true;
     if (bytes.starts_with(kUtf8Mark)) {
       bytes.remove_prefix(kUtf8Mark.size());
+      latin1_ = false;
     } else if (bytes.starts_with(kLittleEndianMark)) {
       utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kLittleEndian);
       bytes.remove_prefix(2);
@@ -44,6 +45,8 @@ bool LineReader::Fill() {
   }
   if (utf16_) {
     utf16_->Feed(bytes, text_);
+  } else if (latin1_) {
+    text_ += Latin1ToUtf8(bytes);
   } else {
     text_.append(bytes);
   }

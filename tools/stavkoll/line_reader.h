@@ -14,7 +14,9 @@ namespace stavkoll::cli {
 
 class LineReader {
  public:
-  explicit LineReader(std::istream& in);
+  // latin1: text without a byte-order mark is ISO-8859-1 rather than UTF-8
+  // (-i latin1).
+  explicit LineReader(std::istream& in, bool latin1 = false);
 
   // The next line as UTF-8, without its end; false at the end of the input.
   // Time and memory are linear in the line's length.
@@ -33,6 +35,7 @@ class LineReader {
   std::size_t scanned_ = 0;  // text_ before this holds no line end after start_
   bool started_ = false;
   bool ended_ = false;
+  bool latin1_ = false;
   std::unique_ptr<Utf16Decoder> utf16_;
 };
 

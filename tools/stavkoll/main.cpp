@@ -34,6 +34,7 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out) {
       style.listOnly = cl.mode == Mode::kList;
       style.colour = !style.listOnly && StandardOutputWantsColour();
       style.markup = cl.markup;
+      style.latin1 = cl.encoding == Encoding::kLatin1;
       const int status = CheckInputs(cl.files, speller, style, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }

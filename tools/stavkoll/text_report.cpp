@@ -12,6 +12,7 @@
 #include "line_reader.h"
 #include "markup_filter.h"
 #include "speller_names.h"
+#include "text_encoding.h"
 #include "utf8_paths.h"
 
 namespace stavkoll::cli {
@@ -42,7 +43,7 @@ class Reporter {
         if (IsKnown(result.verdict)) return;
         ++unknown;
         if (style_.listOnly) {
-          out_ << token.text << '\n';
+          out_ << Shown(token.text) << '\n';
         } else {
           Report(name, number, token, result.verdict);
         }
@@ -53,6 +54,13 @@ class Reporter {
   }
 
  private:
+  // A word of the text in the output's encoding; the text's words came in
+  // it, so they have a form there.
+  std::string Shown(const std::string& utf8) const {
+    std::string encoded;
+    return style_.latin1 && Utf8ToLatin1(utf8, encoded) ? encoded : utf8;
+  }
+
   void Paint(std::string_view colour, std::string_view text) {
     if (style_.colour) {
       out_ << colour << text << kReset;
@@ -65,7 +73,7 @@ class Reporter {
     Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(token.charOffset + 1) +
                      ":");
     out_ << " unknown \"";
-    Paint(kRed, token.text);
+    Paint(kRed, Shown(token.text));
     out_ << "\"; ";
     if (verdict == Verdict::kNotInWindows1252) {
       out_ << "it has a character that Windows-1252 cannot hold\n";
@@ -81,9 +89,12 @@ class Reporter {
       return;
     }
     out_ << "suggestions: ";
-    for (std::size_t i = 0; i < suggestions.size() && i < style_.suggestionCount; ++i) {
-      if (i > 0) out_ << ", ";
-      Paint(kGreen, suggestions[i]);
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < suggestions.size() && shown < style_.suggestionCount; ++i) {
+      std::string encoded;
+      if (style_.latin1 && !Utf8ToLatin1(suggestions[i], encoded)) continue;
+      if (shown++ > 0) out_ << ", ";
+      Paint(kGreen, style_.latin1 ? encoded : suggestions[i]);
     }
     out_ << '\n';
   }
@@ -112,7 +123,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
-      LineReader reader(std::cin);
+      LineReader reader(std::cin, style.latin1);
       unknown += reporter.CheckStream(reader, "<stdin>");
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
@@ -128,7 +139,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       failed = true;
       continue;
     }
-    LineReader reader(file);
+    LineReader reader(file, style.latin1);
     unknown += reporter.CheckStream(reader, input);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";

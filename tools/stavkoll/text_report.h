@@ -17,6 +17,7 @@ struct ReportStyle {
   bool colour = false;    // ANSI colours for a terminal
   std::size_t suggestionCount = 5;  // suggestions shown per word in the report
   Markup markup = Markup::kNone;    // -t, -H
+  bool latin1 = false;              // -i latin1: input and output in ISO-8859-1
 };
 
 // Checks each input in turn ("-" is standard input) and writes, per unknown
