@@ -237,18 +237,25 @@ check_stderr "a missing dictionary names the reason" 2 "$work/none\.dic: cannot 
 long=$work/$(printf 'x%.0s' {1..300}).dic
 check_stderr "a path longer than the library takes" 2 "is 3[0-9][0-9] bytes long; the library takes 255 at most" -d "$long"
 
-# A 20 MB line once took minutes and half a gigabyte; time and memory are
-# linear now. A few megabytes under a memory cap of a few times the line
-# show it without timing anything.
+# A 20 MB line once took minutes and 23 times its size in memory; time and
+# memory are linear now. A 4 MB line under a cap of 64 MB of address space
+# shows it without timing anything (the old code needed 130 MB). Builds with
+# AddressSanitizer reserve terabytes of address space and cannot be capped.
 head -c 4000000 /dev/zero | tr '\0' 'x' | sed 's/xxxxxxxxxx/hus komer /g' >"$work/long-line.txt"
 echo >>"$work/long-line.txt"
-for mode in -a -l; do
-  if (ulimit -v 200000; "$stavkoll" "$mode" <"$work/long-line.txt" | tail -c 100 >/dev/null); then
-    echo "ok: a 4 MB line in $mode within 200 MB"
-  else
-    failures=$((failures + 1)); echo "FAIL: a 4 MB line in $mode"
-  fi
-done
+if grep -q __asan_init "$stavkoll"; then
+  echo "skipped: a 4 MB line under a memory cap (AddressSanitizer build)"
+else
+  for mode in -a -l; do
+    (ulimit -v 64000; "$stavkoll" "$mode" <"$work/long-line.txt" >"$work/long-out.txt" 2>"$work/stderr")
+    status=$?
+    if [[ $status == 0 || $status == 1 ]] && (($(wc -l <"$work/long-out.txt") >= 400000)); then
+      echo "ok: a 4 MB line in $mode within 64 MB"
+    else
+      failures=$((failures + 1)); echo "FAIL: a 4 MB line in $mode (status $status)"; cat "$work/stderr"
+    fi
+  done
+fi
 
 # The personal dictionary in the pipe: blanks around a word are dropped,
 # a word with a blank inside is refused with a message.
