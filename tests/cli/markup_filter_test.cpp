@@ -48,6 +48,9 @@ TEST(MarkupFilter, HtmlKeepsTextAndTextAttributes) {
       {"<a href=x title = \"Läs mer\">länk</a>", "Läs mer länk"},
       {"före <!-- dolt --> efter", "före efter"},
       {"a &lt; b & c", "a b & c"},
+      {"om a < b och b > c", "om a < b och b > c"},  // no tag: text
+      {"<td width=80 title=Rubrik abbr='Kort text'>", ""},
+      {"<img alt=\"Bild\"/>efter", "Bild efter"},
   };
   for (const Case& c : kCases) {
     MarkupFilter filter(Markup::kHtml);

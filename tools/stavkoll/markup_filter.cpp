@@ -86,6 +86,7 @@ std::string MarkupFilter::ApplyHtml(std::string_view line) {
     } else if (inTag_) {
       if (c == '>') {
         inTag_ = false;
+        unquotedValue_ = false;
       } else if (c == '"' || c == '\'') {
         quote_ = c;
         valueIsText_ = afterEquals_ && std::find(kTextAttributes.begin(), kTextAttributes.end(),
@@ -94,25 +95,26 @@ std::string MarkupFilter::ApplyHtml(std::string_view line) {
         nameEnded_ = true;
       } else if (c == '=') {
         afterEquals_ = true;
-      } else if (IsAsciiLetter(c) || c == '-' || c == ':' || c == '_') {
-        if (afterEquals_) {
-          afterEquals_ = false;  // an unquoted value: a name, not text
-          attribute_.clear();
-          nameEnded_ = true;
-        } else {
-          if (nameEnded_) attribute_.clear();
-          nameEnded_ = false;
-          attribute_.push_back(c);
-        }
+      } else if (c == ' ' || c == '\t' || c == '/') {
+        nameEnded_ = true;  // between attributes, or the "/" of "<br/>"
+        unquotedValue_ = false;
+      } else if (afterEquals_ || unquotedValue_) {
+        afterEquals_ = false;  // an unquoted value ("width=80"): not text
+        unquotedValue_ = true;
       } else {
-        nameEnded_ = true;  // a blank, or the "/" of "<br/>"
+        if (nameEnded_) attribute_.clear();
+        nameEnded_ = false;
+        attribute_.push_back(c);
       }
       Blank(line, i, out);
     } else if (line.substr(i, 4) == "<!--") {
       inComment_ = true;
       out.append(4, ' ');
       i += 4;
-    } else if (c == '<') {
+    } else if (c == '<' && i + 1 < line.size() &&
+               (IsAsciiLetter(line[i + 1]) || line[i + 1] == '/' || line[i + 1] == '!' ||
+                line[i + 1] == '?')) {
+      // "a < b" is text; a tag starts with a name, "</", "<!" or "<?".
       inTag_ = true;
       attribute_.clear();
       nameEnded_ = true;

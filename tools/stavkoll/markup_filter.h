@@ -39,6 +39,7 @@ class MarkupFilter {
   std::string attribute_;     // the attribute name seen last in the tag
   bool afterEquals_ = false;
   bool nameEnded_ = true;     // the next name character starts a new name
+  bool unquotedValue_ = false;  // inside a value written without quotes
   // TeX
   int skippedBraces_ = 0;  // depth inside an argument that is not text
   bool inMath_ = false;
