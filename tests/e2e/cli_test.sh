@@ -265,6 +265,14 @@ if grep -q 'två ord" is not added: it has a blank inside' "$work/stderr"; then
 else
   failures=$((failures + 1)); echo "FAIL: no message for a word with a blank inside"; cat "$work/stderr"
 fi
+# With standard error in the answers' stream (as Emacs reads them), the
+# message waits until the answers are done.
+out=$(printf '*två ord\nkomer\n' | "$stavkoll" -a 2>&1)
+if [[ $(tail -n 1 <<<"$out") == *'två ord" is not added'* && $(sed -n 2p <<<"$out") == "& komer "* ]]; then
+  echo "ok: a message after the answers when standard error shares their stream"
+else
+  failures=$((failures + 1)); echo "FAIL: a message among the answers:"; printf '%s\n' "$out"
+fi
 check "personal dictionary: the trimmed word is known" 0 $'Qwxzy\n' "" -l -p "$work/trim.dic"
 
 # An empty file is an empty personal dictionary (touch ~/.stavkoll-egen.dic),

@@ -125,6 +125,18 @@ word kept must: the save is done before any later line is answered."
   (setq ispell-personal-dictionary nil)
   (ispell-kill-ispell t))
 
+(defun stavkoll-test-message-out-of-the-answers ()
+  "A word the checker refuses gets a message, which must not reach ispell.el
+among the answers: Emacs reads standard error from the same pipe."
+  (ispell-kill-ispell t)
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (ispell-send-string "*två ord\n")
+  (let ((answer (ispell--run-on-word "komer")))
+    (stavkoll-test-check "answers stay in step after a refused word"
+                         (and (consp answer) (equal (car answer) "komer")) answer))
+  (ispell-kill-ispell t))
+
 (condition-case err
     (progn
       (stavkoll-test-check "ispell.el reads the version line"
@@ -138,7 +150,8 @@ word kept must: the save is done before any later line is answered."
       (stavkoll-test-known "Bröd")
       (stavkoll-test-known "STOCKHOLM")
       (stavkoll-test-personal-dictionary)
-      (stavkoll-test-kill-right-after-save))
+      (stavkoll-test-kill-right-after-save)
+      (stavkoll-test-message-out-of-the-answers))
   (error (stavkoll-test-check "no Lisp error" nil err)))
 
 (kill-emacs (if (= stavkoll-test-failures 0) 0 1))

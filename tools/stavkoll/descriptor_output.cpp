@@ -4,8 +4,11 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <windows.h>
+
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -69,6 +72,28 @@ std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size)
   }
   if (!Drain() || !WriteAll(data, static_cast<std::size_t>(size))) return 0;
   return size;
+}
+
+bool SameStream(int a, int b) {
+#if defined(_WIN32)
+  const auto handleA = reinterpret_cast<HANDLE>(_get_osfhandle(a));
+  const auto handleB = reinterpret_cast<HANDLE>(_get_osfhandle(b));
+  if (handleA == INVALID_HANDLE_VALUE || handleB == INVALID_HANDLE_VALUE) return false;
+  const DWORD typeA = GetFileType(handleA);
+  if (typeA != GetFileType(handleB)) return false;
+  if (typeA == FILE_TYPE_PIPE) return true;
+  BY_HANDLE_FILE_INFORMATION infoA{};
+  BY_HANDLE_FILE_INFORMATION infoB{};
+  return GetFileInformationByHandle(handleA, &infoA) &&
+         GetFileInformationByHandle(handleB, &infoB) &&
+         infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber &&
+         infoA.nFileIndexHigh == infoB.nFileIndexHigh && infoA.nFileIndexLow == infoB.nFileIndexLow;
+#else
+  struct stat statA {};
+  struct stat statB {};
+  return fstat(a, &statA) == 0 && fstat(b, &statB) == 0 && statA.st_dev == statB.st_dev &&
+         statA.st_ino == statB.st_ino;
+#endif
 }
 
 std::string DescriptorOutput::Finish() {

@@ -48,4 +48,10 @@ class DescriptorOutput {
   std::ostream stream_;
 };
 
+// Whether two descriptors write to one stream (the same pipe, terminal or
+// file), so that what goes to one lands among what goes to the other. On
+// Windows two pipes are taken for one, since a pipe there has no identity
+// to compare.
+bool SameStream(int a, int b);
+
 }  // namespace stavkoll::cli

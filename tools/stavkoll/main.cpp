@@ -21,10 +21,13 @@ namespace {
 
 using namespace stavkoll::cli;
 
-int Run(const CommandLine& cl, Speller& speller, std::ostream& out) {
+int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
   switch (cl.mode) {
-    case Mode::kPipe:
-      return PipeSession(speller, cl, out, std::cerr).Run(std::cin);
+    case Mode::kPipe: {
+      const Messages messages =
+          SameStream(outFd, 2) ? Messages::kAfterAnswers : Messages::kAtOnce;
+      return PipeSession(speller, cl, out, std::cerr, messages).Run(std::cin);
+    }
     case Mode::kSuggest: {
       const int status = RunSuggest(speller, cl.suggestWord, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
@@ -63,11 +66,12 @@ int main(int argc, char** argv) {
   // Every mode's standard output carries answers that a client or a script
   // reads; the library's diagnostic lines go to standard error instead.
   const int own = stavkoll::speller::ProtectStandardOutput();
-  DescriptorOutput out(own >= 0 ? own : 1);
+  const int outFd = own >= 0 ? own : 1;
+  DescriptorOutput out(outFd);
   int status = kExitFailure;
   {
     Speller speller;
-    if (OpenDictionaries(*cl, speller, std::cerr)) status = Run(*cl, speller, out.Stream());
+    if (OpenDictionaries(*cl, speller, std::cerr)) status = Run(*cl, speller, out.Stream(), outFd);
   }
   const std::string failure = out.Finish();
   if (!failure.empty()) {

@@ -18,8 +18,18 @@ using speller::PersonalWordOf;
 using speller::PersonalWordProblem;
 
 PipeSession::PipeSession(Speller& speller, const CommandLine& cl, std::ostream& out,
-                         std::ostream& err)
-    : speller_(speller), cl_(cl), out_(out), err_(err), filter_(cl.markup) {}
+                         std::ostream& err, Messages messages)
+    : speller_(speller), cl_(cl), out_(out), err_(err), messages_(messages),
+      filter_(cl.markup) {}
+
+void PipeSession::Tell(const std::string& message) {
+  if (messages_ == Messages::kAtOnce) {
+    err_ << "stavkoll: " << message << "\n";
+    err_.flush();
+  } else {
+    held_.push_back(message);
+  }
+}
 
 int PipeSession::Run(std::istream& in) {
   PrintVersion(out_);
@@ -32,6 +42,9 @@ int PipeSession::Run(std::istream& in) {
     if (!out_) break;  // the client is gone
   }
   if (speller_.HasUnsavedWords()) Save();
+  // Held messages are written after the last answer, where a client that
+  // reads standard error with the answers no longer parses them.
+  for (const std::string& message : held_) err_ << "stavkoll: " << message << "\n";
   if (!lastSaveFailure_.empty()) {
     err_ << "stavkoll: " << lastSaveFailure_ << "\n";
     return kExitFailure;
@@ -82,22 +95,21 @@ void PipeSession::Add(std::string_view line, bool lowerCase) {
   std::string word;
   const PersonalWordProblem problem = PersonalWordOf(line, word);
   if (problem != PersonalWordProblem::kNone) {
-    err_ << "stavkoll: \"" << line << "\" is not added: it "
-         << DescribePersonalWordProblem(problem) << "\n";
+    Tell("\"" + std::string(line) + "\" is not added: it " +
+         DescribePersonalWordProblem(problem));
     return;
   }
   if (lowerCase) word = LowerCased(word);
   const ResultCode rc = speller_.AddWord(word);
   if (rc == TRV_ERR_ARGUMENT) {
-    err_ << "stavkoll: \"" << word
-         << "\" is known for this session only: a personal dictionary in the library's "
-            "format holds Windows-1252 only; a plain-text one (UTF-8, one word a line) "
-            "holds any word\n";
+    Tell("\"" + word +
+         "\" is known for this session only: a personal dictionary in the library's "
+         "format holds Windows-1252 only; a plain-text one (UTF-8, one word a line) "
+         "holds any word");
     return;
   }
   if (rc != TRV_OK) {
-    err_ << "stavkoll: \"" << word << "\" is known for this session only: "
-         << DescribeResult(rc) << "\n";
+    Tell("\"" + word + "\" is known for this session only: " + DescribeResult(rc));
     return;
   }
   // Editors stop the process right after they ask for a save (Emacs's
@@ -122,8 +134,7 @@ void PipeSession::Save() {
                        (reason != 0 ? std::string(std::strerror(reason)) + ", " : std::string()) +
                        DescribeResult(rc);
   }
-  err_ << "stavkoll: " << lastSaveFailure_ << "\n";
-  err_.flush();
+  Tell(lastSaveFailure_);
 }
 
 void PipeSession::CheckText(std::string_view text, std::size_t offsetBase) {

@@ -32,15 +32,25 @@
 
 namespace stavkoll::cli {
 
+// When messages about commands (a word that cannot be added, a save that
+// failed) are written, since the protocol has no answer for them.
+enum class Messages {
+  kAtOnce,      // standard error is a stream of its own (a terminal, a log)
+  kAfterAnswers  // standard error is the answers' stream too: Emacs reads
+                 // both from one pipe, and a line among the answers puts it
+                 // out of step, so the messages wait for the end
+};
+
 class PipeSession {
  public:
-  PipeSession(Speller& speller, const CommandLine& cl, std::ostream& out, std::ostream& err);
+  PipeSession(Speller& speller, const CommandLine& cl, std::ostream& out, std::ostream& err,
+              Messages messages);
 
   // Prints the banner and answers every line of in until it ends; then
   // saves the personal dictionary if words were added and not saved.
-  // A word that cannot be added and a save that fails are named on err at
-  // once, since the protocol has no answer for them. Gives kExitFailure
-  // when a save failed (named on err again at the end), else kExitAllKnown.
+  // A word that cannot be added and a save that fails are named on err
+  // when messages allows. Gives kExitFailure when a save failed (named on
+  // err again at the end), else kExitAllKnown.
   int Run(std::istream& in);
 
  private:
@@ -49,6 +59,7 @@ class PipeSession {
   void Add(std::string_view line, bool lowerCase);
   void Save();
   void Answer(const Token& token);
+  void Tell(const std::string& message);
   const std::vector<std::string>& SuggestionsFor(const std::string& word);
   // A word or suggestion in the session's encoding; false when it has no
   // form there.
@@ -58,6 +69,8 @@ class PipeSession {
   const CommandLine& cl_;
   std::ostream& out_;
   std::ostream& err_;
+  Messages messages_;
+  std::vector<std::string> held_;  // messages kept for the end
   MarkupFilter filter_;
   bool terse_ = false;
   std::string lastSaveFailure_;
