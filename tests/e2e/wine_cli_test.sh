@@ -48,6 +48,16 @@ else
   fail "standard input is read past a Ctrl-Z"
 fi
 
+# The pipe protocol as an editor on Windows speaks it: CR LF in, answers
+# out unchanged, nothing but answers on standard output.
+printf 'hus komer\r\n' | "${emulator[@]}" "$exe" -a >"$work/out" 2>"$work/err"
+if [[ $(sed -n 2p "$work/out") == "*" && $(sed -n 3p "$work/out") == "& komer "*" 4: "*kommer* ]] &&
+   ! grep -q $'\r' "$work/out"; then
+  pass "the pipe protocol"
+else
+  fail "the pipe protocol"
+fi
+
 # Moved away from its dictionary, the program says where it looked, as a
 # Windows path.
 mkdir -p "$work/flyttad"
