@@ -1,12 +1,11 @@
 #include "userdict/user_dictionary.h"
 
-#include <algorithm>
 #include <cstring>
-#include <new>
-#include <vector>
 
 #include "platform/memory_block.h"
 #include "userdict/dictionary_writer.h"
+#include "userdict/file_replacement.h"
+#include "userdict/file_word_merge.h"
 
 namespace stavkoll::userdict {
 namespace {
@@ -25,41 +24,6 @@ void CopyTerminated(char* field, std::size_t size, const char* text) {
 // The user label into a record's 64-byte label field.
 void LabelRecord(DictionaryRecord& rec, const UserDictionaryState& state) {
   CopyTerminated(rec.label, dictionary::kLabelSize, state.label);
-}
-
-void FreeWords(std::vector<char*>& words) {
-  for (char* word : words) delete[] word;
-  words.clear();
-}
-
-// The owned copies of every run of non-NUL bytes among the first size bytes
-// of bytes, in block order; false when memory runs out (words is then empty).
-bool CopyWords(const unsigned char* bytes, std::uint32_t size, std::vector<char*>& words) {
-  std::uint32_t i = 0;
-  while (i < size) {
-    if (bytes[i] == 0) {
-      ++i;
-      continue;
-    }
-    const std::uint32_t start = i;
-    while (i < size && bytes[i] != 0) ++i;
-    const std::uint32_t length = i - start;
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy == nullptr) {
-      FreeWords(words);
-      return false;
-    }
-    std::memcpy(copy, bytes + start, length);
-    copy[length] = '\0';
-    try {
-      words.push_back(copy);
-    } catch (const std::bad_alloc&) {
-      delete[] copy;
-      FreeWords(words);
-      return false;
-    }
-  }
-  return true;
 }
 
 // The save's word data: every word of the list followed by its NUL, or a
@@ -121,7 +85,9 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
   // A file that exists but cannot be read holds somebody's words.
   if (!FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
-  if (WriteEmptyDictionary(state.path, state.label) != TRV_OK) return TRV_ERR_CANNOT_CREATE;
+  if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
+    return TRV_ERR_CANNOT_CREATE;
+  }
   state.initialised = true;
   return TRV_OK;
 }
@@ -163,47 +129,28 @@ ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
     const ResultCode loaded = EnsureLoaded(*rec, registry);
     if (loaded != TRV_OK) return loaded;
   }
+  // From here to the reload the file is this process's alone: another
+  // process saving the same file waits, and then merges these words in turn.
+  const ReplacementTarget target(state.path);
   ResultCode r = MergeFileWords(rec, user.words);
+  if (r == TRV_OK) r = MergeWordsSavedElsewhere(rec, state.path, user.words);
   if (r != TRV_OK) return r;
-  r = WriteUserDictionary(user, registry.FindByPath(state.path), state.path, state.label);
+  r = WriteUserDictionary(user, registry.FindByPath(state.path), target, state.label);
   if (r == TRV_OK) user.words.Clear();
   return r;
 }
 
-ResultCode MergeFileWords(const DictionaryRecord* record, UserWordList& words) {
-  std::vector<char*> copies;
-  if (record != nullptr) {
-    if (record->wordList == nullptr) return TRV_ERR_FAILED;
-    const platform::MemoryHandle block = record->wordList->DataBlock();
-    if (block == nullptr) return TRV_ERR_FAILED;
-    const auto* bytes = static_cast<const unsigned char*>(platform::GlobalLock(block));
-    const bool copied = CopyWords(bytes, record->wordList->DataLength(), copies);
-    platform::GlobalUnlock(block);
-    if (!copied) return TRV_ERR_FAILED;
-    // Equal words are equal bytes, so stability does not matter.
-    std::sort(copies.begin(), copies.end(), WordBefore);
-  }
-  if (!words.MergeOwned(copies)) {
-    FreeWords(copies);
-    return TRV_ERR_FAILED;
-  }
-  return TRV_OK;
-}
-
 ResultCode WriteUserDictionary(const UserDictionaryContext& user, DictionaryRecord* record,
-                               const char* path, const char* label) {
-  if (record != nullptr) {
-    path = record->path;
-    label = record->label;
-  }
+                               const ReplacementTarget& target, const char* label) {
+  if (record != nullptr) label = record->label;
   std::uint32_t length = 0;
   unsigned char* data = BuildWordData(user.words, &length);
   if (data == nullptr) return TRV_ERR_NO_MEMORY;
-  const ResultCode r = ReplaceDictionaryFile(path, data, length, label);
+  const ResultCode r = ReplaceDictionaryFile(target, data, length, label);
   platform::Release(data);
   if (r != TRV_OK) return r;
   if (record != nullptr) return ReloadDictionary(*record, user.registry);
-  return user.registry.Open(path);
+  return user.registry.Open(user.state.path);
 }
 
 }  // namespace stavkoll::userdict

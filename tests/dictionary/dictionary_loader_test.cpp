@@ -117,8 +117,9 @@ TEST(LoadDictionary, FillsTheRecordFromTheHeader) {
     EXPECT_EQ(rec.caseSensitive, 1u);
     const bool big = std::string(magic) == "WB";
     EXPECT_EQ(rec.macRoman, big ? 1u : 0u);
-    // A Mac Roman file is read, never rewritten.
-    EXPECT_EQ(rec.editable, big ? 0u : 1u);
+    // A plain Mac Roman file is editable as well: its words are converted
+    // when they move into a "WP" file.
+    EXPECT_EQ(rec.editable, 1u);
     ASSERT_NE(rec.wordList, nullptr);
     EXPECT_TRUE(rec.wordList->Contains("bil"));
     EXPECT_STREQ(rec.wordList->Alphabet(), "abilp");

@@ -1,7 +1,9 @@
 // POSIX stand-ins for the kernel32 file functions.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +28,9 @@ void Fail(int error) {
     case ENOENT:
     case ENOTDIR:
       lastError = FileError::NotFound;
+      break;
+    case EEXIST:
+      lastError = FileError::Exists;
       break;
     default:
       lastError = FileError::Other;
@@ -69,7 +74,8 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       Fail(EIO);
       return kNoFile;
     }
-    fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int how = mode == FileMode::CreateNew ? O_EXCL : O_TRUNC;
+    fd = ::open(path, O_RDWR | O_CREAT | how | O_CLOEXEC, 0644);
   }
   if (fd < 0) {
     Fail(errno);
@@ -132,7 +138,9 @@ bool FlushFileBuffers(FileHandle file) {
     Fail(EIO);
     return false;
   }
-  if (::fsync(static_cast<int>(file)) != 0) {
+  // The data and the size, not the times: what a reader needs, and the
+  // quicker of the two.
+  if (::fdatasync(static_cast<int>(file)) != 0) {
     Fail(errno);
     return false;
   }
@@ -144,6 +152,20 @@ bool CloseHandle(FileHandle file) {
     Fail(errno);
     return false;
   }
+  return true;
+}
+
+bool GetFileStamp(FileHandle file, FileStamp* stamp) {
+  struct stat st {};
+  if (::fstat(static_cast<int>(file), &st) != 0) {
+    Fail(errno);
+    return false;
+  }
+  stamp->device = static_cast<std::uint64_t>(st.st_dev);
+  stamp->id = static_cast<std::uint64_t>(st.st_ino);
+  stamp->modified = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  stamp->changed = std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
+  stamp->size = static_cast<std::uint64_t>(st.st_size);
   return true;
 }
 
@@ -169,5 +191,50 @@ bool DeleteFileA(const char* path) {
 }
 
 FileError GetLastError() { return lastError; }
+
+std::string ResolveFileLinks(const char* path) {
+  std::string target = path;
+  // The bound of the kernel's own resolution (ELOOP): a loop of links ends.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::vector<char> link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) break;
+    const std::string next(link.data(), static_cast<std::size_t>(n));
+    if (next[0] == '/') {
+      target = next;
+    } else {
+      // Relative to the folder that holds the link.
+      const std::size_t slash = target.rfind('/');
+      target = slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
+    }
+  }
+  return target;
+}
+
+bool MayWriteFile(const char* path) {
+  // The effective ids, as an open for writing would use them.
+  if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 || errno == ENOENT) return true;
+  Fail(errno);
+  return false;
+}
+
+bool CopyFileAttributes(const char* from, const char* to) {
+  struct stat st {};
+  if (::stat(from, &st) != 0) return errno == ENOENT;
+  // Owner first: a change of owner clears the set-id bits that the mode
+  // then restores. Only a privileged process may give a file away, and a
+  // group only its member; elsewhere the new file stays the writer's.
+  if (::chown(to, st.st_uid, st.st_gid) != 0 &&
+      ::chown(to, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Neither: the new file stays the writer's, with the mode below.
+  }
+  if (::chmod(to, st.st_mode & 07777) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace stavkoll::platform
