@@ -162,8 +162,8 @@ std::string ResolveFileLinks(const char* path) {
   if (n == 0 || n >= sizeof final) return path;
   std::string target(final, n);
   // "\\?\C:\..." and "\\?\UNC\server\..." as the ANSI calls take them.
-  if (target.rfind("\\?\UNC\", 0) == 0) return "\\" + target.substr(8);
-  if (target.rfind("\\?\", 0) == 0) return target.substr(4);
+  if (target.rfind("\\\\?\\UNC\\", 0) == 0) return "\\\\" + target.substr(8);
+  if (target.rfind("\\\\?\\", 0) == 0) return target.substr(4);
   return target;
 }
 
