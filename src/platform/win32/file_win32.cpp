@@ -138,8 +138,22 @@ bool GetFileStamp(FileHandle file, FileStamp* stamp) {
 
 bool MoveFileExA(const char* from, const char* to) {
   if (ShouldFail(FaultKind::Rename)) return Inject();
-  return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE ||
-         Fail();
+  // A file that any process holds open cannot be replaced on Windows, and
+  // another process may be loading it this moment (a load holds it for a
+  // few milliseconds). The rename is tried again for about a second before
+  // access counts as denied; a read-only file never gets this far.
+  constexpr int kTries = 40;
+  constexpr DWORD kPauseMs = 25;
+  for (int i = 1;; ++i) {
+    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE) {
+      return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (i == kTries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
+      return Fail();
+    }
+    ::Sleep(kPauseMs);
+  }
 }
 
 bool DeleteFileA(const char* path) { return ::DeleteFileA(path) != FALSE || Fail(); }
