@@ -192,7 +192,11 @@ TEST_F(UnwritableSave, AReadOnlyFileIsRefusedWith10AndLeftAsItWas) {
   OpenUser(path);
   ASSERT_EQ(TRVAddWord("ko"), TRV_OK);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#ifndef _WIN32
+  // On Windows the read-only flag binds every process (wine lets root write
+  // such a file, but the library goes by the flag).
   if (MayStillWrite(path)) GTEST_SKIP() << "this process may write a read-only file";
+#endif
   // The folder would allow the rename; the file's own permission decides.
   EXPECT_EQ(TRVSaveEditableDictionary(), TRV_ERR_ACCESS_DENIED);
   EXPECT_EQ(ReadFileBytes(path), UserFile({"apa"}));
