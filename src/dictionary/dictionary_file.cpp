@@ -14,9 +14,9 @@ bool DictionaryFile::Create(const char* path) {
   return IsOpen();
 }
 
-bool DictionaryFile::CreateNew(const char* path) {
+bool DictionaryFile::CreateNew(const char* path, platform::FileMode mode) {
   Close();
-  handle_ = platform::CreateFileA(path, platform::FileMode::CreateNew);
+  handle_ = platform::CreateFileA(path, mode);
   return IsOpen();
 }
 

@@ -20,8 +20,9 @@ class DictionaryFile {
   bool OpenForReading(const char* path);
   // Creates or truncates the file: read and write access, no sharing.
   bool Create(const char* path);
-  // Creates the file only where nothing stands yet (FileError::Exists).
-  bool CreateNew(const char* path);
+  // Creates the file only where nothing stands yet (FileError::Exists);
+  // mode is FileMode::CreateNew or FileMode::CreateNewPrivate.
+  bool CreateNew(const char* path, platform::FileMode mode);
   // Bytes moved; 0 without a handle or when the call fails. Callers compare
   // the count with what they asked for: a short read is a failure.
   std::uint32_t Read(void* buffer, std::uint32_t count);

@@ -17,6 +17,10 @@ enum class FileMode {
   CreateAlways,
   // As CreateAlways, but fails (FileError::Exists) when the name is taken.
   CreateNew,
+  // As CreateNew, and on POSIX open to its owner alone (0600) whatever the
+  // umask: for a file that takes another file's mode next (the copy of a
+  // 0600 dictionary must not be readable by others in between).
+  CreateNewPrivate,
 };
 
 // The reason of the last failed file operation of this thread.

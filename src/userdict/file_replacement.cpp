@@ -48,13 +48,17 @@ std::string TempName(const std::string& target, std::uint32_t n) {
 }
 
 // Creates a new file beside target under a name no file has; its name goes
-// into *temp. False with the platform's reason.
+// into *temp. A file that will take an existing target's mode starts
+// private. False with the platform's reason.
 bool CreateTempFile(const std::string& target, dictionary::DictionaryFile& file,
                     std::string* temp) {
+  const platform::FileMode mode = FileIsMissing(target.c_str())
+                                      ? platform::FileMode::CreateNew
+                                      : platform::FileMode::CreateNewPrivate;
   const std::uint32_t seed = TempNameSeed();
   for (int i = 0; i < kTempNameTries; ++i) {
     *temp = TempName(target, (seed + static_cast<std::uint32_t>(i)) % kTempNames);
-    if (file.CreateNew(temp->c_str())) return true;
+    if (file.CreateNew(temp->c_str(), mode)) return true;
     if (platform::GetLastError() != platform::FileError::Exists) return false;
   }
   return false;

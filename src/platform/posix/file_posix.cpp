@@ -74,8 +74,9 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       Fail(EIO);
       return kNoFile;
     }
-    const int how = mode == FileMode::CreateNew ? O_EXCL : O_TRUNC;
-    fd = ::open(path, O_RDWR | O_CREAT | how | O_CLOEXEC, 0644);
+    const int how = mode == FileMode::CreateAlways ? O_TRUNC : O_EXCL;
+    const mode_t permissions = mode == FileMode::CreateNewPrivate ? 0600 : 0644;
+    fd = ::open(path, O_RDWR | O_CREAT | how | O_CLOEXEC, permissions);
   }
   if (fd < 0) {
     Fail(errno);

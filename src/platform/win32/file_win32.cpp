@@ -63,7 +63,7 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       return kNoFile;
     }
     h = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                      mode == FileMode::CreateNew ? CREATE_NEW : CREATE_ALWAYS,
+                      mode == FileMode::CreateAlways ? CREATE_ALWAYS : CREATE_NEW,
                       FILE_ATTRIBUTE_NORMAL, nullptr);
   }
   if (h == INVALID_HANDLE_VALUE) {
