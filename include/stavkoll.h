@@ -46,7 +46,7 @@ extern "C" {
 typedef uint32_t ResultCode;
 enum {
   TRV_OK = 0,
-  TRV_ERR_NO_MEMORY = 1,      /* memory or a word list could not be had */
+  TRV_ERR_NO_MEMORY = 1,      /* memory could not be had */
   TRV_ERR_FAILED = 2,         /* failed or refused; damaged file; unknown word */
   TRV_ERR_NOT_REGISTERED = 3, /* no dictionary is open under that path */
   TRV_ERR_TOO_MANY = 4,       /* 255 dictionaries are open already */
