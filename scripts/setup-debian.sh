@@ -21,6 +21,9 @@ packages=(
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
+  python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
+  python3-distributed
+  libreoffice-writer-nogui python3-uno
   xz-utils
 )
 

@@ -8,7 +8,7 @@
 #include "dictionary_options.h"
 #include "exit_status.h"
 #include "pipe_session.h"
-#include "speller.h"
+#include "speller_names.h"
 #include "suggest_command.h"
 #include "terminal.h"
 #include "text_report.h"

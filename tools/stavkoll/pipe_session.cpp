@@ -3,9 +3,7 @@
 #include <string>
 
 #include "exit_status.h"
-#include "letters.h"
-#include "result_codes.h"
-#include "tokenizer.h"
+#include "speller_names.h"
 #include "version.h"
 
 namespace stavkoll::cli {

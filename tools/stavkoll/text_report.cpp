@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "exit_status.h"
-#include "tokenizer.h"
+#include "speller_names.h"
 
 namespace stavkoll::cli {
 namespace {

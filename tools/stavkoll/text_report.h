@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "speller.h"
+#include "speller_names.h"
 
 namespace stavkoll::cli {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 namespace {
 
 struct Entry {
@@ -46,4 +46,4 @@ std::string DescribeResult(ResultCode code) {
   return e ? std::string(e->name) + " (" + e->meaning + ")" : ResultCodeName(code);
 }
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -5,7 +5,7 @@
 
 #include "stavkoll.h"
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 // "TRV_ERR_CANNOT_OPEN" for TRV_ERR_CANNOT_OPEN; "result code 42" for a
 // value the header does not name.
@@ -15,4 +15,4 @@ std::string ResultCodeName(ResultCode code);
 // be opened for reading)".
 std::string DescribeResult(ResultCode code);
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -3,7 +3,7 @@
 #include "letters.h"
 #include "windows1252.h"
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 using text::DecodeUtf8;
 using text::kInvalidUtf8;
@@ -109,4 +109,4 @@ std::vector<Token> Tokenizer::Split(std::string_view line) {
   return tokens;
 }
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 // True for the letters of Windows-1252 (A to Z, å, ä, ö, é, ü, ß, š, œ and
 // the others), for the combining accents that follow a letter in decomposed
@@ -41,4 +41,4 @@ std::string LowerCased(std::string_view utf8);
 // ("STOCKHOLM" -> "Stockholm").
 std::string Capitalised(std::string_view utf8);
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -3,7 +3,7 @@
 #include "letters.h"
 #include "windows1252.h"
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 using text::ConversionProblem;
 using text::Utf8ToWindows1252;
@@ -182,4 +182,4 @@ ResultCode Speller::SavePersonalDictionary() {
   return rc;
 }
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -10,7 +10,7 @@
 #include "stavkoll.h"
 #include "tokenizer.h"
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 enum class Verdict {
   kKnown,             // known exactly as written, or accepted for the session
@@ -80,4 +80,4 @@ class Speller {
   std::set<std::string, std::less<>> sessionWords_;
 };
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

@@ -5,7 +5,7 @@
 
 #include "windows1252.h"
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 using text::AppendUtf8;
 using text::DecodeUtf8;
@@ -147,4 +147,4 @@ std::string Capitalised(std::string_view utf8) {
                     [](char32_t cp, bool first) { return first ? ToUpper(cp) : ToLower(cp); });
 }
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller

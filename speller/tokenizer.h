@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stavkoll::cli {
+namespace stavkoll::speller {
 
 struct Token {
   std::string text;             // the word's bytes exactly as in the line
@@ -28,4 +28,4 @@ class Tokenizer {
   static std::vector<Token> Split(std::string_view line);
 };
 
-}  // namespace stavkoll::cli
+}  // namespace stavkoll::speller
