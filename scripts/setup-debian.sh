@@ -25,6 +25,7 @@ packages=(
   python3-distributed
   libreoffice-writer-nogui python3-uno
   xz-utils
+  util-linux
 )
 
 # apt may be busy (unattended upgrades on a fresh machine) or a mirror may
