@@ -20,6 +20,14 @@ bool DictionaryFile::CreateNew(const char* path, platform::FileMode mode) {
   return IsOpen();
 }
 
+bool DictionaryFile::CreateUnnamed(const char* nearPath, platform::FileMode mode) {
+  Close();
+  handle_ = platform::CreateUnnamedFileA(nearPath, mode);
+  return IsOpen();
+}
+
+bool DictionaryFile::Name(const char* path) { return IsOpen() && platform::NameFileA(handle_, path); }
+
 std::uint32_t DictionaryFile::Read(void* buffer, std::uint32_t count) {
   std::uint32_t done = 0;
   if (!IsOpen() || !platform::ReadFile(handle_, buffer, count, &done)) return 0;

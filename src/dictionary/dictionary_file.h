@@ -23,6 +23,10 @@ class DictionaryFile {
   // Creates the file only where nothing stands yet (FileError::Exists);
   // mode is FileMode::CreateNew or FileMode::CreateNewPrivate.
   bool CreateNew(const char* path, platform::FileMode mode);
+  // A file without a name yet, in the folder that holds nearPath
+  // (platform::CreateUnnamedFileA); Name gives it one.
+  bool CreateUnnamed(const char* nearPath, platform::FileMode mode);
+  bool Name(const char* path);
   // Bytes moved; 0 without a handle or when the call fails. Callers compare
   // the count with what they asked for: a short read is a failure.
   std::uint32_t Read(void* buffer, std::uint32_t count);

@@ -24,7 +24,7 @@ enum class FileMode {
 };
 
 // The reason of the last failed file operation of this thread.
-enum class FileError { None, AccessDenied, NotFound, Exists, Other };
+enum class FileError { None, AccessDenied, NotFound, Exists, Unsupported, Other };
 
 // What tells one version of a file from the next. A save puts a new file in
 // the old one's place, so its identity changes together with its times; two
@@ -52,6 +52,17 @@ bool FlushFileBuffers(FileHandle file);
 bool CloseHandle(FileHandle file);
 // The stamp of an open file; false when the platform cannot tell.
 bool GetFileStamp(FileHandle file, FileStamp* stamp);
+// A new file, read and write access, in the folder that holds nearPath,
+// without a name until NameFileA gives it one: a process killed before that
+// leaves nothing behind. mode is FileMode::CreateNew or CreateNewPrivate,
+// for the permissions. kNoFile with FileError::Unsupported where the system
+// or the file system cannot make such a file (Windows; Linux before 3.11,
+// some network file systems): the caller then creates a named file, and
+// only that create counts as the operation for fault injection.
+FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode);
+// Gives a file from CreateUnnamedFileA the name path, in the same folder;
+// false with FileError::Exists when a file has that name.
+bool NameFileA(FileHandle file, const char* path);
 // Renames from over to, replacing to, and returns once the rename is durable.
 bool MoveFileExA(const char* from, const char* to);
 bool DeleteFileA(const char* path);

@@ -47,20 +47,19 @@ std::string TempName(const std::string& target, std::uint32_t n) {
   return name;
 }
 
-// Creates a new file beside target under a name no file has; its name goes
-// into *temp. A file that will take an existing target's mode starts
-// private. False with the platform's reason.
-bool CreateTempFile(const std::string& target, dictionary::DictionaryFile& file,
-                    std::string* temp) {
-  const platform::FileMode mode = FileIsMissing(target.c_str())
-                                      ? platform::FileMode::CreateNew
-                                      : platform::FileMode::CreateNewPrivate;
+// Gives the temporary file a name beside target that no file has, by
+// creating a named file (file is not open) or naming the unnamed one (file
+// is open); the name goes into *temp. False with the platform's reason.
+bool NameTempFile(const std::string& target, platform::FileMode mode,
+                  dictionary::DictionaryFile& file, std::string* temp) {
+  const bool unnamed = file.IsOpen();
   const std::uint32_t seed = TempNameSeed();
   for (int i = 0; i < kTempNameTries; ++i) {
     *temp = TempName(target, (seed + static_cast<std::uint32_t>(i)) % kTempNames);
-    if (file.CreateNew(temp->c_str(), mode)) return true;
-    if (platform::GetLastError() != platform::FileError::Exists) return false;
+    if (unnamed ? file.Name(temp->c_str()) : file.CreateNew(temp->c_str(), mode)) return true;
+    if (platform::GetLastError() != platform::FileError::Exists) break;
   }
+  temp->clear();
   return false;
 }
 
@@ -77,19 +76,31 @@ ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned
   if (!platform::MayWriteFile(path.c_str())) return FileFailure();
 
   const Alphabet alphabet = CollectAlphabet(data, length);
+  // A copy that takes an existing file's mode is private until it has it.
+  const platform::FileMode mode = FileIsMissing(path.c_str())
+                                      ? platform::FileMode::CreateNew
+                                      : platform::FileMode::CreateNewPrivate;
+  // Written without a name where the system allows, and named only once it
+  // is complete: a process killed while it writes (an editor ending its
+  // speller right after asking for a save) leaves no temporary file behind.
   dictionary::DictionaryFile file;
   std::string temp;
-  if (!CreateTempFile(path, file, &temp)) return FileFailure();
+  if (!file.CreateUnnamed(path.c_str(), mode) &&
+      (platform::GetLastError() != platform::FileError::Unsupported ||
+       !NameTempFile(path, mode, file, &temp))) {
+    return FileFailure();
+  }
   ResultCode r = TRV_OK;
   if (!WriteDictionaryFile(data, length, file, label, alphabet.length, alphabet.bytes) ||
       !file.Flush()) {
     r = FileFailure();
   }
+  if (r == TRV_OK && temp.empty() && !NameTempFile(path, mode, file, &temp)) r = FileFailure();
   // Some file systems report a failed write only when the file is closed.
   if (!file.Close() && r == TRV_OK) r = FileFailure();
   if (r == TRV_OK && !platform::CopyFileAttributes(path.c_str(), temp.c_str())) r = FileFailure();
   if (r == TRV_OK && !platform::MoveFileExA(temp.c_str(), path.c_str())) r = FileFailure();
-  if (r != TRV_OK) platform::DeleteFileA(temp.c_str());
+  if (r != TRV_OK && !temp.empty()) platform::DeleteFileA(temp.c_str());
   return r;
 }
 

@@ -3,10 +3,12 @@
 // abruptly after a save. It calls the library as any host does.
 //
 //   user_dictionary_saver add FILE ID ROUNDS   each round adds ordIDxROUND, saves
+//   user_dictionary_saver report FILE ID ROUNDS   as add, and prints each word
+//                                              once its save has returned
 //   user_dictionary_saver idle FILE ROUNDS     saves ROUNDS times, adding nothing
 //   user_dictionary_saver kill FILE WORD       adds WORD, saves, and ends at once,
 //                                              without any of the library's teardown
-//   user_dictionary_saver check FILE WORD...   every WORD is in FILE
+//   user_dictionary_saver check FILE [WORD...] FILE loads and holds every WORD
 //
 // Exit status 0 when every call gave what it must; 1 with a message otherwise.
 #include <chrono>
@@ -38,12 +40,18 @@ void Pause(int id, int round) {
   std::this_thread::sleep_for(std::chrono::milliseconds((id * 7 + round * 3) % 5));
 }
 
-int Add(const char* path, int id, int rounds) {
+enum class Report { Quiet, SavedWords };
+
+int Add(const char* path, int id, int rounds, Report report) {
   if (!OpenUser(path)) return 1;
   for (int round = 0; round < rounds; ++round) {
     const std::string word = "ord" + std::to_string(id) + "x" + std::to_string(round);
     if (!Expect(TRVAddWord(word.c_str()), "TRVAddWord", word)) return 1;
     if (!Expect(TRVSaveEditableDictionary(), "TRVSaveEditableDictionary", word)) return 1;
+    if (report == Report::SavedWords) {
+      std::printf("%s\n", word.c_str());
+      std::fflush(stdout);
+    }
     Pause(id, round);
   }
   return 0;
@@ -83,10 +91,13 @@ int Check(const char* path, int count, char** words) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[1] : "";
-  if (mode == "add" && argc == 5) return Add(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  if ((mode == "add" || mode == "report") && argc == 5) {
+    return Add(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
+               mode == "add" ? Report::Quiet : Report::SavedWords);
+  }
   if (mode == "idle" && argc == 4) return Idle(argv[2], std::atoi(argv[3]));
   if (mode == "kill" && argc == 4) return Kill(argv[2], argv[3]);
-  if (mode == "check" && argc >= 4) return Check(argv[2], argc - 3, argv + 3);
-  std::fprintf(stderr, "usage: user_dictionary_saver add|idle|kill|check FILE ...\n");
+  if (mode == "check" && argc >= 3) return Check(argv[2], argc - 3, argv + 3);
+  std::fprintf(stderr, "usage: user_dictionary_saver add|report|idle|kill|check FILE ...\n");
   return 2;
 }

@@ -37,18 +37,17 @@ void Fail(int error) {
   }
 }
 
+// The folder that holds path: "." for a bare name, "/" for one in the root.
+std::string FolderOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) return ".";
+  return std::string(path, slash == path ? slash + 1 : slash);
+}
+
 // A rename is durable once the folder that holds the name is flushed. The
 // rename has happened by then, so a failure here is not reported.
 void SyncFolderOf(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  std::vector<char> folder;
-  if (slash == nullptr) {
-    folder = {'.', '\0'};
-  } else {
-    folder.assign(path, slash == path ? slash + 1 : slash);
-    folder.push_back('\0');
-  }
-  const int fd = ::open(folder.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -167,6 +166,47 @@ bool GetFileStamp(FileHandle file, FileStamp* stamp) {
   stamp->modified = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
   stamp->changed = std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
   stamp->size = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode) {
+#ifdef O_TMPFILE
+  // The name is given through the descriptor's entry in /proc.
+  if (::access("/proc/self/fd", X_OK) != 0) {
+    lastError = FileError::Unsupported;
+    return kNoFile;
+  }
+  const mode_t permissions = mode == FileMode::CreateNewPrivate ? 0600 : 0644;
+  const int fd = ::open(FolderOf(nearPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
+  if (fd < 0) {
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+      lastError = FileError::Unsupported;
+    } else {
+      Fail(errno);
+    }
+    return kNoFile;
+  }
+  if (ShouldFail(FaultKind::Create)) {
+    ::close(fd);
+    Fail(EIO);
+    return kNoFile;
+  }
+  lastError = FileError::None;
+  return fd;
+#else
+  static_cast<void>(nearPath);
+  static_cast<void>(mode);
+  lastError = FileError::Unsupported;
+  return kNoFile;
+#endif
+}
+
+bool NameFileA(FileHandle file, const char* path) {
+  const std::string entry = "/proc/self/fd/" + std::to_string(file);
+  if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0) {
+    Fail(errno);
+    return false;
+  }
   return true;
 }
 

@@ -136,6 +136,16 @@ bool GetFileStamp(FileHandle file, FileStamp* stamp) {
   return true;
 }
 
+FileHandle CreateUnnamedFileA(const char*, FileMode) {
+  lastError = FileError::Unsupported;
+  return kNoFile;
+}
+
+bool NameFileA(FileHandle, const char*) {
+  lastError = FileError::Unsupported;
+  return false;
+}
+
 bool MoveFileExA(const char* from, const char* to) {
   if (ShouldFail(FaultKind::Rename)) return Inject();
   // A file that any process holds open cannot be replaced on Windows, and
