@@ -2,8 +2,12 @@
 // writes reaches its place, so that no write leaves a file half written,
 // loses a word to another process's save, or changes what the file is.
 //
-// The new file is written beside the old one under a name of its own,
-// flushed to the device, and only then renamed into the old one's place.
+// The new file is written beside the old one, flushed to the device, given a
+// name of its own and only then renamed into the old one's place. Where the
+// system allows (Linux), it has no name at all until it is complete, so a
+// process killed while writing leaves no temporary file behind; elsewhere
+// such a file stays, under its unique name, and holds nothing the
+// dictionary lacks.
 // The flush comes before the rename, not after it: a rename of bytes still
 // in memory survives a killed process but not a power cut, after which the
 // name could stand for an empty file and every word of the user be gone,
