@@ -6,8 +6,7 @@
 // name of its own and only then renamed into the old one's place. Where the
 // system allows (Linux), it has no name at all until it is complete, so a
 // process killed while writing leaves no temporary file behind; elsewhere
-// such a file stays, under its unique name, and holds nothing the
-// dictionary lacks.
+// such a file stays under its unique name, from a save that never returned.
 // The flush comes before the rename, not after it: a rename of bytes still
 // in memory survives a killed process but not a power cut, after which the
 // name could stand for an empty file and every word of the user be gone,
