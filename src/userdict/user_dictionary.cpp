@@ -1,6 +1,7 @@
 #include "userdict/user_dictionary.h"
 
 #include <cstring>
+#include <memory>
 
 #include "platform/memory_block.h"
 #include "userdict/dictionary_writer.h"
@@ -26,23 +27,29 @@ void LabelRecord(DictionaryRecord& rec, const UserDictionaryState& state) {
   CopyTerminated(rec.label, dictionary::kLabelSize, state.label);
 }
 
+struct ReleaseMemory {
+  void operator()(unsigned char* memory) const { platform::Release(memory); }
+};
+// Given back on every way out, also when the replacement throws.
+using WordData = std::unique_ptr<unsigned char, ReleaseMemory>;
+
 // The save's word data: every word of the list followed by its NUL, or a
 // single NUL for an empty list. Null when memory runs out or the data would
 // not fit a 32-bit length.
-unsigned char* BuildWordData(const UserWordList& words, std::uint32_t* length) {
+WordData BuildWordData(const UserWordList& words, std::uint32_t* length) {
   std::uint64_t total = 0;
   for (std::size_t i = 0; i < words.Size(); ++i) total += std::strlen(words.At(i)) + 1;
   if (total == 0) total = 1;
   if (total > UINT32_MAX) return nullptr;
-  auto* data = static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total)));
+  WordData data(static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total))));
   if (data == nullptr) return nullptr;
   std::size_t at = 0;
   for (std::size_t i = 0; i < words.Size(); ++i) {
     const std::size_t n = std::strlen(words.At(i)) + 1;
-    std::memcpy(data + at, words.At(i), n);
+    std::memcpy(data.get() + at, words.At(i), n);
     at += n;
   }
-  if (at == 0) data[0] = 0;
+  if (at == 0) data.get()[0] = 0;
   *length = static_cast<std::uint32_t>(total);
   return data;
 }
@@ -144,10 +151,9 @@ ResultCode WriteUserDictionary(const UserDictionaryContext& user, DictionaryReco
                                const ReplacementTarget& target, const char* label) {
   if (record != nullptr) label = record->label;
   std::uint32_t length = 0;
-  unsigned char* data = BuildWordData(user.words, &length);
+  const WordData data = BuildWordData(user.words, &length);
   if (data == nullptr) return TRV_ERR_NO_MEMORY;
-  const ResultCode r = ReplaceDictionaryFile(target, data, length, label);
-  platform::Release(data);
+  const ResultCode r = ReplaceDictionaryFile(target, data.get(), length, label);
   if (r != TRV_OK) return r;
   if (record != nullptr) return ReloadDictionary(*record, user.registry);
   return user.registry.Open(user.state.path);

@@ -40,13 +40,30 @@ bool Disarm() {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
+// Every form, so that none comes from elsewhere (the sanitizers bring their
+// own) and every new is freed by the matching delete.
 void* operator new(std::size_t size) {
   if (failAt != 0 && ++seen == failAt) throw std::bad_alloc();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -122,6 +139,16 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
       {"TRVInitEditableDictionary", [&] { std::remove(user.c_str()); },
        [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
       {"TRVSaveEditableDictionary", openUser, [] { return TRVSaveEditableDictionary(); }},
+      {"TRVGetEditableDictionaryData", openUser,
+       [&] {
+         const ResultCode r = TRVGetEditableDictionaryData(&block, &size);
+         if (r == TRV_OK) TRVDeleteDictionaryData(block);
+         return r;
+       }},
+      {"TRVSetEditableDictionaryData", openUser,
+       [&] {
+         return TRVSetEditableDictionaryData(data.data(), static_cast<uint32_t>(data.size()));
+       }},
       {"TRVCreateDictionary", [] {}, [&] { return TRVCreateDictionary(&info); }},
       {"TRVGetDictionaryDataByPath", openPlain,
        [&] {
