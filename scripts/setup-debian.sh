@@ -17,7 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  hunspell-sv-se hunspell-tools
+  hunspell-sv-se
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
@@ -63,7 +63,7 @@ fi
 # The tools the build and the tests call, so that a broken install shows here
 # and not as a puzzling build failure.
 for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres \
-            i686-w64-mingw32-objdump wine wineboot wineserver unmunch iconv; do
+            i686-w64-mingw32-objdump wine wineboot wineserver iconv; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "setup: $tool is missing after the install" >&2
     exit 1

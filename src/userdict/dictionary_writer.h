@@ -12,18 +12,6 @@
 
 namespace stavkoll::userdict {
 
-// Every distinct byte value 1 to 255 of a block, once each, ascending: "bar"
-// and "drab" give "abdr". length 0 or no byte above 0 gives the empty alphabet.
-struct Alphabet {
-  unsigned char bytes[255];
-  std::uint32_t length;
-};
-Alphabet CollectAlphabet(const unsigned char* block, std::uint32_t length);
-
-// Fills the 126 bytes of header for a new plain file whose alphabet of
-// alphabetLength bytes follows the header directly; everything else is 0.
-void InitDictionaryHeader(unsigned char* header, std::uint32_t alphabetLength);
-
 // Writes header, alphabet (none when alphabetLength is 0) and the length bytes
 // of data into file at its current position. label may be null; at most 64 of
 // its bytes are written. False when a write fails or is short; the file then

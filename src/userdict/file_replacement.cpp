@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/file_format.h"
 #include "platform/file.h"
 #include "userdict/dictionary_writer.h"
 
@@ -75,7 +76,7 @@ ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned
   const std::string path = target.Path();
   if (!platform::MayWriteFile(path.c_str())) return FileFailure();
 
-  const Alphabet alphabet = CollectAlphabet(data, length);
+  const dictionary::format::Alphabet alphabet = dictionary::format::CollectAlphabet(data, length);
   // A copy that takes an existing file's mode is private until it has it.
   const platform::FileMode mode = FileIsMissing(path.c_str())
                                       ? platform::FileMode::CreateNew

@@ -49,7 +49,7 @@ class ReplacementTarget {
 };
 
 // Writes a dictionary file with the given word data (and the alphabet that
-// CollectAlphabet finds in it) in target's place. The new file keeps the
+// format::CollectAlphabet finds in it) in target's place. The new file keeps the
 // old one's mode and, where the process may set it, its owner (Windows: its
 // hidden, system and archive flags). 0; 10 when the platform denies access,
 // also for a read-only file, which is refused rather than replaced through
