@@ -2,9 +2,11 @@
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from, the peers the benchmarks compare against, and
-# Emacs for the editor end-to-end test. Safe to run again: it installs only
-# what is missing.
+# dictionary is compiled from, the peers the benchmarks compare against,
+# Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
+# language server, and Python with what the Python package and the
+# LibreOffice extension need. Safe to run again: it installs only what is
+# missing.
 set -euo pipefail
 
 SUDO=""
@@ -24,6 +26,7 @@ packages=(
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
   libreoffice-writer-nogui python3-uno
+  nlohmann-json3-dev neovim
   xz-utils
   util-linux
 )
