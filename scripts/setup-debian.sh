@@ -22,6 +22,7 @@ packages=(
   hunspell-sv-se
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
+  man-db bsdextrautils
   emacs-nox
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
