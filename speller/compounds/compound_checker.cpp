@@ -19,9 +19,16 @@ class Split {
         options_(lexicon.Options()), s_(scratch) {
     s_.formCounts.assign(word.size(), -1);
     s_.forms.resize(word.size() * CompoundLexicon::kMaxPrefixes);
-    s_.failed.assign(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false);
+    const std::size_t states = 2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere;
+    if (s_.failed.size() < states) s_.failed.resize(states, false);
     s_.parts.clear();
   }
+  ~Split() {
+    for (const std::size_t index : s_.failedSet) s_.failed[index] = false;
+    s_.failedSet.clear();
+  }
+  Split(const Split&) = delete;
+  Split& operator=(const Split&) = delete;
 
   bool Run() { return From(0, {0, 0}, false); }
 
@@ -91,6 +98,7 @@ class Split {
       s_.parts.pop_back();
     }
     s_.failed[index] = true;
+    s_.failedSet.push_back(index);
     return false;
   }
 
