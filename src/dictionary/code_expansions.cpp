@@ -37,10 +37,11 @@ void Fill(const unsigned char* table, unsigned char code, const std::uint16_t* o
     const unsigned char b = pairs::Second(table, code);
     Fill(table, a, offsets, out, done);
     Fill(table, b, offsets, out, done);
-    const std::size_t na = static_cast<std::size_t>(offsets[a + 1] - offsets[a]);
-    const std::size_t nb = static_cast<std::size_t>(offsets[b + 1] - offsets[b]);
-    std::memcpy(at, out + offsets[a], na);
-    std::memcpy(at + na, out + offsets[b], nb);
+    // Expansions are a few bytes long: a loop is cheaper than a call.
+    const unsigned char* from = out + offsets[a];
+    for (std::size_t i = 0, n = offsets[a + 1] - offsets[a]; i < n; ++i) *at++ = from[i];
+    from = out + offsets[b];
+    for (std::size_t i = 0, n = offsets[b + 1] - offsets[b]; i < n; ++i) *at++ = from[i];
   }
   done[code] = true;
 }
@@ -83,8 +84,9 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
       bases[i] = kNoBlock;
     }
   }
-  std::unique_ptr<unsigned char[]> arena(new (std::nothrow) unsigned char[total == 0 ? 1 : total]);
+  std::unique_ptr<unsigned char[]> arena(new (std::nothrow) unsigned char[total + kReadSlack]);
   if (arena == nullptr) return false;
+  std::memset(arena.get() + total, 0, kReadSlack);
   for (std::size_t i = 0; i < count; ++i) {
     if (bases[i] == kNoBlock) continue;
     bool done[256] = {};
@@ -96,7 +98,7 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
   arena_ = std::move(arena);
   bases_ = std::move(bases);
   offsets_ = std::move(offsets);
-  arenaBytes_ = total == 0 ? 1 : total;
+  arenaBytes_ = total + kReadSlack;
   count_ = count;
   return true;
 }
