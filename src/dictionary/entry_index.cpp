@@ -96,16 +96,10 @@ bool Follows(const unsigned char* a, std::uint32_t na, const unsigned char* b, s
   return true;
 }
 
-// A NUL of a block's text: its offset in the text (low 32 bits) and the
-// position of the code holding it.
-using NulMark = std::uint64_t;
-std::uint32_t OffsetOf(NulMark m) { return static_cast<std::uint32_t>(m); }
-std::uint32_t PositionOf(NulMark m) { return static_cast<std::uint32_t>(m >> 32); }
-
 // Scratch space of the build, kept from block to block.
 struct WalkBuffers {
   std::vector<unsigned char> text;
-  std::vector<NulMark> nuls;
+  std::vector<std::uint32_t> codeStarts;  // where each code's expansion begins in text
 };
 
 // Decodes one block, checks that it is regular and appends its kept
@@ -124,54 +118,45 @@ class BlockWalk {
     const std::uint32_t codeCount = block_.last - first + 1;
     if (!block_.expansions.Flat() || codeCount > EntryIndex::kMaxCodes) return false;
     std::uint32_t size = 0;
-    std::uint32_t nulCount = 0;
-    if (!Decode(codeCount, &size, &nulCount)) return false;
+    if (!Decode(codeCount, &size)) return false;
     const unsigned char* text = buffers_.text.data();
-    const NulMark* nuls = buffers_.nuls.data();
 
     // Bytes in front of the first code's NUL belong to no entry the search
     // sees; the entry behind each NUL ends at the next one.
-    std::uint32_t k = 0;
     std::uint32_t begin = 0;
-    EntryIndex::Start start{first, false};
-    if (block_.nulPositions[codes_[first]] != pairs::kNoNul) {
-      begin = OffsetOf(nuls[0]) + 1;
-      start = StartBehind(nuls[0]);
-      k = 1;
+    if (const unsigned char nul = block_.nulPositions[codes_[first]]; nul != pairs::kNoNul) {
+      begin = std::uint32_t{nul} + 1;
     }
-    for (; k < nulCount; ++k) {
-      const std::uint32_t end = OffsetOf(nuls[k]);
-      if (!Close(text + begin, end - begin, start)) return false;
+    while (begin < size) {
+      const void* nul = std::memchr(text + begin, 0, size - begin);
+      if (nul == nullptr) return false;  // bytes behind the last NUL: an entry without its end
+      const auto end = static_cast<std::uint32_t>(static_cast<const unsigned char*>(nul) - text);
+      if (!Close(text + begin, end - begin, begin)) return false;
       begin = end + 1;
-      if (entries_ % EntryIndex::kStride == 0) start = StartBehind(nuls[k]);
     }
-    return begin == size;  // else bytes behind the last NUL: an entry without its end
+    return true;
   }
 
  private:
   // Copies the expansions of the block's codes one after the other into
-  // buffers_.text, and notes its NULs in buffers_.nuls. False when the text
-  // grows beyond kMaxTextPerCode bytes a code.
-  bool Decode(std::uint32_t codeCount, std::uint32_t* size, std::uint32_t* nulCount) {
+  // buffers_.text, noting where each begins. False when the text grows
+  // beyond kMaxTextPerCode bytes a code.
+  bool Decode(std::uint32_t codeCount, std::uint32_t* size) {
     const std::uint32_t maxText = kMaxTextPerCode * codeCount;
-    // Room for one more expansion behind the limit, and for the 16 bytes a
+    // Room for one more expansion behind the limit, and for the bytes a
     // copy may move behind it.
     const std::size_t room = std::size_t{maxText} + pairs::kMaxExpansion + CodeExpansions::kReadSlack;
     if (buffers_.text.size() < room) buffers_.text.resize(room);
-    if (buffers_.nuls.size() < std::size_t{codeCount} + 1) buffers_.nuls.resize(codeCount + 1);
+    if (buffers_.codeStarts.size() < codeCount) buffers_.codeStarts.resize(codeCount);
     // Everything the loop reads in locals: the copies write bytes, which
     // could otherwise alias the members and have them read anew each time.
     unsigned char* const text = buffers_.text.data();
-    NulMark* const nuls = buffers_.nuls.data();
-    const unsigned char* const codes = codes_;
-    const unsigned char* const nulPositions = block_.nulPositions;
+    std::uint32_t* const codeStarts = buffers_.codeStarts.data();
+    const unsigned char* const codes = codes_ + block_.first;
     const CodeExpansions::Block expansions = block_.expansions;
-    const std::uint32_t first = block_.first;
-    const std::uint32_t last = block_.last;
-    std::uint32_t n = 0;
     std::uint32_t at = 0;
-    for (std::uint32_t p = first; p <= last; ++p) {
-      const unsigned char code = codes[p];
+    for (std::uint32_t i = 0; i < codeCount; ++i) {
+      const unsigned char code = codes[i];
       const std::uint32_t length = expansions.Length(code);
       const unsigned char* bytes = expansions.Data(code);
       // Bytes behind the expansion are copied, or set, as well: the
@@ -181,35 +166,32 @@ class BlockWalk {
         std::memcpy(text + at, bytes, length);
         std::memset(text + at + length, 0, CodeExpansions::kReadSlack);
       }
-      // Noted every time, kept only behind a NUL: no branch to mispredict.
-      const unsigned char nul = nulPositions[code];
-      nuls[n] = NulMark{at + nul} | NulMark{p} << 32;
-      n += nul != pairs::kNoNul ? 1 : 0;
+      codeStarts[i] = at;
       at += length;
       if (at > maxText) return false;
     }
     *size = at;
-    *nulCount = n;
     return true;
   }
 
-  // Where the entry behind the NUL begins.
-  EntryIndex::Start StartBehind(NulMark nul) const {
-    const std::uint32_t pos = PositionOf(nul);
-    const unsigned char code = codes_[pos];
-    if (std::uint32_t{block_.nulPositions[code]} + 1 < block_.expansions.Length(code)) {
-      return EntryIndex::Start{pos, true};
-    }
-    return EntryIndex::Start{pos + 1, false};
+  // Where the entry whose first byte stands at offset in the text begins.
+  EntryIndex::Start StartAt(std::uint32_t offset) {
+    const std::uint32_t* starts = buffers_.codeStarts.data();
+    const std::uint32_t count = block_.last - block_.first + 1;
+    // The samples come in text order: search from the code of the last one.
+    const std::uint32_t* code = std::upper_bound(starts + lastCode_, starts + count, offset) - 1;
+    lastCode_ = static_cast<std::uint32_t>(code - starts);
+    return EntryIndex::Start{block_.first + lastCode_, *code != offset};
   }
 
-  bool Close(const unsigned char* entry, std::uint32_t length, EntryIndex::Start start) {
+  bool Close(const unsigned char* entry, std::uint32_t length, std::uint32_t offset) {
     if (length == 0 || length > EntryIndex::kMaxEntryBytes) return false;
     if (withEndings_ && entry[0] == format::kEndingMark) return false;
     if (entries_ > 0 && !Follows(previous_, previousLength_, entry, length, withEndings_)) return false;
     if (entries_ % EntryIndex::kStride == 0) {
       // The entry is followed by its NUL in the text.
       keys_.push_back(PrefixKey(entry, withEndings_ ? format::kEndingMark : 0));
+      const EntryIndex::Start start = StartAt(offset);
       const std::uint32_t relative = start.pos - block_.first;
       starts_.push_back(static_cast<std::uint16_t>(relative | (start.afterNul ? 0x8000u : 0u)));
     }
@@ -228,6 +210,7 @@ class BlockWalk {
   const unsigned char* previous_ = nullptr;
   std::uint32_t previousLength_ = 0;
   std::size_t entries_ = 0;
+  std::uint32_t lastCode_ = 0;
 };
 
 }  // namespace
