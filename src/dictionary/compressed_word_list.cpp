@@ -307,7 +307,7 @@ bool CompressedWordList::FindIndexedWord(const EntryIndex::Block& entries, std::
     while (lo < hi) {
       const std::size_t mid = lo + (hi - lo) / 2;
       std::uint32_t at = 0;
-      const int r = CompareEntryFrom(entries.StartOf(mid), w, &at);
+      const int r = CompareEntryFrom(entries.StartOf(mid), last, w, &at);
       if (r == 0) return true;
       if (r > 0) {
         hi = mid;
@@ -322,9 +322,11 @@ bool CompressedWordList::FindIndexedWord(const EntryIndex::Block& entries, std::
   // The word can only be in the last entry whose stem is at most the word:
   // the kept one, or one of the entries behind it up to the next kept one.
   EntryIndex::Start start = entries.StartOf(n - 1);
-  for (std::uint32_t i = 0; i < EntryIndex::kStride; ++i) {
+  const bool bounded = n < count;
+  const EntryIndex::Start next = bounded ? entries.StartOf(n) : EntryIndex::Start{};
+  for (;;) {
     std::uint32_t at = 0;
-    const int r = CompareEntryFrom(start, w, &at);
+    const int r = CompareEntryFrom(start, last, w, &at);
     if (r >= 0) return r == 0;
     // The entry's NUL is in the code the comparison stopped in or behind it,
     // never in the code holding the NUL in front of the entry.
@@ -332,13 +334,16 @@ bool CompressedWordList::FindIndexedWord(const EntryIndex::Block& entries, std::
     if (!NextEntryStart(codes_, from, last, currentNulPositions_, currentExpansions_, &start)) {
       return false;
     }
+    // In blocks out of order the next kept entry need not sort after the word.
+    if (bounded && start.pos >= next.pos && (start.pos > next.pos || start.afterNul == next.afterNul)) {
+      return false;
+    }
   }
-  return false;
 }
 
-int CompressedWordList::CompareEntryFrom(EntryIndex::Start start, const unsigned char* w,
-                                         std::uint32_t* at) const {
-  FlatEntryReader e(codes_, currentNulPositions_, currentExpansions_, start);
+int CompressedWordList::CompareEntryFrom(EntryIndex::Start start, std::uint32_t last,
+                                         const unsigned char* w, std::uint32_t* at) const {
+  FlatEntryReader e(codes_, last, currentNulPositions_, currentExpansions_, start);
   const int r = CompareFlatEntry(e, w, withEndings_ != 0);
   *at = e.At();
   return r;

@@ -100,7 +100,7 @@ class CompressedWordList final : public WordList {
                        const unsigned char* word);
   // The comparison of the entry beginning at start with word, as
   // CompareEntryAt gives it; *at is the code it stopped in.
-  int CompareEntryFrom(EntryIndex::Start start, const unsigned char* word,
+  int CompareEntryFrom(EntryIndex::Start start, std::uint32_t last, const unsigned char* word,
                        std::uint32_t* at) const;
   bool FindStreamWord(std::uint32_t first, std::uint32_t last, const unsigned char* word);
   int CompareEntryAt(std::uint32_t first, std::uint32_t last, std::uint32_t& pos,

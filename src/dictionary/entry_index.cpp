@@ -1,216 +1,89 @@
 #include "dictionary/entry_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "dictionary/file_format.h"
+#include "dictionary/flat_entry_reader.h"
 #include "dictionary/prefix_key.h"
 
 namespace stavkoll::dictionary {
 namespace {
 
-// Decoded text may take this many bytes a code in an indexed block (the
-// default dictionary's take 3.7); more is damaged data, whose decoding
-// would cost up to 4 KiB a code.
-constexpr std::uint32_t kMaxTextPerCode = 32;
-
-// The number of leading bytes a and b have in common, below limit; both
-// may be read 8 bytes past limit.
-std::uint32_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::uint32_t limit) {
-  std::uint32_t i = 0;
-  for (; i < limit; i += 8) {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    if (x != y) {
-      const std::uint64_t d = x ^ y;
-      const int byte = std::endian::native == std::endian::little ? std::countr_zero(d) / 8
-                                                                   : std::countl_zero(d) / 8;
-      return std::min(limit, i + static_cast<std::uint32_t>(byte));
-    }
-  }
-  return limit;
-}
-
-// Whether a[0..n-1] holds an ending mark; a may be read 8 bytes past n.
-bool HoldsEndingMark(const unsigned char* a, std::uint32_t n) {
-  if constexpr (std::endian::native != std::endian::little) {
-    return std::memchr(a, format::kEndingMark, n) != nullptr;
-  }
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  for (std::uint32_t i = 0; i < n; i += 8) {
-    std::uint64_t x;
-    std::memcpy(&x, a + i, 8);
-    x ^= kOnes;  // a mark becomes a zero byte
-    std::uint64_t zeros = (x - kOnes) & ~x & kHighs;
-    // Only the bytes below n count. A borrow can mark a byte above a real
-    // mark as well, never one below it, so the answer stays right.
-    if (n - i < 8) zeros &= (std::uint64_t{1} << (8 * (n - i))) - 1;
-    if (zeros != 0) return true;
-  }
-  return false;
-}
-
-// Unsigned byte order of a[0..na-1] and b[0..nb-1], a prefix first. The
-// strings compared are endings and parts of stems, a few bytes long: a loop
-// is cheaper than a call.
-int CompareBytes(const unsigned char* a, std::uint32_t na, const unsigned char* b,
-                 std::uint32_t nb) {
-  const std::uint32_t n = na < nb ? na : nb;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  }
-  return na < nb ? -1 : (na > nb ? 1 : 0);
-}
-
-// Whether entry b may follow entry a (both without their NUL, not empty,
-// readable 8 bytes past their ends) in a regular block: b's stem sorts
-// after a's and after every word that a stands for.
-bool Follows(const unsigned char* a, std::uint32_t na, const unsigned char* b, std::uint32_t nb,
-             bool withEndings) {
-  const std::uint32_t d = CommonPrefix(a, b, std::min(na, nb));
-  if (!withEndings) return d == na ? na < nb : (d < nb && a[d] < b[d]);
-  // The bytes both share hold no ending mark, or the stems would be equal.
-  if (HoldsEndingMark(a, d)) return false;
-  if (d == nb) return false;                        // b is a's stem, or a part of it
-  if (d == na) return b[d] != format::kEndingMark;  // a is a stem without endings
-  if (b[d] == format::kEndingMark) return false;    // b's stem is a part of a's
-  if (a[d] != format::kEndingMark) return a[d] < b[d];
-  // a's stem is a prefix of b's: each ending must sort before the rest of
-  // b's stem.
-  std::uint32_t stemEnd = d;
-  while (stemEnd < nb && b[stemEnd] != format::kEndingMark) ++stemEnd;
-  for (std::uint32_t i = d; i < na;) {
-    const std::uint32_t begin = i + 1;  // behind the ending mark
-    std::uint32_t end = begin;
-    while (end < na && a[end] != format::kEndingMark) ++end;
-    if (CompareBytes(a + begin, end - begin, b + d, stemEnd - d) >= 0) return false;
-    i = end;
-  }
-  return true;
-}
-
-// Scratch space of the build, kept from block to block.
-struct WalkBuffers {
-  std::vector<unsigned char> text;
-  std::vector<std::uint32_t> codeStarts;  // where each code's expansion begins in text
-};
-
-// Decodes one block, checks that it is regular and appends its kept
-// entries.
+// Finds the kept entries of one block: its first entry, then at every
+// kCodeStride-th code the entry behind the first NUL at or after it.
 class BlockWalk {
  public:
   BlockWalk(const unsigned char* codes, const EntryIndex::BlockSource& block, bool withEndings,
-            WalkBuffers& buffers, std::vector<std::uint64_t>& keys,
-            std::vector<std::uint16_t>& starts)
-      : codes_(codes), block_(block), withEndings_(withEndings), buffers_(buffers), keys_(keys),
+            std::vector<std::uint64_t>& keys, std::vector<std::uint16_t>& starts)
+      : codes_(codes), nulPositions_(block.nulPositions), expansions_(block.expansions),
+        first_(block.first), last_(block.last), withEndings_(withEndings), keys_(keys),
         starts_(starts) {}
 
-  // False when the block is not regular.
+  // False when the block cannot be indexed.
   bool Run() {
-    const std::uint32_t first = block_.first;
-    const std::uint32_t codeCount = block_.last - first + 1;
-    if (!block_.expansions.Flat() || codeCount > EntryIndex::kMaxCodes) return false;
-    std::uint32_t size = 0;
-    if (!Decode(codeCount, &size)) return false;
-    const unsigned char* text = buffers_.text.data();
-
+    if (!expansions_.Flat() || last_ - first_ + 1 > EntryIndex::kMaxCodes) return false;
     // Bytes in front of the first code's NUL belong to no entry the search
-    // sees; the entry behind each NUL ends at the next one.
-    std::uint32_t begin = 0;
-    if (const unsigned char nul = block_.nulPositions[codes_[first]]; nul != pairs::kNoNul) {
-      begin = std::uint32_t{nul} + 1;
+    // sees.
+    std::uint32_t from = first_;  // where the next NUL is looked for
+    EntryIndex::Start start{first_, false};
+    if (HasNul(first_)) {
+      if (!Behind(first_, &start)) return true;  // no entry at all
+      from = first_ + 1;
     }
-    while (begin < size) {
-      const void* nul = std::memchr(text + begin, 0, size - begin);
-      if (nul == nullptr) return false;  // bytes behind the last NUL: an entry without its end
-      const auto end = static_cast<std::uint32_t>(static_cast<const unsigned char*>(nul) - text);
-      if (!Close(text + begin, end - begin, begin)) return false;
-      begin = end + 1;
+    Keep(start);
+    for (std::uint32_t point = first_ + EntryIndex::kCodeStride; point <= last_;
+         point += EntryIndex::kCodeStride) {
+      std::uint32_t q = std::max(point, from);
+      while (q <= last_ && !HasNul(q)) ++q;
+      if (q > last_ || !Behind(q, &start)) break;
+      Keep(start);
+      from = q + 1;
+      if (from > last_) break;
     }
     return true;
   }
 
  private:
-  // Copies the expansions of the block's codes one after the other into
-  // buffers_.text, noting where each begins. False when the text grows
-  // beyond kMaxTextPerCode bytes a code.
-  bool Decode(std::uint32_t codeCount, std::uint32_t* size) {
-    const std::uint32_t maxText = kMaxTextPerCode * codeCount;
-    // Room for one more expansion behind the limit, and for the bytes a
-    // copy may move behind it.
-    const std::size_t room = std::size_t{maxText} + pairs::kMaxExpansion + CodeExpansions::kReadSlack;
-    if (buffers_.text.size() < room) buffers_.text.resize(room);
-    if (buffers_.codeStarts.size() < codeCount) buffers_.codeStarts.resize(codeCount);
-    // Everything the loop reads in locals: the copies write bytes, which
-    // could otherwise alias the members and have them read anew each time.
-    unsigned char* const text = buffers_.text.data();
-    std::uint32_t* const codeStarts = buffers_.codeStarts.data();
-    const unsigned char* const codes = codes_ + block_.first;
-    const CodeExpansions::Block expansions = block_.expansions;
-    std::uint32_t at = 0;
-    for (std::uint32_t i = 0; i < codeCount; ++i) {
-      const unsigned char code = codes[i];
-      const std::uint32_t length = expansions.Length(code);
-      const unsigned char* bytes = expansions.Data(code);
-      // Bytes behind the expansion are copied, or set, as well: the
-      // comparisons of entries read 8 bytes past their ends.
-      std::memcpy(text + at, bytes, CodeExpansions::kReadSlack);
-      if (length > CodeExpansions::kReadSlack) {
-        std::memcpy(text + at, bytes, length);
-        std::memset(text + at + length, 0, CodeExpansions::kReadSlack);
-      }
-      codeStarts[i] = at;
-      at += length;
-      if (at > maxText) return false;
+  bool HasNul(std::uint32_t pos) const { return nulPositions_[codes_[pos]] != pairs::kNoNul; }
+
+  // The entry behind the NUL of the code at pos; false when the block ends
+  // there.
+  bool Behind(std::uint32_t pos, EntryIndex::Start* next) const {
+    const unsigned char code = codes_[pos];
+    if (std::uint32_t{nulPositions_[code]} + 1 < expansions_.Length(code)) {
+      *next = EntryIndex::Start{pos, true};
+      return true;
     }
-    *size = at;
+    if (pos == last_) return false;
+    *next = EntryIndex::Start{pos + 1, false};
     return true;
   }
 
-  // Where the entry whose first byte stands at offset in the text begins.
-  EntryIndex::Start StartAt(std::uint32_t offset) {
-    const std::uint32_t* starts = buffers_.codeStarts.data();
-    const std::uint32_t count = block_.last - block_.first + 1;
-    // The samples come in text order: search from the code of the last one.
-    const std::uint32_t* code = std::upper_bound(starts + lastCode_, starts + count, offset) - 1;
-    lastCode_ = static_cast<std::uint32_t>(code - starts);
-    return EntryIndex::Start{block_.first + lastCode_, *code != offset};
-  }
-
-  bool Close(const unsigned char* entry, std::uint32_t length, std::uint32_t offset) {
-    if (length == 0 || length > EntryIndex::kMaxEntryBytes) return false;
-    if (withEndings_ && entry[0] == format::kEndingMark) return false;
-    if (entries_ > 0 && !Follows(previous_, previousLength_, entry, length, withEndings_)) return false;
-    if (entries_ % EntryIndex::kStride == 0) {
-      // The entry is followed by its NUL in the text.
-      keys_.push_back(PrefixKey(entry, withEndings_ ? format::kEndingMark : 0));
-      const EntryIndex::Start start = StartAt(offset);
-      const std::uint32_t relative = start.pos - block_.first;
-      starts_.push_back(static_cast<std::uint16_t>(relative | (start.afterNul ? 0x8000u : 0u)));
+  // Keeps the entry's start and the key of its stem.
+  void Keep(EntryIndex::Start start) {
+    FlatEntryReader e(codes_, last_, nulPositions_, expansions_, start);
+    const unsigned char stop = withEndings_ ? format::kEndingMark : 0;
+    unsigned char head[kPrefixKeyBytes + 1] = {};
+    for (unsigned i = 0; i < kPrefixKeyBytes && e.Byte() != 0 && e.Byte() != stop; ++i, e.Step()) {
+      head[i] = e.Byte();
     }
-    ++entries_;
-    previous_ = entry;
-    previousLength_ = length;
-    return true;
+    keys_.push_back(PrefixKey(head));
+    const std::uint32_t relative = start.pos - first_;
+    starts_.push_back(static_cast<std::uint16_t>(relative | (start.afterNul ? 0x8000u : 0u)));
   }
 
   const unsigned char* codes_;
-  const EntryIndex::BlockSource& block_;
+  const unsigned char* nulPositions_;
+  CodeExpansions::Block expansions_;
+  std::uint32_t first_;
+  std::uint32_t last_;
   bool withEndings_;
-  WalkBuffers& buffers_;
   std::vector<std::uint64_t>& keys_;
   std::vector<std::uint16_t>& starts_;
-  const unsigned char* previous_ = nullptr;
-  std::uint32_t previousLength_ = 0;
-  std::size_t entries_ = 0;
-  std::uint32_t lastCode_ = 0;
 };
 
 }  // namespace
@@ -228,7 +101,6 @@ bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, st
   Clear();
   try {
     std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
-    WalkBuffers buffers;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint16_t> starts;
     for (std::size_t b = 0; b < count; ++b) {
@@ -240,7 +112,7 @@ bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, st
         out.kept = 0;  // no codes, no entries
         continue;
       }
-      BlockWalk walk(codes, block, withEndings, buffers, keys, starts);
+      BlockWalk walk(codes, block, withEndings, keys, starts);
       if (walk.Run()) {
         out.kept = static_cast<std::uint32_t>(keys.size()) - out.firstKept;
       } else {

@@ -6,26 +6,34 @@
 // index a lookup compares integers that lie together and then reads a few
 // neighbouring entries.
 //
-// For every kStride-th entry of a block (the first one included) the index
-// keeps where it begins and the prefix key (prefix_key.h) of its stem, the
-// entry up to its first ending mark (the whole entry in a list without
-// endings). A lookup finds by the keys the last kept entry whose stem sorts
-// at or before the word, then compares that entry and the ones behind it,
-// kStride at most, until one holds the word or sorts after it.
+// The index keeps a block's first entry and, for every kCodeStride-th code,
+// the entry behind the first NUL at or after it, each with where it begins
+// and the prefix key (prefix_key.h) of its stem, the entry up to its first
+// ending mark (the whole entry in a list without endings). So about every
+// fourth entry of the default dictionary is kept, and the load reads only
+// the few codes up to each kept entry and its first bytes. A lookup finds by
+// the keys the last kept entry whose stem sorts at or before the word, then
+// compares that entry and the ones behind it up to the next kept one (each
+// NUL among them lies in another code below the next kept point, so they
+// are kCodeStride at most) until one holds the word or sorts after it.
 //
-// Only regular blocks are indexed. In a regular block every entry is closed
-// by a NUL inside the block, is not empty, has at most kMaxEntryBytes bytes
-// and (with endings) a stem that is not empty; the stems ascend strictly,
-// and each word an entry stands for, stem and ending, sorts before the next
-// entry's stem. Then every word the entry comparison (entry_comparison.h)
-// finds in an entry lies between that entry's stem and the next one's, so
-// the last entry whose stem is at most the word is the only one that can
-// hold it, and the comparison says "before" for every entry up to it and
-// "after" for every entry behind it. The bisection over code positions
-// follows those answers to that entry whatever path it takes, so both
-// searches give the same answer. Blocks without flat expansions, with more
-// than kMaxCodes codes or that break these rules (which well-formed files
-// never do) are searched over their code positions as before.
+// Every block with flat expansions and at most kMaxCodes codes is indexed;
+// the others are searched over their code positions as before. The
+// comparison reads an entry as the bisection's reader does, up to the
+// block's end and kMaxEntry bytes (flat_entry_reader.h), so a lookup stays
+// bounded in any block.
+//
+// Both searches give the same answer when the entries ascend and each word
+// an entry stands for, stem and ending, sorts before the next entry's stem,
+// as the dictionary compiler writes them (mkdict's ending_grouper.h): every
+// word the entry comparison finds in an entry then lies between that
+// entry's stem and the next one's, so the last entry whose stem is at most
+// the word is the only one that can hold it, and the comparison says
+// "before" for every entry up to it and "after" for every entry behind it,
+// which the bisection over code positions follows to that entry whatever
+// its path. The load does not check that order: that means decoding every
+// entry, which doubled the time of a load (bench/README.md). In blocks out
+// of order both searches give wrong answers, not always the same ones.
 #pragma once
 
 #include <cstddef>
@@ -39,14 +47,10 @@ namespace stavkoll::dictionary {
 
 class EntryIndex {
  public:
-  static constexpr std::uint32_t kStride = 4;
+  static constexpr std::uint32_t kCodeStride = 24;
   // Positions are kept in 15 bits; the default dictionary's blocks have
   // about 4400 codes.
   static constexpr std::uint32_t kMaxCodes = 0x8000;
-  // Well-formed entries have a few hundred bytes at most; the bound keeps an
-  // entry with its first and last code below kMaxEntry (entry_comparison.h),
-  // so a comparison always reaches the entry's NUL.
-  static constexpr std::uint32_t kMaxEntryBytes = 4096;
 
   // Where an entry begins: at byte 0 of the code at pos, or (afterNul) at
   // the byte behind the NUL in the expansion of that code.
@@ -90,7 +94,7 @@ class EntryIndex {
   EntryIndex(const EntryIndex&) = delete;
   EntryIndex& operator=(const EntryIndex&) = delete;
 
-  // Indexes the regular ones of blocks[0..count-1], whose codes lie in
+  // Indexes the blocks of blocks[0..count-1] that can be, whose codes lie in
   // codes. Replaces what an earlier Build made. False when memory runs out;
   // the index is then empty, and every block is searched as before.
   bool Build(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
