@@ -11,8 +11,8 @@
 // expanded on the stack, and where their entries begin (entry_index.h), so
 // that a lookup bisects entries instead of code positions; and the answers
 // of recent lookups (lookup_cache.h). For the default Swedish dictionary
-// (268 blocks) that is about 1 MB beside the 1.4 MB of codes, tables and
-// first words.
+// (268 blocks) that is about 1.25 MB beside the 1.4 MB of codes, tables
+// and first words.
 //
 // Word data, block after block to its end: pair description, 32-bit code
 // length n (big-endian in a "WB" file), for word-coded blocks the first entry
