@@ -17,6 +17,7 @@
 namespace {
 
 using stavkoll::dictionary::CompressedWordList;
+using stavkoll::dictionary::LoadResult;
 using stavkoll::dictionary::Speedups;
 namespace platform = stavkoll::platform;
 
@@ -28,7 +29,7 @@ bool Load(CompressedWordList& list, const std::uint8_t* data, std::uint32_t leng
   std::memcpy(bytes, data, length);
   bytes[length] = 0;
   platform::GlobalUnlock(block);
-  return list.Load(block, length, swapped);
+  return list.Load(block, length, swapped) == LoadResult::Built;
 }
 
 void LookUp(CompressedWordList& list, const std::uint8_t* data, std::size_t size) {

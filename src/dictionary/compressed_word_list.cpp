@@ -5,8 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "dictionary/file_format.h"
+#include "dictionary/block_layout.h"
 #include "dictionary/entry_comparison.h"
+#include "dictionary/file_format.h"
 #include "dictionary/flat_entry_reader.h"
 #include "dictionary/pair_table.h"
 #include "dictionary/prefix_key.h"
@@ -58,7 +59,8 @@ CompressedWordList::CompressedWordList(std::uint32_t wordCoded, std::uint32_t wi
 
 CompressedWordList::~CompressedWordList() { platform::GlobalFree(block_); }
 
-bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) {
+LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length,
+                                    bool swapped) {
   platform::GlobalFree(block_);
   block_ = block;
   blockIndex_.clear();
@@ -66,24 +68,26 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   firstWordKeys_.Clear();
   entryIndex_.Clear();
   cache_.Clear();
-  if (block_ == nullptr) return false;
+  if (block_ == nullptr) return LoadResult::Damaged;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
   scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
-  if (expansionStack_ == nullptr || scratch_ == nullptr) return false;
+  if (expansionStack_ == nullptr || scratch_ == nullptr) return LoadResult::NoMemory;
   auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
-  bool built = false;
+  LoadResult result = LoadResult::Built;
   try {
-    built = LoadBlocks(data, length, swapped);
+    result = LoadBlocks(data, length, swapped);
   } catch (const std::bad_alloc&) {
-    built = false;
+    result = LoadResult::NoMemory;
   }
   std::uint32_t used = 0;
-  if (built && !blockIndex_.empty()) used = blockIndex_.back()->lastOffset + 1;
+  if (result == LoadResult::Built && !blockIndex_.empty()) {
+    used = blockIndex_.back()->lastOffset + 1;
+  }
   platform::GlobalUnlock(block_);
-  if (built) built = BuildExpansions();
-  if (!built) {
+  if (result == LoadResult::Built && !BuildExpansions()) result = LoadResult::NoMemory;
+  if (result != LoadResult::Built) {
     blockIndex_.clear();
-    return false;
+    return result;
   }
   // Without memory for these the list answers all the same, only slower.
   // The cache grows with the list: 32 slots a block, 8192 for the default
@@ -96,45 +100,38 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
   }
-  return true;
+  return LoadResult::Built;
 }
 
-bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped) {
+LoadResult CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped) {
   std::uint32_t read = 0;
   std::uint32_t write = 0;
   char firstWord[kMaxFirstWord + 1];
   while (read < length) {
     std::unique_ptr<BlockIndexEntry> entry(new (std::nothrow) BlockIndexEntry);
-    if (entry == nullptr) return false;
+    if (entry == nullptr) return LoadResult::NoMemory;
     entry->pairTable.reset(new (std::nothrow) unsigned char[pairs::kTableSize]);
-    if (entry->pairTable == nullptr) return false;
+    if (entry->pairTable == nullptr) return LoadResult::NoMemory;
     unsigned char* table = entry->pairTable.get();
 
-    const std::uint32_t described = pairs::ReadPairTable(data + read, length - read, table);
-    if (described == 0) return false;
-    read += described;
-    if (length - read < 4) return false;
-    std::uint32_t n = format::ReadLE32(data + read);
-    if (swapped) n = format::SwapLong(n);
-    read += 4;
-    if (!pairs::CompleteNulPositions(table)) return false;
+    format::BlockLayout layout;
+    if (format::ReadBlockLayout(data, length, read, swapped, wordCoded_ != 0, table, &layout) !=
+        format::BlockFault::kNone) {
+      return LoadResult::Damaged;
+    }
+    const std::uint32_t n = layout.codeCount;
+    read = layout.codesAt;
 
     const char* text = firstWord;
-    std::size_t textLength = 0;
+    std::size_t textLength = layout.firstWordLength;
     if (wordCoded_ != 0) {
-      const void* nul = std::memchr(data + read, 0, length - read);
-      if (nul == nullptr) return false;
-      text = reinterpret_cast<const char*>(data + read);
-      textLength = static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - (data + read));
-      read += static_cast<std::uint32_t>(textLength) + 1;
-    }
-    if (n > length - read) return false;
-    if (wordCoded_ == 0) {
+      text = reinterpret_cast<const char*>(data + layout.firstWordAt);
+    } else {
       DecodeFirstWord(data + read, n, table, firstWord);
       textLength = std::strlen(firstWord);
     }
     entry->firstWord.reset(new (std::nothrow) char[textLength + 1]);
-    if (entry->firstWord == nullptr) return false;
+    if (entry->firstWord == nullptr) return LoadResult::NoMemory;
     std::memcpy(entry->firstWord.get(), text, textLength);
     entry->firstWord[textLength] = 0;
 
@@ -150,7 +147,7 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
     read += n;
     blockIndex_.push_back(std::move(entry));
   }
-  return true;
+  return LoadResult::Built;
 }
 
 bool CompressedWordList::BuildExpansions() {

@@ -10,35 +10,8 @@
 #include "dictionary/plain_word_list.h"
 
 namespace stavkoll::dictionary {
-namespace {
 
-std::uint32_t Field(const unsigned char* header, std::uint32_t offset) {
-  return format::ReadLE32(header + offset);
-}
-
-}  // namespace
-
-void SwapHeader(unsigned char* header) {
-  for (std::uint32_t offset : format::kWordFields) {
-    format::WriteLE32(header + offset, format::SwapLong(Field(header, offset)));
-  }
-}
-
-bool CheckHeader(unsigned char* header, bool* swapped) {
-  // The magic is compared as a NUL-terminated string: byte 3 does not matter.
-  const char* magic = reinterpret_cast<const char*>(header + format::kMagic);
-  if (magic[0] == 'W' && magic[1] == 'B' && magic[2] == '\0') {
-    *swapped = true;
-    SwapHeader(header);
-  } else if (magic[0] == 'W' && magic[1] == 'P' && magic[2] == '\0') {
-    *swapped = false;
-  } else {
-    return false;
-  }
-  if (Field(header, format::kWordDataLength) == 0) return false;
-  if (Field(header, format::kWordDataOffset) < format::kHeaderLength) return false;
-  return Field(header, format::kHeaderLengthField) == format::kHeaderLength;
-}
+using format::Field;
 
 ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   DictionaryFile file;
@@ -47,9 +20,10 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   unsigned char header[format::kHeaderLength];
   if (file.Read(header, sizeof header) != sizeof header) return TRV_ERR_FAILED;
   bool swapped = false;
-  if (!CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
+  if (!format::CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
 
   rec.macRoman = swapped ? 1 : 0;
+  if (!file.Stamp(&rec.loadedStamp)) rec.loadedStamp = platform::FileStamp{};
   // At most 64 bytes: a full label has no NUL inside the field.
   std::memset(rec.label, 0, kLabelSize);
   for (std::size_t i = 0; i < kLabelSize && header[format::kLabel + i] != 0; ++i) {
@@ -110,15 +84,17 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
     if (length > size) length = size;
   }
   // The list owns the block from here on, whatever Load answers.
-  const bool built = list->Load(block, length, swapped);
+  const LoadResult built = list->Load(block, length, swapped);
+  if (built == LoadResult::Damaged) return TRV_ERR_FAILED;
+  if (built == LoadResult::NoMemory) return TRV_ERR_NO_MEMORY;
   if (!list->SetAlphabet(alphabetLength, alphabet.get())) return TRV_ERR_NO_MEMORY;
-  if (!built) return TRV_ERR_NO_MEMORY;
 
   rec.wordList = std::move(list);
-  // Only "WP" files are editable: the library writes "WP" headers, and Mac
-  // Roman words written back under one would no longer be found.
+  // A "WB" file is editable as well: whatever takes its Mac Roman words into
+  // a "WP" file converts them to Windows-1252 on the way (the save merge,
+  // the data handed out).
   rec.editable = (header[format::kCompressed] == 0 && header[format::kWordCoded] == 0 &&
-                  header[format::kWithEndings] == 0 && !swapped)
+                  header[format::kWithEndings] == 0)
                      ? 1
                      : 0;
   rec.caseSensitive = Field(header, format::kCaseSensitive);

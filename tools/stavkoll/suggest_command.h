@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "speller.h"
+#include "speller_names.h"
 
 namespace stavkoll::cli {
 

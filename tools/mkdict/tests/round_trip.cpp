@@ -37,9 +37,9 @@ dictionary::DictionaryRecord ReferenceRecord(const std::string& bytes) {
   std::string header = bytes.substr(0, dictionary::format::kHeaderLength);
   auto* h = reinterpret_cast<unsigned char*>(header.data());
   bool swapped = false;
-  if (!dictionary::CheckHeader(h, &swapped)) return ref;
-  const std::uint32_t offset = dictionary::format::ReadLE32(h + dictionary::format::kWordDataOffset);
-  const std::uint32_t length = dictionary::format::ReadLE32(h + dictionary::format::kWordDataLength);
+  if (!dictionary::format::CheckHeader(h, &swapped)) return ref;
+  const std::uint32_t offset = dictionary::format::Field(h, dictionary::format::kWordDataOffset);
+  const std::uint32_t length = dictionary::format::Field(h, dictionary::format::kWordDataLength);
   if (offset > bytes.size() || length > bytes.size() - offset) return ref;
   auto list = std::make_unique<dictionary::CompressedWordList>(
       h[dictionary::format::kWordCoded], h[dictionary::format::kWithEndings],
@@ -49,7 +49,7 @@ dictionary::DictionaryRecord ReferenceRecord(const std::string& bytes) {
   std::memcpy(data, bytes.data() + offset, length);
   data[length] = 0;
   platform::GlobalUnlock(block);
-  if (!list->Load(block, length, swapped)) return ref;
+  if (list->Load(block, length, swapped) != dictionary::LoadResult::Built) return ref;
   ref.wordList = std::move(list);
   ref.macRoman = swapped ? 1 : 0;
   return ref;

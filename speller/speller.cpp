@@ -1,0 +1,271 @@
+#include "speller.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "letters.h"
+#include "personal_word.h"
+#include "plain_word_file.h"
+#include "text_file_replacement.h"
+#include "suggestion_forms.h"
+#include "windows1252.h"
+
+namespace stavkoll::speller {
+
+using text::ConversionProblem;
+using text::Utf8ToWindows1252;
+using text::Windows1252ToUtf8;
+namespace {
+
+// The library's found flags for a word, 0 when it cannot be asked.
+uint32_t FoundFlags(std::string_view utf8) {
+  std::string bytes;
+  if (Utf8ToWindows1252(utf8, bytes) != ConversionProblem::kNone) return 0;
+  uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) return 0;
+  return found;
+}
+
+bool KnownAsWritten(std::string_view utf8) {
+  return (FoundFlags(utf8) & TRV_FOUND_AS_WRITTEN) != 0;
+}
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string_view::npos;) {
+    out.append(text.substr(pos, hit - pos)).append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+constexpr std::string_view kHyphen = "\u2010";
+constexpr std::string_view kNonBreakingHyphen = "\u2011";
+
+// The parts of a hyphenated word, or nothing when it has no hyphen.
+std::vector<std::string> HyphenParts(std::string_view plain) {
+  std::vector<std::string> parts;
+  if (plain.find('-') == std::string_view::npos) return parts;
+  std::size_t start = 0;
+  for (std::size_t hit; (hit = plain.find('-', start)) != std::string::npos; start = hit + 1) {
+    parts.emplace_back(plain.substr(start, hit - start));
+  }
+  parts.emplace_back(plain.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+bool IsKnown(Verdict verdict) {
+  return verdict == Verdict::kKnown || verdict == Verdict::kKnownByCase ||
+         verdict == Verdict::kKnownCompound;
+}
+
+Speller::~Speller() { TRVCloseDictionary(nullptr); }
+
+ResultCode Speller::OpenDictionary(const std::string& path) {
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  return TRVOpenDictionary(bytes.c_str());
+}
+
+bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {
+#if defined(_WIN32)
+  // The library opens files by their ANSI names.
+  return Utf8ToWindows1252(utf8, bytes) == ConversionProblem::kNone;
+#else
+  bytes = utf8;
+  return true;
+#endif
+}
+
+ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  if (!std::filesystem::exists(file, ec)) {
+    // Made in the library's format when the first word is added, so that a
+    // run that only checks (the report mode) creates nothing.
+    pendingPersonal_ = path;
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  std::string error;
+  const std::optional<std::string> contents = ReadTextFile(path, error);
+  if (!contents) return TRV_ERR_CANNOT_OPEN;
+  if (!PlainWordFile::IsLibraryFormat(*contents)) {
+    // Also an empty file: "touch ~/.stavkoll-egen.dic" makes an empty list.
+    plain_ = std::make_unique<PlainWordFile>(path, *contents);
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  return OpenPersonalDictionary(path);
+}
+
+ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  DictionaryInfo info;
+  // A file that is open already becomes the open personal dictionary
+  // through the set-up alone; opening it again would be refused.
+  const bool registered = TRVGetDictionaryInfoByPath(bytes.c_str(), &info) == TRV_OK;
+  ResultCode rc = TRVInitEditableDictionary(bytes.c_str(), nullptr);
+  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(bytes.c_str());
+  hasPersonal_ = rc == TRV_OK;
+  return rc;
+}
+
+bool Speller::IsOwnWord(std::string_view word) const {
+  return sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word));
+}
+
+CheckResult Speller::Check(std::string_view word) const {
+  if (IsOwnWord(word)) return {Verdict::kKnown, {}};
+  // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
+  if (word.find(kHyphen) != std::string_view::npos ||
+      word.find(kNonBreakingHyphen) != std::string_view::npos) {
+    return Check(Replaced(Replaced(word, kHyphen, "-"), kNonBreakingHyphen, "-"));
+  }
+  std::string bytes;
+  switch (Utf8ToWindows1252(word, bytes)) {
+    case ConversionProblem::kNotUtf8:
+      return {Verdict::kNotUtf8, {}};
+    case ConversionProblem::kNotInWindows1252:
+      return {Verdict::kNotInWindows1252, {}};
+    case ConversionProblem::kNone:
+      break;
+  }
+  const uint32_t found = FoundFlags(word);
+  if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
+
+  const CaseShape shape = ShapeOf(word);
+  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
+    const std::string lower = LowerCased(word);
+    if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
+      return {Verdict::kKnownByCase, lower};
+    }
+  }
+  if (shape == CaseShape::kAllCapitals) {
+    std::string capitalised = Capitalised(word);
+    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
+      return {Verdict::kKnownByCase, std::move(capitalised)};
+    }
+    if (word.find('\'') != std::string_view::npos) {
+      std::string named = CapitalisedAfterApostrophes(word);
+      if (KnownAsWritten(named) || IsOwnWord(named)) {
+        return {Verdict::kKnownByCase, std::move(named)};
+      }
+    }
+  }
+  if (word.find(kTypographicApostrophe) != std::string_view::npos) {
+    CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
+    if (IsKnown(plain.verdict)) return plain;
+  }
+  const std::vector<std::string> parts = HyphenParts(word);
+  if (!parts.empty()) {
+    bool allKnown = true;
+    for (const std::string& part : parts) {
+      allKnown = allKnown && !part.empty() && IsKnown(Check(part).verdict);
+    }
+    if (allKnown) return {Verdict::kKnownCompound, {}};
+  }
+  return {Verdict::kUnknown, {}};
+}
+
+CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const {
+  CheckResult result = Check(token.text);
+  if (result.verdict == Verdict::kUnknown &&
+      (token.followedByPeriod || missing == MissingPeriod::kMayBeMissing)) {
+    CheckResult abbreviation = Check(token.text + ".");
+    if (IsKnown(abbreviation.verdict)) return abbreviation;
+  }
+  return result;
+}
+
+std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  std::vector<std::string> byParts = HyphenatedSuggestions(
+      word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
+      [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
+  std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
+  byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
+                 std::make_move_iterator(whole.end()));
+  return InTypedCase(word, std::move(byParts));
+}
+
+std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const {
+  std::vector<std::string> suggestions;
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
+  uint32_t status = 0;
+  char* list = nullptr;
+  // The capitals flag lets the engine offer "Stockholm" for "stockholm";
+  // with no callback it checks candidates with the library's own lookup.
+  const ResultCode rc = TRVGetSuggestionsCB(bytes.c_str(), &status, &list, nullptr, 1);
+  if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
+    // Every suggestion is followed by '#', the last one too.
+    const std::string_view all(list);
+    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (end > start) suggestions.push_back(Windows1252ToUtf8(all.substr(start, end - start)));
+    }
+  }
+  TRVFreeSuggestions(&list);
+  if (rc == TRV_OK && status == TRV_SUGGEST_KNOWN) {
+    // Known, but not with these capitals ("bIL"): offer the forms that are.
+    for (std::string form : {LowerCased(word), Capitalised(word)}) {
+      if (form != word && KnownAsWritten(form)) suggestions.push_back(std::move(form));
+    }
+  }
+  return suggestions;
+}
+
+ResultCode Speller::AddWord(std::string_view line) {
+  std::string word;
+  if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
+  if (!hasPersonal_) {
+    AcceptForSession(word);
+    return TRV_OK;
+  }
+  if (plain_) {
+    if (plain_->Add(word)) unsaved_ = true;
+    return TRV_OK;
+  }
+  if (!pendingPersonal_.empty()) {
+    const std::string path = std::move(pendingPersonal_);
+    pendingPersonal_.clear();
+    const ResultCode opened = OpenPersonalDictionary(path);
+    if (opened != TRV_OK) {
+      AcceptForSession(word);
+      return opened;
+    }
+  }
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) {
+    AcceptForSession(word);  // the library cannot hold it, but the session can
+    return TRV_ERR_ARGUMENT;
+  }
+  const ResultCode rc = TRVAddWord(bytes.c_str());
+  if (rc == TRV_OK) unsaved_ = true;
+  // TRV_ERR_FAILED: the personal dictionary's file holds the word already.
+  return rc == TRV_ERR_FAILED ? ResultCode{TRV_OK} : rc;
+}
+
+void Speller::AcceptForSession(std::string_view word) { sessionWords_.emplace(word); }
+
+ResultCode Speller::SavePersonalDictionary() {
+  lastSaveError_.clear();
+  if (!hasPersonal_ || !pendingPersonal_.empty()) return TRV_OK;
+  if (plain_) {
+    lastSaveError_ = plain_->Save();
+    if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
+    unsaved_ = false;
+    return TRV_OK;
+  }
+  const ResultCode rc = TRVSaveEditableDictionary();
+  if (rc == TRV_OK) unsaved_ = false;
+  return rc;
+}
+
+}  // namespace stavkoll::speller

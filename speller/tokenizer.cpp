@@ -1,0 +1,150 @@
+#include "tokenizer.h"
+
+#include "letters.h"
+#include "windows1252.h"
+
+namespace stavkoll::speller {
+
+using text::DecodeUtf8;
+using text::kInvalidUtf8;
+namespace {
+
+bool IsBlank(char32_t cp) {
+  return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r' || cp == '\f' || cp == '\v' ||
+         cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
+bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
+
+bool IsWordCharacter(char32_t cp) { return IsLetter(cp) || IsDigit(cp) || cp == kInvalidUtf8; }
+
+// Characters that join two parts of one word.
+bool IsJoiner(char32_t cp) {
+  return cp == '-' || cp == 0x2010 || cp == 0x2011 ||  // hyphens
+         cp == '\'' || cp == 0x2019 ||                  // apostrophes
+         cp == ':' || cp == '.';
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// A blank-separated piece of text that is an address rather than words.
+bool IsAddress(std::string_view piece) {
+  std::size_t start = 0;  // past opening brackets and quotes
+  while (start < piece.size() && (piece[start] == '(' || piece[start] == '<' ||
+                                  piece[start] == '[' || piece[start] == '"' ||
+                                  piece[start] == '\'')) {
+    ++start;
+  }
+  const std::string_view rest = piece.substr(start);
+  if (rest.find("://") != std::string_view::npos) return true;
+  if (StartsWith(rest, "www.") || StartsWith(rest, "WWW.") || StartsWith(rest, "mailto:")) {
+    return true;
+  }
+  const std::size_t at = rest.find('@');
+  return at != std::string_view::npos && at > 0 &&
+         rest.find('.', at + 1) != std::string_view::npos;
+}
+
+// Walks the characters of a line, counting them, with one character of
+// look-ahead.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view line) : line_(line) { Load(); }
+
+  bool AtEnd() const { return pos_ >= line_.size(); }
+  char32_t Current() const { return current_; }
+  std::size_t Byte() const { return pos_; }
+  std::size_t Char() const { return chars_; }
+  // The character after the current one, or a blank at the end.
+  char32_t Next() const {
+    if (next_ >= line_.size()) return ' ';
+    std::size_t p = next_;
+    return DecodeUtf8(line_, p);
+  }
+  void Advance() {
+    pos_ = next_;
+    ++chars_;
+    Load();
+  }
+
+ private:
+  void Load() {
+    next_ = pos_;
+    current_ = AtEnd() ? U' ' : DecodeUtf8(line_, next_);
+  }
+
+  std::string_view line_;
+  std::size_t pos_ = 0;
+  std::size_t next_ = 0;
+  std::size_t chars_ = 0;
+  char32_t current_ = U' ';
+};
+
+}  // namespace
+
+void Tokenizer::ForEach(std::string_view line, const std::function<void(const Token&)>& visit) {
+  Token token;
+  Cursor c(line);
+  while (!c.AtEnd()) {
+    if (IsBlank(c.Current())) {
+      c.Advance();
+      continue;
+    }
+    std::size_t pieceEnd = c.Byte();
+    for (std::size_t p = pieceEnd; p < line.size();) {
+      if (IsBlank(DecodeUtf8(line, p))) break;
+      pieceEnd = p;
+    }
+    const std::string_view piece = line.substr(c.Byte(), pieceEnd - c.Byte());
+    if (IsAddress(piece)) {
+      token.text.assign(piece);
+      token.byteOffset = c.Byte();
+      token.charOffset = c.Char();
+      token.followedByPeriod = false;
+      token.skipped = true;
+      visit(token);
+      while (c.Byte() < pieceEnd) c.Advance();
+      continue;
+    }
+    while (c.Byte() < pieceEnd) {
+      if (!IsWordCharacter(c.Current())) {
+        c.Advance();
+        continue;
+      }
+      const std::size_t firstByte = c.Byte();
+      const std::size_t firstChar = c.Char();
+      bool hasDigit = false;
+      while (c.Byte() < pieceEnd) {
+        if (IsWordCharacter(c.Current())) {
+          hasDigit = hasDigit || IsDigit(c.Current());
+          c.Advance();
+        } else if (IsJoiner(c.Current()) && IsWordCharacter(c.Next())) {
+          // The piece ends at a blank, so a word character behind the
+          // joiner lies inside it.
+          c.Advance();
+        } else {
+          break;
+        }
+      }
+      token.text.assign(line.substr(firstByte, c.Byte() - firstByte));
+      token.byteOffset = firstByte;
+      token.charOffset = firstChar;
+      token.followedByPeriod = c.Byte() < pieceEnd && c.Current() == '.';
+      token.skipped = hasDigit;
+      visit(token);
+    }
+  }
+}
+
+std::vector<Token> Tokenizer::Split(std::string_view line) {
+  std::vector<Token> tokens;
+  ForEach(line, [&](const Token& token) {
+    if (!token.skipped) tokens.push_back(token);
+  });
+  return tokens;
+}
+
+}  // namespace stavkoll::speller
