@@ -141,9 +141,8 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
       bases[i] = kNoBlock;
     }
   }
-  std::unique_ptr<unsigned char[]> arena(new (std::nothrow) unsigned char[total + kReadSlack]);
+  std::unique_ptr<unsigned char[]> arena(new (std::nothrow) unsigned char[total == 0 ? 1 : total]);
   if (arena == nullptr) return false;
-  std::memset(arena.get() + total, 0, kReadSlack);
   for (std::size_t i = 0; i < count; ++i) {
     if (bases[i] == kNoBlock) continue;
     FillAll(tables[i], partsAbove[i], offsets.get() + kOffsetsPerBlock * i, arena.get() + bases[i]);
@@ -151,7 +150,7 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
   arena_ = std::move(arena);
   bases_ = std::move(bases);
   offsets_ = std::move(offsets);
-  arenaBytes_ = total + kReadSlack;
+  arenaBytes_ = total == 0 ? 1 : total;
   count_ = count;
   return true;
 }

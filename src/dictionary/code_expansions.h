@@ -21,9 +21,6 @@ namespace stavkoll::dictionary {
 class CodeExpansions {
  public:
   static constexpr std::uint32_t kMaxBlockBytes = 0xFFFF;
-  // Bytes behind every expansion that may be read (and ignored), so that
-  // copying a short expansion can move a fixed 32 bytes.
-  static constexpr std::uint32_t kReadSlack = 32;
 
   // The expansions of one block's 256 codes, or none (Flat() false).
   class Block {
