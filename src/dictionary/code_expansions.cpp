@@ -1,6 +1,5 @@
 #include "dictionary/code_expansions.h"
 
-#include <cstring>
 #include <new>
 
 #include "dictionary/pair_table.h"
