@@ -32,6 +32,7 @@ struct CaseTable {
   // U+0100.
   std::array<char32_t, 256> lower{};
   std::array<char32_t, 256> upper{};
+  std::array<bool, 256> letter{};  // IsLetter below U+0100, from both lists
 };
 
 const CaseTable& Table() {
@@ -52,6 +53,11 @@ const CaseTable& Table() {
       const auto [upper, lower] = t.pairs[i];
       if (upper < t.lower.size()) t.lower[upper] = lower;
       if (lower < t.upper.size()) t.upper[lower] = upper;
+      if (upper < t.letter.size()) t.letter[upper] = true;
+      if (lower < t.letter.size()) t.letter[lower] = true;
+    }
+    for (std::size_t i = 0; i < t.uncasedCount; ++i) {
+      if (t.uncased[i] < t.letter.size()) t.letter[t.uncased[i]] = true;
     }
     return t;
   }();
@@ -111,16 +117,7 @@ std::string MapLetters(std::string_view utf8, Map map) {
 
 bool IsLetter(char32_t cp) {
   if (cp == kInvalidUtf8 || IsInvisible(cp)) return false;
-  if (cp <= 0xFF) {
-    const CaseTable& t = Table();
-    for (std::size_t i = 0; i < t.pairCount; ++i) {
-      if (t.pairs[i].first == cp || t.pairs[i].second == cp) return true;
-    }
-    for (std::size_t i = 0; i < t.uncasedCount; ++i) {
-      if (t.uncased[i] == cp) return true;
-    }
-    return false;
-  }
+  if (cp <= 0xFF) return Table().letter[cp];
   return !IsSymbolBlock(cp);
 }
 

@@ -132,7 +132,9 @@ ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out) {
   while (pos < utf8.size()) {
     char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalidUtf8) return ConversionProblem::kNotUtf8;
-    if (pos < utf8.size()) {
+    // Every accent is above U+007F: behind a word's ASCII letters, the
+    // common case, there is none to look for.
+    if (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) >= 0x80) {
       std::size_t next = pos;
       const char32_t composed = Composed(cp, DecodeUtf8(utf8, next));
       if (composed != 0) {

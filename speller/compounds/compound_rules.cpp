@@ -27,6 +27,11 @@ bool CompoundRules::HasFlag(const FoundForm& form, char flag) const {
 bool CompoundRules::Matches(std::string_view word, const FormsAtPosition& formsAt) const {
   if (rules_.empty() || word.empty()) return false;
   const FormList first = formsAt(0);
+  // Most words begin with no form that has rule flags, and then no rule
+  // can start; the suggestion engine asks about hundreds of such words.
+  bool anyFlags = false;
+  for (const FoundForm& form : first) anyFlags = anyFlags || form.ruleSet != kNoRuleFlags;
+  if (!anyFlags) return false;
   for (const Rule& rule : rules_) {
     bool mayStart = false;
     for (const FoundForm& form : first) {
