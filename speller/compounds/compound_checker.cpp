@@ -18,7 +18,9 @@ class Split {
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
         options_(lexicon.Options()), s_(scratch) {
     s_.formCounts.assign(word.size(), -1);
-    s_.forms.resize(word.size() * CompoundLexicon::kMaxPrefixes);
+    // Grown only: shrinking and growing again would clear it each time.
+    const std::size_t forms = word.size() * CompoundLexicon::kMaxPrefixes;
+    if (s_.forms.size() < forms) s_.forms.resize(forms);
     const std::size_t states = 2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere;
     if (s_.failed.size() < states) s_.failed.resize(states, false);
     s_.parts.clear();
