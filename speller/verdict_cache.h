@@ -3,8 +3,10 @@
 // reject costs a compound split and REP lookups each time it is checked, so
 // Check answers a repeated word from here.
 //
-// The cache holds kSlots words, one a slot, a word's slot chosen by its
-// hash; a word takes the slot of the one there before it. Its size is
+// The cache holds kSlots words, one a slot, in pairs of slots; a word's
+// pair is chosen by its hash, and a new word takes the place of the one of
+// its pair used longer ago (which keeps "och" when a rare word of the
+// same pair comes between two of its uses). Its size is
 // bounded whatever the text: about kSlots * 80 bytes, plus the words longer
 // than a string holds in place. Whoever owns it must Clear it whenever an
 // answer may change: a word added or accepted, a dictionary opened or
@@ -25,7 +27,8 @@ struct CheckResult;
 class VerdictCache {
  public:
   static constexpr std::size_t kSlots = 4096;
-  static_assert((kSlots & (kSlots - 1)) == 0, "a slot is chosen by masking the hash");
+  static constexpr std::size_t kWays = 2;  // slots a word may take
+  static_assert((kSlots & (kSlots - 1)) == 0, "a pair is chosen by masking the hash");
 
   VerdictCache();
   ~VerdictCache();
@@ -33,8 +36,8 @@ class VerdictCache {
   VerdictCache& operator=(const VerdictCache&) = delete;
 
   // The verdict stored for word since the last Clear, or null. The pointer
-  // is good until the next Store or Clear.
-  const CheckResult* Find(std::string_view word) const;
+  // is good until the next Find, Store or Clear.
+  const CheckResult* Find(std::string_view word);
   void Store(std::string_view word, const CheckResult& result);
   // Forgets every verdict at once (by generation, without touching the
   // slots).
@@ -42,7 +45,8 @@ class VerdictCache {
 
  private:
   struct Slot;
-  static std::size_t SlotOf(std::string_view word);
+  // The first slot of word's pair; the one used last comes first.
+  static std::size_t PairOf(std::string_view word);
 
   std::unique_ptr<std::array<Slot, kSlots>> slots_;  // made at the first Store
   std::uint64_t generation_ = 1;  // a slot of another generation is empty
