@@ -199,12 +199,21 @@ bool Speller::IsCompound(std::string_view word, CaseShape shape) const {
     forms[1] = LowerCased(word);
   }
   if (shape == CaseShape::kAllCapitals) forms[2] = Capitalised(word);
-  std::string bytes;
+  std::string bytes[3];
+  std::size_t count = 0;
   for (const std::string& form : forms) {
-    if (form.empty() || Utf8ToWindows1252(form, bytes) != ConversionProblem::kNone) continue;
-    // A forbidden word stays refused in every case form.
-    if (lexicon_->IsForbidden(bytes)) return false;
-    if (checker_->Accepts(bytes, capital)) return true;
+    if (!form.empty() && Utf8ToWindows1252(form, bytes[count]) == ConversionProblem::kNone) {
+      ++count;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!checker_->Accepts(bytes[i], capital)) continue;
+    // A forbidden word stays refused in every case form: the form tried
+    // first refuses it. Searched only for a word that splits, which few do.
+    for (std::size_t j = 0; j <= i; ++j) {
+      if (lexicon_->IsForbidden(bytes[j])) return false;
+    }
+    return true;
   }
   return false;
 }

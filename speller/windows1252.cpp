@@ -1,5 +1,6 @@
 #include "windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -126,6 +127,15 @@ char32_t FromWindows1252(unsigned char byte) {
 }
 
 ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out) {
+  // Most words are plain ASCII, which is its own Windows-1252 (but for NUL,
+  // refused below).
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+      })) {
+    out.assign(utf8);
+    return ConversionProblem::kNone;
+  }
   out.clear();
   out.reserve(utf8.size());
   std::size_t pos = 0;
