@@ -3,8 +3,9 @@
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
 # dictionary is compiled from, the peers the benchmarks compare against, and
-# Emacs for the editor end-to-end test. Safe to run again: it installs only
-# what is missing.
+# Emacs for the editor end-to-end test, and Enchant with the clients that the
+# provider's tests load it into (enchant-2, pyenchant, gspell). Safe to run
+# again: it installs only what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -21,6 +22,7 @@ packages=(
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
+  libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   xz-utils
 )
 
@@ -59,7 +61,8 @@ fi
 # The tools the build and the tests call, so that a broken install shows here
 # and not as a puzzling build failure.
 for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres \
-            i686-w64-mingw32-objdump wine wineboot wineserver unmunch iconv; do
+            i686-w64-mingw32-objdump wine wineboot wineserver unmunch iconv \
+            enchant-2 enchant-lsmod-2 unshare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "setup: $tool is missing after the install" >&2
     exit 1
