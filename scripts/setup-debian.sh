@@ -2,7 +2,7 @@
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from, the peers the benchmarks compare against, and
+# dictionary is compiled from, the peers the benchmarks compare against,
 # Emacs for the editor end-to-end test, and Enchant with the clients that the
 # provider's tests load it into (enchant-2, pyenchant, gspell). Safe to run
 # again: it installs only what is missing.
@@ -23,6 +23,7 @@ packages=(
   gettext
   emacs-nox
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
+  python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   xz-utils
 )
 

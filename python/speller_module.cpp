@@ -1,0 +1,184 @@
+// The native half of the Python package: the speller layer as a Python
+// extension module. The pure-Python layer (stavkoll/__init__.py) checks the
+// types and values of what callers pass before anything reaches this file,
+// so here every word is a str already encoded as UTF-8 without NUL bytes.
+//
+// The library keeps one global state per process, so one speller may be open
+// at a time, and every call holds one mutex: Python threads may share the
+// speller, but they take turns. The GIL is released while a call runs, so
+// that other Python threads are not held up by a suggestion request.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "dictionary_location.h"
+#include "result_codes.h"
+#include "speller.h"
+#include "tokenizer.h"
+
+namespace py = pybind11;
+
+namespace stavkoll::python {
+namespace {
+
+using speller::Speller;
+
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// True while a speller is open: the library's state is the process's.
+bool& SpellerOpen() {
+  static bool open = false;
+  return open;
+}
+
+// Code points in valid UTF-8: every byte that does not continue a sequence.
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// An unknown word of a text: the word, and where it starts and ends in the
+// text, in code points (Python's string indices).
+using TextHit = std::tuple<std::string, std::size_t, std::size_t>;
+
+class NativeSpeller {
+ public:
+  NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
+                bool compounds)
+      : compounds_(compounds) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    if (SpellerOpen()) {
+      throw std::runtime_error(
+          "a stavkoll speller is open already in this process: the library keeps one state per "
+          "process; close() the other one first");
+    }
+    auto speller = std::make_unique<Speller>();
+    const ResultCode rc = speller->OpenDictionary(dictionary);
+    if (rc != TRV_OK) {
+      throw std::invalid_argument(dictionary + ": cannot open the dictionary: " +
+                                  speller::DescribeResult(rc));
+    }
+    if (personal) {
+      const ResultCode prc = speller->UsePersonalDictionary(*personal);
+      if (prc != TRV_OK) {
+        throw std::invalid_argument(*personal + ": cannot use the personal dictionary: " +
+                                    speller::DescribeResult(prc));
+      }
+    }
+    speller_ = std::move(speller);
+    SpellerOpen() = true;
+  }
+
+  ~NativeSpeller() { Close(); }
+  NativeSpeller(const NativeSpeller&) = delete;
+  NativeSpeller& operator=(const NativeSpeller&) = delete;
+
+  void Close() {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    if (!speller_) return;
+    speller_.reset();
+    SpellerOpen() = false;
+  }
+
+  bool Closed() const { return !speller_; }
+  bool Compounds() const { return compounds_; }
+
+  bool Check(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    return speller::IsKnown(Open().Check(word).verdict);
+  }
+
+  std::vector<std::string> Suggest(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    return Open().Suggest(word);
+  }
+
+  std::vector<TextHit> CheckText(const std::string& text) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Speller& speller = Open();
+    std::vector<TextHit> hits;
+    std::size_t lineStart = 0;     // bytes
+    std::size_t lineStartCp = 0;   // code points
+    while (lineStart <= text.size()) {
+      std::size_t end = text.find('\n', lineStart);
+      if (end == std::string::npos) end = text.size();
+      const std::string_view line(text.data() + lineStart, end - lineStart);
+      for (const speller::Token& token : speller::Tokenizer::Split(line)) {
+        if (speller::IsKnown(speller.CheckToken(token).verdict)) continue;
+        const std::size_t start = lineStartCp + token.charOffset;
+        hits.emplace_back(token.text, start, start + CodePoints(token.text));
+      }
+      lineStartCp += CodePoints(line) + 1;
+      lineStart = end + 1;
+    }
+    return hits;
+  }
+
+  void Add(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Raise(Open().AddWord(word), "cannot add \"" + word + "\"");
+  }
+
+  void AddToSession(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Open().AcceptForSession(word);
+  }
+
+  void Save() {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Raise(Open().SavePersonalDictionary(), "cannot save the personal dictionary");
+  }
+
+ private:
+  Speller& Open() {
+    if (!speller_) throw std::runtime_error("the speller is closed");
+    return *speller_;
+  }
+
+  static void Raise(ResultCode rc, const std::string& what) {
+    if (rc == TRV_ERR_ARGUMENT) throw std::invalid_argument(what + ": " + speller::DescribeResult(rc));
+    if (rc != TRV_OK) throw std::runtime_error(what + ": " + speller::DescribeResult(rc));
+  }
+
+  std::unique_ptr<Speller> speller_;
+  bool compounds_;
+};
+
+}  // namespace
+}  // namespace stavkoll::python
+
+PYBIND11_MODULE(_stavkoll, m) {
+  using stavkoll::python::NativeSpeller;
+  m.doc() = "The native half of the stavkoll package; use stavkoll.Speller.";
+  m.def("default_dictionary", &stavkoll::speller::FindDefaultDictionary,
+        "The default Swedish dictionary's file as the command-line checker finds it, or ''.");
+  m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
+        "The places where the default dictionary is looked for, in order.");
+  py::class_<NativeSpeller>(m, "NativeSpeller")
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"))
+      .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
+      .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
+      .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
+      .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
+      .def("add_to_session", &NativeSpeller::AddToSession,
+           py::call_guard<py::gil_scoped_release>())
+      .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())
+      .def("close", &NativeSpeller::Close, py::call_guard<py::gil_scoped_release>())
+      .def_property_readonly("closed", &NativeSpeller::Closed)
+      .def_property_readonly("compounds", &NativeSpeller::Compounds);
+}

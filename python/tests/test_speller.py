@@ -1,0 +1,115 @@
+"""The Python binding against the default dictionary, as a user calls it."""
+
+import os
+import subprocess
+import threading
+
+import pytest
+
+import stavkoll
+
+
+@pytest.fixture
+def speller():
+    with stavkoll.Speller() as s:
+        yield s
+
+
+def test_checks_words_with_the_case_policy(speller):
+    for word in ["hus", "Hus", "HUS", "kommer", "Stockholm", "STOCKHOLM", "e-post"]:
+        assert speller.check(word), word
+    for word in ["komer", "hUS", "Łódź", ""]:
+        assert not speller.check(word), word
+
+
+def test_suggests_in_the_engines_order(speller):
+    assert speller.suggest("komer")[0] == "kommer"
+    assert speller.suggest("hus") == []
+    assert speller.suggest("Łódź") == []
+
+
+def test_check_text_gives_python_string_offsets(speller):
+    text = "Jag komer hem.\n\U0001F600 Åsa gick vakert i 1800-talet\n"
+    hits = list(speller.check_text(text))
+    assert [h.word for h in hits] == ["komer", "vakert"]
+    for hit in hits:
+        assert text[hit.start:hit.end] == hit.word
+
+
+def test_answers_as_the_command_line_checker(speller, tmp_path):
+    text = "Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n"
+    sample = tmp_path / "text.txt"
+    sample.write_text(text, encoding="utf-8")
+    cli = subprocess.run([os.environ["STAVKOLL_CLI"], "-l", str(sample)],
+                         capture_output=True, text=True, check=False)
+    assert [h.word for h in speller.check_text(text)] == cli.stdout.split()
+
+
+def test_personal_words_are_saved_and_session_words_are_not(tmp_path):
+    personal = tmp_path / "egen.dic"
+    with stavkoll.Speller(personal=personal) as s:
+        assert not s.check("blorfen")
+        s.add("blorfen")
+        s.add_to_session("snurfen")
+        assert s.check("blorfen") and s.check("snurfen")
+        s.save()
+    with stavkoll.Speller(personal=personal) as s:
+        assert s.check("blorfen")
+        assert not s.check("snurfen")
+
+
+@pytest.mark.parametrize("bad, error", [
+    (None, TypeError), (b"hus", TypeError), (42, TypeError), ("hu\0s", ValueError)])
+def test_bad_arguments_raise(speller, bad, error):
+    for method in (speller.check, speller.suggest, speller.add_to_session):
+        with pytest.raises(error):
+            method(bad)
+    with pytest.raises(error):
+        list(speller.check_text(bad))
+
+
+def test_long_and_odd_words_are_unknown_not_fatal(speller):
+    huge = "a" * (1 << 20)
+    assert not speller.check(huge)
+    assert isinstance(speller.suggest(huge), list)
+    assert [h.word for h in speller.check_text("hus " + huge)] == [huge]
+    with pytest.raises(ValueError):
+        speller.check("\udcff")  # a lone surrogate, which UTF-8 cannot carry
+
+
+def test_one_speller_a_process(speller, tmp_path):
+    with pytest.raises(RuntimeError):
+        stavkoll.Speller()
+    speller.close()
+    assert speller.closed
+    with pytest.raises(RuntimeError):
+        speller.check("hus")
+    with stavkoll.Speller() as again:
+        assert again.check("hus")
+
+
+def test_missing_or_damaged_dictionary(tmp_path):
+    with pytest.raises(FileNotFoundError):
+        stavkoll.Speller(dictionary=tmp_path / "none.dic")
+    damaged = tmp_path / "damaged.dic"
+    damaged.write_bytes(b"WP\0\0not a dictionary")
+    with pytest.raises(ValueError):
+        stavkoll.Speller(dictionary=damaged)
+    with stavkoll.Speller() as s:  # the failed ones left nothing open
+        assert s.check("hus")
+
+
+def test_threads_take_turns(speller):
+    words = ["hus", "komer", "Stockholm", "vakert"] * 50
+    expected = [speller.check(w) for w in words]
+    results = {}
+
+    def run(n):
+        results[n] = [speller.check(w) for w in words]
+
+    threads = [threading.Thread(target=run, args=(n,)) for n in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert all(r == expected for r in results.values())
