@@ -107,10 +107,14 @@ class NativeSpeller {
     return Open().Suggest(word);
   }
 
-  std::vector<TextHit> CheckText(const std::string& text) {
+  std::vector<TextHit> CheckText(const std::string& text) { return ScanText(text).first; }
+
+  // The unknown words of a text, and how many words it has.
+  std::pair<std::vector<TextHit>, std::size_t> ScanText(const std::string& text) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<TextHit> hits;
+    std::size_t words = 0;
     std::size_t lineStart = 0;     // bytes
     std::size_t lineStartCp = 0;   // code points
     while (lineStart <= text.size()) {
@@ -118,6 +122,7 @@ class NativeSpeller {
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
       for (const speller::Token& token : speller::Tokenizer::Split(line)) {
+        ++words;
         if (speller::IsKnown(speller.CheckToken(token).verdict)) continue;
         const std::size_t start = lineStartCp + token.charOffset;
         hits.emplace_back(token.text, start, start + CodePoints(token.text));
@@ -125,7 +130,7 @@ class NativeSpeller {
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }
-    return hits;
+    return {std::move(hits), words};
   }
 
   void Add(const std::string& word) {
@@ -174,6 +179,7 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
       .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
+      .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
       .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
       .def("add_to_session", &NativeSpeller::AddToSession,
            py::call_guard<py::gil_scoped_release>())
