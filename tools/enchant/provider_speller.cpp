@@ -55,11 +55,6 @@ void ProviderSpeller::Release() {
   if (--handedOut_ == 0) speller_.reset();
 }
 
-int ProviderSpeller::DictionariesHandedOut() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return handedOut_;
-}
-
 bool ProviderSpeller::IsCorrect(std::string_view text) const {
   if (!IsWordText(text)) return false;
   const std::lock_guard<std::mutex> lock(mutex_);

@@ -32,8 +32,6 @@ class ProviderSpeller {
   // dictionaries and forgets the session's words.
   void Release();
 
-  int DictionariesHandedOut() const;
-
   // Words come from the host as bytes with a length, unchecked: they may
   // hold a NUL, be invalid UTF-8, be very long or have characters that
   // Windows-1252 lacks. Such a word is never correct and has no
