@@ -1,7 +1,10 @@
 # Turns the UTF-8 rule strings (id TAB text per line, # comments) into
 #  - a C++ source with their Windows-1252 bytes (OUTPUT_CPP), and
 #  - a Windows resource script with a Swedish string table (OUTPUT_RC).
-# Run as: cmake -DINPUT=... -DOUTPUT_CPP=... -DOUTPUT_RC=... -P EmbedRuleStrings.cmake
+# Run as: cmake -DINPUT=... -DOUTPUT_CPP=... -DOUTPUT_RC=... -DICONV=<iconv> -P EmbedRuleStrings.cmake
+if(NOT ICONV)
+  set(ICONV iconv)
+endif()
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
 set(cpp "// Generated from rule_strings.txt; do not edit.\n#include \"resources/rule_strings.h\"\n\nnamespace stavkoll::resources {\nnamespace {\nstruct Entry { unsigned id; const char* text; };\nconst Entry kEntries[] = {\n")
 set(rc "// Generated from rule_strings.txt; do not edit.\n#pragma code_page(65001)\nLANGUAGE 0x1D, 0x01\nSTRINGTABLE\nBEGIN\n")
@@ -21,7 +24,7 @@ foreach(line IN LISTS lines)
   endif()
   string(APPEND rc "  ${id}, \"${text}\"\n")
   file(WRITE "${tmp}" "${text}")
-  execute_process(COMMAND iconv -f UTF-8 -t WINDOWS-1252 "${tmp}"
+  execute_process(COMMAND "${ICONV}" -f UTF-8 -t WINDOWS-1252 "${tmp}"
                   OUTPUT_FILE "${tmp}.1252" RESULT_VARIABLE rv)
   if(NOT rv EQUAL 0)
     message(FATAL_ERROR "rule string ${id} is not representable in Windows-1252")

@@ -1,7 +1,14 @@
 # Warnings, sanitizers and the helpers shared by every target.
 
-set(STAVKOLL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion
-    -Wno-sign-conversion)
+# Warnings stop our own test command (scripts/test-all.sh turns this on), not
+# a user's build: another compiler's false positive, such as GCC 12's
+# -Wrestrict at -O3, must not stop anyone from installing.
+option(STAVKOLL_WERROR "Treat compiler warnings as errors" OFF)
+
+set(STAVKOLL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+if(STAVKOLL_WERROR)
+  list(APPEND STAVKOLL_WARNINGS -Werror)
+endif()
 
 if(STAVKOLL_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -24,7 +31,7 @@ if(WIN32)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# stavkoll_warnings(target): the project's warnings, as errors.
+# stavkoll_warnings(target): the project's warnings (errors with STAVKOLL_WERROR).
 function(stavkoll_warnings target)
   target_compile_options(${target} PRIVATE ${STAVKOLL_WARNINGS})
 endfunction()

@@ -113,7 +113,7 @@ class FuzzDictionary {
     }
     // Beyond the dictionary's own letters, every letter and accent of the
     // rules, so that the host's words can be reached from any side.
-    stavkoll::Library().suggestionEngine->Initialize(
+    stavkoll::Library().engine.Initialize(
         "abcdefghijklmnopqrstuvwxyz\xE5\xE4\xF6\xE1\xE0\xE2\xE6\xE7\xE9\xE8\xEA\xEB\xEE"
         "\xED\xF2\xF3\xF4\xF5\xF8\xFB\xFC\xFA\xFF\xF1-' ");
   }

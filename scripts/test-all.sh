@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds stavkoll and runs every test, in this order:
 #   1. the native suite (gcc), which also compiles the default dictionary;
-#   2. the same suite with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the 32-bit Windows build (mingw-w64) with its suite run under wine;
-#   4. a short fuzz run (clang, libFuzzer) of every fuzz target from its
+#   2. the README's Install recipe: a Release build installed into a
+#      temporary prefix, and examples/host.c built and run against it;
+#   3. the same suite with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. the 32-bit Windows build (mingw-w64) with its suite run under wine;
+#   5. a short fuzz run (clang, libFuzzer) of every fuzz target from its
 #      seed corpus, which must find nothing.
 # Every stage runs even when an earlier one failed. The last line adds up all
 # ctest results and fuzz runs: "N passed, N failed". Exits nonzero on any
@@ -11,7 +13,7 @@
 #
 # Environment: STAVKOLL_BUILD_ROOT (default build/), STAVKOLL_JOBS (default:
 # the number of cores, at most 8), STAVKOLL_FUZZ_SECONDS (default 15 per
-# target), STAVKOLL_STAGES (default "native sanitize mingw fuzz").
+# target), STAVKOLL_STAGES (default "native install sanitize mingw fuzz").
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
@@ -20,7 +22,7 @@ build_root=${STAVKOLL_BUILD_ROOT:-build}
 jobs=${STAVKOLL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
 fuzz_seconds=${STAVKOLL_FUZZ_SECONDS:-15}
-stages=${STAVKOLL_STAGES:-native sanitize mingw fuzz}
+stages=${STAVKOLL_STAGES:-native install sanitize mingw fuzz}
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
@@ -60,7 +62,7 @@ configure_and_build() {
   local stage=$1 dir=$2
   shift 2
   echo "== $stage: configure $dir"
-  if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1; then
+  if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAVKOLL_WERROR=ON "$@" >"$dir.configure.log" 2>&1; then
     cat "$dir.configure.log"
     echo "== $stage: configuration FAILED"
     return 1
@@ -96,6 +98,29 @@ run_ctest() {
 stage_native() {
   local dir="$build_root/native"
   if configure_and_build native "$dir"; then run_ctest native "$dir"; else note native 0 1; fi
+}
+
+# The Install section of the README as written (a Release build, default
+# options: no warnings as errors), into a temporary prefix; then the host
+# example against the installed tree. It counts as one test. The native
+# build's dictionary is reused when there is one, as the slowest step.
+stage_install() {
+  local dir="$build_root/release" prefix ok=0
+  local args=()
+  if [ -f "$dictionary" ]; then args=("-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary"); fi
+  prefix=$(mktemp -d)
+  echo "== install: configure $dir (Release), install into $prefix"
+  if cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+       "${args[@]}" >"$dir.configure.log" 2>&1; then
+    if cmake --build "$dir" -j "$jobs" && cmake --install "$dir" >"$dir.install.log" 2>&1 &&
+       sh tests/install/check_install.sh "$prefix"; then
+      ok=1
+    fi
+  else
+    cat "$dir.configure.log"
+  fi
+  rm -rf "$prefix"
+  if [ "$ok" -eq 1 ]; then note install 1 0; else echo "== install: FAILED"; note install 0 1; fi
 }
 
 stage_sanitize() {

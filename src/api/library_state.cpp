@@ -55,7 +55,7 @@ LibraryState& Library() { return library; }
 
 void RefreshAlphabet() {
   LibraryState& lib = Library();
-  if (lib.suggestionEngine == nullptr) lib.suggestionEngine = &lib.engine;
+  lib.dictionaryOpenedOnce = true;
   // A fixed set, so that no allocation can fail under the registry.
   bool seen[256] = {};
   char set[256] = {};
@@ -74,7 +74,7 @@ void RefreshAlphabet() {
       set[setLength++] = static_cast<char>(c);
     }
   }
-  lib.suggestionEngine->Initialize(set);
+  lib.engine.Initialize(set);
 }
 
 }  // namespace stavkoll

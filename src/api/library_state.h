@@ -18,8 +18,9 @@ struct LibraryState {
   userdict::UserWordList userWords;
   userdict::UserDictionaryState userDictionary;
   dictionary::DictionaryRegistry registry;
-  // Null until a dictionary has been opened or closed for the first time.
-  suggest::SuggestionEngine* suggestionEngine = nullptr;
+  // Set by the first open or close of a dictionary, which initializes the
+  // engine's rules; until then a request for suggestions fails.
+  bool dictionaryOpenedOnce = false;
 };
 
 LibraryState& Library();

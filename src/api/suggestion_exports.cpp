@@ -57,9 +57,12 @@ suggest::SuggestionEngine* CheckArguments(const char* word, const std::uint32_t*
   if (list == nullptr) return nullptr;
   *list = nullptr;
   if (word == nullptr || status == nullptr) return nullptr;
-  suggest::SuggestionEngine* engine = Library().suggestionEngine;
-  if (engine == nullptr) *result = TRV_ERR_FAILED;
-  return engine;
+  LibraryState& lib = Library();
+  if (!lib.dictionaryOpenedOnce) {
+    *result = TRV_ERR_FAILED;
+    return nullptr;
+  }
+  return &lib.engine;
 }
 
 }  // namespace

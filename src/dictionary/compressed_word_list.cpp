@@ -5,8 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "dictionary/file_format.h"
+#include "dictionary/block_layout.h"
 #include "dictionary/entry_comparison.h"
+#include "dictionary/file_format.h"
 #include "dictionary/pair_table.h"
 #include "dictionary/stream_entry_reader.h"
 
@@ -104,26 +105,19 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
     if (entry->pairTable == nullptr) return false;
     unsigned char* table = entry->pairTable.get();
 
-    const std::uint32_t described = pairs::ReadPairTable(data + read, length - read, table);
-    if (described == 0) return false;
-    read += described;
-    if (length - read < 4) return false;
-    std::uint32_t n = format::ReadLE32(data + read);
-    if (swapped) n = format::SwapLong(n);
-    read += 4;
-    if (!pairs::CompleteNulPositions(table)) return false;
+    format::BlockLayout layout;
+    if (format::ReadBlockLayout(data, length, read, swapped, wordCoded_ != 0, table, &layout) !=
+        format::BlockFault::kNone) {
+      return false;
+    }
+    const std::uint32_t n = layout.codeCount;
+    read = layout.codesAt;
 
     const char* text = firstWord;
-    std::size_t textLength = 0;
+    std::size_t textLength = layout.firstWordLength;
     if (wordCoded_ != 0) {
-      const void* nul = std::memchr(data + read, 0, length - read);
-      if (nul == nullptr) return false;
-      text = reinterpret_cast<const char*>(data + read);
-      textLength = static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - (data + read));
-      read += static_cast<std::uint32_t>(textLength) + 1;
-    }
-    if (n > length - read) return false;
-    if (wordCoded_ == 0) {
+      text = reinterpret_cast<const char*>(data + layout.firstWordAt);
+    } else {
       DecodeFirstWord(data + read, n, table, firstWord);
       textLength = std::strlen(firstWord);
     }

@@ -11,9 +11,7 @@
 // (lookup_cache.h). For the default Swedish dictionary (268 blocks) that
 // is about 0.9 MB beside the 1.4 MB of codes, tables and first words.
 //
-// Word data, block after block to its end: pair description, 32-bit code
-// length n (big-endian in a "WB" file), for word-coded blocks the first entry
-// as text with its NUL, then n code bytes.
+// The layout of the word data is dictionary/block_layout.h's.
 #pragma once
 
 #include <cstdint>

@@ -10,35 +10,8 @@
 #include "dictionary/plain_word_list.h"
 
 namespace stavkoll::dictionary {
-namespace {
 
-std::uint32_t Field(const unsigned char* header, std::uint32_t offset) {
-  return format::ReadLE32(header + offset);
-}
-
-}  // namespace
-
-void SwapHeader(unsigned char* header) {
-  for (std::uint32_t offset : format::kWordFields) {
-    format::WriteLE32(header + offset, format::SwapLong(Field(header, offset)));
-  }
-}
-
-bool CheckHeader(unsigned char* header, bool* swapped) {
-  // The magic is compared as a NUL-terminated string: byte 3 does not matter.
-  const char* magic = reinterpret_cast<const char*>(header + format::kMagic);
-  if (magic[0] == 'W' && magic[1] == 'B' && magic[2] == '\0') {
-    *swapped = true;
-    SwapHeader(header);
-  } else if (magic[0] == 'W' && magic[1] == 'P' && magic[2] == '\0') {
-    *swapped = false;
-  } else {
-    return false;
-  }
-  if (Field(header, format::kWordDataLength) == 0) return false;
-  if (Field(header, format::kWordDataOffset) < format::kHeaderLength) return false;
-  return Field(header, format::kHeaderLengthField) == format::kHeaderLength;
-}
+using format::Field;
 
 ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   DictionaryFile file;
@@ -47,7 +20,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   unsigned char header[format::kHeaderLength];
   if (file.Read(header, sizeof header) != sizeof header) return TRV_ERR_FAILED;
   bool swapped = false;
-  if (!CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
+  if (!format::CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
 
   rec.macRoman = swapped ? 1 : 0;
   // At most 64 bytes: a full label has no NUL inside the field.

@@ -13,10 +13,4 @@ namespace stavkoll::dictionary {
 // word list.
 ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)());
 
-// Accepts a "WP" or "WB" header whose lengths and offsets make sense; a "WB"
-// header is swapped to host order in place and *swapped set.
-bool CheckHeader(unsigned char* header, bool* swapped);
-// Reverses the bytes of the eight 32-bit header fields.
-void SwapHeader(unsigned char* header);
-
 }  // namespace stavkoll::dictionary

@@ -34,9 +34,6 @@ inline unsigned char First(const unsigned char* table, unsigned char code) {
 inline unsigned char Second(const unsigned char* table, unsigned char code) {
   return table[2 * code + 1];
 }
-inline bool HasNul(const unsigned char* table, unsigned char code) {
-  return table[kNulPositions + code] != kNoNul;
-}
 inline unsigned char NulPosition(const unsigned char* table, unsigned char code) {
   return table[kNulPositions + code];
 }

@@ -140,20 +140,20 @@ void RuleSuggestionEngine::TryCandidate() {
   CheckCandidate(Spelling::LowerCase);
 }
 
-int RuleSuggestionEngine::CheckCandidate(Spelling spelling) {
+void RuleSuggestionEngine::CheckCandidate(Spelling spelling) {
   int caseForm = 0;
   if (spelling == Spelling::AsWritten) {
-    if (store_.ContainsSuggestion(casedCandidate_)) return 0;
+    if (store_.ContainsSuggestion(casedCandidate_)) return;
     // Flag 2 alone is not enough: the form itself must be known.
-    if ((LookUpWord(casedCandidate_, Spelling::AsWritten) & kFoundAsWritten) == 0) return 0;
+    if ((LookUpWord(casedCandidate_, Spelling::AsWritten) & kFoundAsWritten) == 0) return;
   } else {
-    if (store_.ContainsSuggestion(candidate_)) return 0;
+    if (store_.ContainsSuggestion(candidate_)) return;
     const std::uint32_t found = LookUpWord(candidate_, Spelling::LowerCase);
-    if (found == 0) return 0;
+    if (found == 0) return;
     std::memcpy(casedCandidate_, candidate_, std::strlen(candidate_) + 1);
     caseForm = MatchWordCase(found);
   }
-  return AddCaseForms(caseForm);
+  AddCaseForms(caseForm);
 }
 
 int RuleSuggestionEngine::MatchWordCase(std::uint32_t found) {
@@ -180,19 +180,17 @@ int RuleSuggestionEngine::MatchWordCase(std::uint32_t found) {
   return 0;
 }
 
-int RuleSuggestionEngine::AddCaseForms(int caseForm) {
-  int count = 0;
-  if (AddIfNew(casedCandidate_)) ++count;
-  if ((caseForm & kAddLowerCase) != 0 && AddIfNew(candidate_)) ++count;
+void RuleSuggestionEngine::AddCaseForms(int caseForm) {
+  AddIfNew(casedCandidate_);
+  if ((caseForm & kAddLowerCase) != 0) AddIfNew(candidate_);
   if ((caseForm & kAddCapitalFirst) != 0) {
     // The generators build their next candidates from what they left in
     // candidate_, so the capital goes back out once the form is stored.
     const char own = candidate_[0];
     candidate_[0] = casedCandidate_[0];
-    if (AddIfNew(candidate_)) ++count;
+    AddIfNew(candidate_);
     candidate_[0] = own;
   }
-  return count;
 }
 
 bool RuleSuggestionEngine::AddIfNew(const char* text) {

@@ -49,8 +49,6 @@ class RuleSuggestionEngine final : public SuggestionEngine, private CandidateTes
   std::int32_t GetSuggestionCount() override { return store_.SuggestionCount(); }
   std::int32_t GetSuggestion(char* buffer, std::int32_t index) override;
 
-  const SpellingRules& Rules() const { return rules_; }
-
  private:
   // The generators, each followed by CommitBatch.
   void RunGenerators();
@@ -66,15 +64,15 @@ class RuleSuggestionEngine final : public SuggestionEngine, private CandidateTes
   // every capitalisation of its first word starts.
   void TryCandidate() override;
   // AsWritten: casedCandidate_ must be known exactly so. LowerCase: candidate_
-  // must be known; it is then given the case of the typed word. Returns the
-  // number of strings added to the batch. candidate_ is as it was afterwards.
-  int CheckCandidate(Spelling spelling);
+  // must be known; it is then given the case of the typed word. candidate_
+  // is as it was afterwards.
+  void CheckCandidate(Spelling spelling);
   // Puts the typed word's capitals into casedCandidate_ (a copy of the
   // lower-case candidate_). Bit 1 of the result asks for the lower-case form
   // as well, bit 2 for the form with a capital first letter only.
   int MatchWordCase(std::uint32_t found);
   // Adds casedCandidate_ and the forms of caseForm that are not held yet.
-  int AddCaseForms(int caseForm);
+  void AddCaseForms(int caseForm);
   // Adds text unless it is held; false when it is held or memory ran out.
   bool AddIfNew(const char* text);
 

@@ -134,7 +134,6 @@ void SpellingRules::Initialize(const char* alphabet) noexcept {
     char buffer[kRuleStringBufferSize];
     const char* text = LoadRuleString(resources::kLetters, buffer);
     letters = RestrictToAlphabet(text, std::strlen(text), charClass);
-    letterCount = static_cast<std::int32_t>(letters.size());
 
     accentGroups.clear();
     ForEachEntry(LoadRuleString(resources::kAccentGroups, buffer),
@@ -160,7 +159,6 @@ void SpellingRules::Initialize(const char* alphabet) noexcept {
 void SpellingRules::Clear() noexcept {
   charClass.fill(kNotInAlphabet);
   letters.clear();
-  letterCount = 0;
   accentGroups.clear();
   vowels.clear();
   sjSounds.clear();

@@ -78,7 +78,6 @@ struct SpellingRules {
   std::array<std::uint8_t, 256> charClass{};
   // The letters tried by insertion and substitution, in this order.
   std::string letters;
-  std::int32_t letterCount = 0;
   // One string per entry of resource 2000, also when it ends up empty.
   std::vector<std::string> accentGroups;
   std::string vowels;

@@ -29,40 +29,17 @@ bool WriteAll(dictionary::DictionaryFile& file, const void* bytes, std::uint32_t
 
 }  // namespace
 
-Alphabet CollectAlphabet(const unsigned char* block, std::uint32_t length) {
-  bool seen[256] = {};
-  for (std::uint32_t i = 0; i < length; ++i) seen[block[i]] = true;
-  Alphabet alphabet{};
-  for (unsigned value = 1; value < 256; ++value) {
-    if (seen[value]) alphabet.bytes[alphabet.length++] = static_cast<unsigned char>(value);
-  }
-  return alphabet;
-}
-
-void InitDictionaryHeader(unsigned char* header, std::uint32_t alphabetLength) {
-  std::memset(header, 0, format::kHeaderLength);
-  std::memcpy(header + format::kMagic, "WP", 3);
-  format::WriteLE32(header + format::kHeaderLengthField, format::kHeaderLength);
-  header[format::kVersionByte] = 2;
-  format::WriteLE32(header + format::kWordDataOffset, format::kHeaderLength + alphabetLength);
-  format::WriteLE32(header + format::kAlphabetOffset, format::kHeaderLength);
-  format::WriteLE32(header + format::kAlphabetLength, alphabetLength);
-}
-
 bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
                          dictionary::DictionaryFile& file, const char* label,
                          std::uint32_t alphabetLength, const unsigned char* alphabet) {
+  format::HeaderValues values;
+  values.caseSensitive = 1;
+  values.label = label;
+  values.labelLength = format::kLabelLength;
+  values.alphabetLength = alphabetLength;
+  values.wordDataLength = length;
   unsigned char header[format::kHeaderLength];
-  InitDictionaryHeader(header, alphabetLength);
-  format::WriteLE32(header + format::kWordDataLength, length);
-  if (label != nullptr) {
-    // A label of 64 bytes fills the field; byte 90 still ends it.
-    for (std::uint32_t i = 0; i < format::kLabelLength && label[i] != '\0'; ++i) {
-      header[format::kLabel + i] = static_cast<unsigned char>(label[i]);
-    }
-  }
-  header[format::kLabelEnd] = 0;
-  format::WriteLE32(header + format::kCaseSensitive, 1);
+  format::WriteHeader(values, header);
   if (!WriteAll(file, header, sizeof header)) return false;
   if (alphabetLength > 0 && !WriteAll(file, alphabet, alphabetLength)) return false;
   return WriteAll(file, data, length);
@@ -76,7 +53,7 @@ ResultCode ReplaceDictionaryFile(const char* path, const unsigned char* data,
   std::memcpy(temp, path, pathLength);
   std::memcpy(temp + pathLength, kTempSuffix, sizeof kTempSuffix);
 
-  const Alphabet alphabet = CollectAlphabet(data, length);
+  const format::Alphabet alphabet = format::CollectAlphabet(data, length);
   dictionary::DictionaryFile file;
   if (!file.Create(temp)) return FileFailure();
   ResultCode r = TRV_OK;

@@ -11,18 +11,6 @@
 
 namespace stavkoll::userdict {
 
-// Every distinct byte value 1 to 255 of a block, once each, ascending: "bar"
-// and "drab" give "abdr". length 0 or no byte above 0 gives the empty alphabet.
-struct Alphabet {
-  unsigned char bytes[255];
-  std::uint32_t length;
-};
-Alphabet CollectAlphabet(const unsigned char* block, std::uint32_t length);
-
-// Fills the 126 bytes of header for a new plain file whose alphabet of
-// alphabetLength bytes follows the header directly; everything else is 0.
-void InitDictionaryHeader(unsigned char* header, std::uint32_t alphabetLength);
-
 // Writes header, alphabet (none when alphabetLength is 0) and the length bytes
 // of data into file at its current position. label may be null; at most 64 of
 // its bytes are written. False when a write fails or is short; the file then
@@ -32,7 +20,7 @@ bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
                          std::uint32_t alphabetLength, const unsigned char* alphabet);
 
 // Writes a dictionary file with the given word data (and the alphabet that
-// CollectAlphabet finds in it) at path without ever leaving path half
+// format::CollectAlphabet finds in it) at path without ever leaving path half
 // written: the bytes go into a file beside it, which takes path's place only
 // once it is complete and flushed. 0; 10 when the platform denies access, 7
 // for any other failure (also a path too long for the temporary name); on a

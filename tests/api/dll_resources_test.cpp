@@ -26,13 +26,25 @@ TEST(DllResources, HoldsASwedishStringTable) {
   EXPECT_NE(block, nullptr);
 }
 
+// The strings' bytes are tests/platform/string_table_test.cpp's; here only
+// that each is there and comes out as Windows-1252: no '?' for a character
+// the conversion lost, and no UTF-8 pair (a lead byte 0xC2 to 0xDF and a
+// continuation byte), which "å" would be if the table were read as bytes.
 TEST(DllResources, LoadStringGivesWindows1252) {
   ASSERT_NE(Library(), nullptr);
-  char buffer[128] = {};
-  EXPECT_EQ(::LoadStringA(Library(), 2011, buffer, sizeof buffer), 29);
-  EXPECT_EQ(std::string(buffer), "abcdefghijklmnopqrstuvwxyz\xE5\xE4\xF6");
-  EXPECT_EQ(::LoadStringA(Library(), 2000, buffer, sizeof buffer), 43);
-  EXPECT_EQ(std::string(buffer, 6), "a\xE1\xE0\xE2\xE6;");
+  for (unsigned id = 2000; id <= 2011; ++id) {
+    char buffer[1024] = {};
+    const int n = ::LoadStringA(Library(), id, buffer, sizeof buffer);
+    EXPECT_GT(n, 0) << "string " << id;
+    const std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(text.find('?'), std::string::npos) << "string " << id;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      EXPECT_FALSE(lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF)
+          << "string " << id << " at byte " << i;
+    }
+  }
 }
 
 TEST(DllResources, ExportsHaveUndecoratedNames) {

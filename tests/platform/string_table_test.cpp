@@ -2,6 +2,10 @@
 // real string table (stored as UTF-16 and converted by LoadStringA to the
 // ANSI code page), elsewhere from the compiled-in bytes. Both must give the
 // same Windows-1252 bytes.
+//
+// This is the one test that holds the shipped strings (src/resources/
+// rule_strings.txt) byte for byte: an edit there is made here too, and
+// nowhere else. Other tests load the strings or parse literal ones.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,15 +55,17 @@ TEST(StringTable, LoadsEveryRuleStringAsWindows1252) {
 }
 
 TEST(StringTable, CutsToTheBufferAndTerminates) {
-  // "aeiouyåäö" into 5 bytes: four characters and the NUL.
+  // The vowels (2008, "aeiouyåäö") into 5 bytes: four characters and the NUL.
+  const std::string vowels = kRuleStrings[8].bytes;
+  ASSERT_EQ(kRuleStrings[8].id, 2008u);
   std::array<char, 8> buffer{};
   buffer.fill('#');
   EXPECT_EQ(LoadStringA(LibraryModule(), 2008, buffer.data(), 5), 4);
-  EXPECT_EQ(std::string(buffer.data()), "aeio");
+  EXPECT_EQ(std::string(buffer.data()), vowels.substr(0, 4));
   EXPECT_EQ(buffer[5], '#');
   // Cut inside the non-ASCII letters: one byte each.
   EXPECT_EQ(LoadStringA(LibraryModule(), 2008, buffer.data(), 8), 7);
-  EXPECT_EQ(std::string(buffer.data()), "aeiouy\xE5");
+  EXPECT_EQ(std::string(buffer.data()), vowels.substr(0, 7));
 }
 
 TEST(StringTable, UnknownIdsGiveNothing) {

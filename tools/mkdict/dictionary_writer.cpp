@@ -11,28 +11,10 @@ namespace {
 
 namespace format = dictionary::format;
 
-void Put32(std::string& s, std::size_t at, std::uint32_t v, bool bigEndian) {
+void Append32(std::string& s, std::uint32_t v, bool bigEndian) {
   unsigned char bytes[4];
   format::WriteLE32(bytes, bigEndian ? format::SwapLong(v) : v);
-  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(bytes[i]);
-}
-
-void Append32(std::string& s, std::uint32_t v, bool bigEndian) {
-  s.append(4, '\0');
-  Put32(s, s.size() - 4, v, bigEndian);
-}
-
-// Every distinct non-zero byte of the words, ascending.
-std::string Alphabet(const std::vector<std::string>& words) {
-  bool used[256] = {};
-  for (const std::string& w : words) {
-    for (char c : w) used[static_cast<unsigned char>(c)] = true;
-  }
-  std::string alphabet;
-  for (unsigned b = 1; b < 256; ++b) {
-    if (used[b]) alphabet.push_back(static_cast<char>(b));
-  }
-  return alphabet;
+  s.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 std::uint32_t Checked32(std::size_t n) {
@@ -90,25 +72,29 @@ std::string BuildDictionary(const std::vector<std::string>& words, const Diction
                               options.coding, bigEndian);
   }
 
-  const std::string alphabet = Alphabet(words);
-  std::string file(format::kHeaderLength, '\0');
-  file[0] = 'W';
-  file[1] = bigEndian ? 'B' : 'P';
-  file[format::kVersionByte] = 2;
-  file[format::kCompressed] = options.compressed ? 1 : 0;
-  file[format::kWordCoded] = wordCoded ? 1 : 0;
-  file[format::kWithEndings] = options.withEndings ? 1 : 0;
-  Put32(file, format::kHeaderLengthField, format::kHeaderLength, bigEndian);
-  Put32(file, format::kWordDataOffset, Checked32(format::kHeaderLength + alphabet.size()), bigEndian);
-  Put32(file, format::kWordDataLength, Checked32(data.size()), bigEndian);
-  const std::size_t label = std::min<std::size_t>(options.label.size(), format::kLabelLength);
-  std::copy_n(options.label.begin(), label, file.begin() + format::kLabel);
-  Put32(file, format::kCaseSensitive, options.caseSensitive ? 1 : 0, bigEndian);
-  Put32(file, format::kAlphabetOffset, format::kHeaderLength, bigEndian);
-  Put32(file, format::kAlphabetLength, Checked32(alphabet.size()), bigEndian);
-  file += alphabet;
+  format::AlphabetCollector collector;
+  for (const std::string& w : words) {
+    collector.Add(reinterpret_cast<const unsigned char*>(w.data()), w.size());
+  }
+  const format::Alphabet alphabet = collector.Collected();
+
+  format::HeaderValues values;
+  values.bigEndian = bigEndian;
+  values.compressed = options.compressed;
+  values.wordCoded = wordCoded;
+  values.withEndings = options.withEndings;
+  values.caseSensitive = options.caseSensitive ? 1 : 0;
+  values.label = options.label.data();
+  values.labelLength = options.label.size();
+  values.alphabetLength = alphabet.length;
+  values.wordDataLength = Checked32(data.size());
+  Checked32(format::kHeaderLength + alphabet.length + data.size());
+  unsigned char header[format::kHeaderLength];
+  format::WriteHeader(values, header);
+
+  std::string file(reinterpret_cast<const char*>(header), sizeof header);
+  file.append(reinterpret_cast<const char*>(alphabet.bytes), alphabet.length);
   file += data;
   return file;
 }
-
 }  // namespace stavkoll::mkdict

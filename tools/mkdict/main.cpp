@@ -1,5 +1,5 @@
-// stavkoll-mkdict: compiles a word list into a dictionary file, or dumps the
-// words of a dictionary file as UTF-8.
+// stavkoll-mkdict: compiles a word list into a dictionary file, dumps the
+// words of a dictionary file as UTF-8, or checks a dictionary file.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "charset.h"
+#include "dictionary_check.h"
 #include "dictionary_dump.h"
 #include "dictionary_writer.h"
 #include "terminal.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stavkoll-mkdict [options] WORDLIST DICTIONARY\n"
     "       stavkoll-mkdict --dump DICTIONARY\n"
+    "       stavkoll-mkdict --check DICTIONARY\n"
     "\n"
     "Compiles WORDLIST (one word per line, '-' for standard input) into the\n"
     "dictionary file DICTIONARY.\n"
@@ -42,12 +44,16 @@ constexpr const char* kUsage =
     "  --block-size BYTES      text per compressed block (16384)\n"
     "  --quiet                 only the summary of skipped lines\n"
     "  --dump DICTIONARY       write every word of DICTIONARY, endings\n"
-    "                          expanded, as UTF-8 to standard output\n";
+    "                          expanded, as UTF-8 to standard output\n"
+    "  --check DICTIONARY      check that every block of DICTIONARY decodes and\n"
+    "                          that its entries ascend; exit status 1 names the\n"
+    "                          first bad block\n";
 
 struct Options {
   std::string input;
   std::string output;
   std::string dump;
+  std::string check;
   mk::InputEncoding encoding = mk::InputEncoding::Utf8;
   mk::DictionaryOptions dictionary;
   std::optional<bool> endings;
@@ -106,6 +112,8 @@ std::string Parse(int argc, char** argv, Options& o) {
       o.dictionary.blockSize = n;
     } else if (a == "--dump" && value(v)) {
       o.dump = v;
+    } else if (a == "--check" && value(v)) {
+      o.check = v;
     } else if (a == "--help" || a == "-h") {
       return "help";
     } else if (a.size() > 1 && a[0] == '-') {
@@ -114,7 +122,9 @@ std::string Parse(int argc, char** argv, Options& o) {
       positional.push_back(a);
     }
   }
+  if (!o.dump.empty() && !o.check.empty()) return "--dump and --check go alone";
   if (!o.dump.empty()) return positional.empty() ? "" : "--dump takes no other files";
+  if (!o.check.empty()) return positional.empty() ? "" : "--check takes no other files";
   if (positional.size() != 2) return "need a word list and a dictionary file";
   o.input = positional[0];
   o.output = positional[1];
@@ -140,6 +150,25 @@ int Dump(const std::string& path) {
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (unmapped > 0) std::cerr << "stavkoll-mkdict: " << unmapped << " characters without counterpart\n";
   return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// 0 when every block is sound, 1 at the first fault, 2 when the file
+// cannot be read.
+int Check(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail("cannot open " + path);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return Fail("cannot read " + path);
+  const mk::CheckResult result = mk::CheckDictionary(bytes);
+  if (!result.ok) {
+    std::cerr << "stavkoll-mkdict: " << path << ": " << result.where << ": " << result.fault
+              << '\n';
+    return 1;
+  }
+  std::cout << path << ": ";
+  if (result.blocks > 0) std::cout << result.blocks << " blocks, ";
+  std::cout << result.entries << " entries: every block decodes and its entries ascend\n";
+  return 0;
 }
 
 int Compile(Options& o) {
@@ -198,5 +227,6 @@ int main(int argc, char** argv) {
     std::cerr << "stavkoll-mkdict: " << error << "\n\n" << kUsage;
     return 2;
   }
+  if (!options.check.empty()) return Check(options.check);
   return options.dump.empty() ? Compile(options) : Dump(options.dump);
 }

@@ -30,6 +30,16 @@ done
 [ "$(od -An -tu1 -j10 -N3 "$tmp/w.dic" | tr -s ' ')" = " 1 1 0" ] || fail "header bytes 10 to 12"
 [ "$(dd if="$tmp/w.dic" bs=1 skip=26 count=3 2>/dev/null)" = Ord ] || fail "label"
 
+# --check: 0 for a sound file, 1 naming the bad block, 2 when it cannot open.
+"$mkdict" --check "$tmp/w.dic" > "$tmp/check" || fail "--check of a sound file"
+grep -q 'every block decodes' "$tmp/check" || fail "--check summary"
+head -c 140 "$tmp/w.dic" > "$tmp/cut.dic"
+status=0; "$mkdict" --check "$tmp/cut.dic" 2> "$tmp/err" || status=$?
+[ "$status" -eq 1 ] || fail "--check of a cut file: exit $status"
+grep -q 'cut.dic: block 1, at byte 0 of the word data: ' "$tmp/err" || fail "--check names the block"
+status=0; "$mkdict" --check "$tmp/missing.dic" 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--check of a missing file: exit $status"
+
 # Windows-1252 input, and the errors of the command line.
 printf 'k\366k\r\n' > "$tmp/cp.txt"
 "$mkdict" --quiet --input-encoding windows-1252 "$tmp/cp.txt" "$tmp/cp.dic" 2>/dev/null

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The README's Install section as a user follows it, against an installed
+# tree: examples/host.c built with pkg-config and with find_package(stavkoll),
+# each run against the installed default dictionary.
+# usage: check_install.sh PREFIX
+set -eu
+prefix=$1
+src=$(cd "$(dirname "$0")/../.." && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# "hus" is known, "komer" is not and has "kommer" among its suggestions; the
+# host's exit status is 1 for an unknown word.
+check_run() {
+  what=$1
+  shift
+  status=0
+  "$@" hus komer > "$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || { cat "$tmp/out" >&2; fail "$what: exit status $status, not 1"; }
+  grep -qx 'hus: known' "$tmp/out" || fail "$what: hus is not known"
+  grep -qx 'komer: unknown' "$tmp/out" || fail "$what: komer is not unknown"
+  grep -qx '  kommer' "$tmp/out" || fail "$what: no suggestion kommer"
+}
+
+# pkg-config: the .pc file under the prefix's library folder, whatever its
+# name there (lib, lib64, lib/<triplet>).
+pc=$(find "$prefix" -name stavkoll.pc | head -n 1)
+[ -n "$pc" ] || fail "no stavkoll.pc under $prefix"
+PKG_CONFIG_PATH=$(dirname "$pc")
+export PKG_CONFIG_PATH
+dictionary=$(pkg-config --variable=dictionary stavkoll)
+[ -f "$dictionary" ] || fail "pkg-config names the dictionary $dictionary, which is not there"
+# shellcheck disable=SC2046
+cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-pc" ||
+  fail "host.c does not build with pkg-config"
+# The prefix is no system library folder, so the loader is told where it is.
+check_run pkg-config env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll)" \
+  "$tmp/host-pc" "$dictionary"
+
+# CMake, with the lines the README gives.
+mkdir "$tmp/cmake"
+cp "$src/examples/host.c" "$tmp/cmake/"
+cat > "$tmp/cmake/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(host C)
+find_package(stavkoll REQUIRED)
+add_executable(host host.c)
+target_link_libraries(host PRIVATE stavkoll::stavkoll)
+file(WRITE ${CMAKE_BINARY_DIR}/dictionary.txt "${STAVKOLL_DEFAULT_DICTIONARY}")
+CMAKE
+cmake -S "$tmp/cmake" -B "$tmp/cmake/build" -DCMAKE_PREFIX_PATH="$prefix" > "$tmp/cmake.log" 2>&1 ||
+  { cat "$tmp/cmake.log" >&2; fail "find_package(stavkoll) fails"; }
+cmake --build "$tmp/cmake/build" > "$tmp/build.log" 2>&1 ||
+  { cat "$tmp/build.log" >&2; fail "host.c does not build with find_package(stavkoll)"; }
+cmake_dictionary=$(cat "$tmp/cmake/build/dictionary.txt")
+[ "$cmake_dictionary" -ef "$dictionary" ] ||
+  fail "STAVKOLL_DEFAULT_DICTIONARY is '$cmake_dictionary', not $dictionary"
+# CMake links the imported library with its folder as the build tree's rpath.
+check_run find_package "$tmp/cmake/build/host" "$cmake_dictionary"
+echo "install: host.c built with pkg-config and find_package(stavkoll), both run: ok"
