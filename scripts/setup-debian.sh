@@ -3,9 +3,11 @@
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
 # dictionary is compiled from, the peers the benchmarks compare against,
-# Emacs for the editor end-to-end test, and Enchant with the clients that the
-# provider's tests load it into (enchant-2, pyenchant, gspell). Safe to run
-# again: it installs only what is missing.
+# Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
+# language server, Python with what the Python package and the LibreOffice
+# extension need, and Enchant with the clients that the provider's tests
+# load it into (enchant-2, pyenchant, gspell). Safe to run again: it
+# installs only what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -18,7 +20,7 @@ packages=(
   clang libclang-rt-14-dev
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  hunspell-sv-se hunspell-tools
+  hunspell-sv-se
   libhunspell-dev libaspell-dev aspell aspell-sv
   gettext
   emacs-nox
@@ -26,6 +28,7 @@ packages=(
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
   libreoffice-writer-nogui python3-uno
+  nlohmann-json3-dev neovim
   xz-utils
 )
 
@@ -64,7 +67,7 @@ fi
 # The tools the build and the tests call, so that a broken install shows here
 # and not as a puzzling build failure.
 for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres \
-            i686-w64-mingw32-objdump wine wineboot wineserver unmunch iconv \
+            i686-w64-mingw32-objdump wine wineboot wineserver iconv \
             enchant-2 enchant-lsmod-2 unshare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "setup: $tool is missing after the install" >&2

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -55,7 +56,10 @@ TEST_P(MkdictRoundTrip, EveryWordIsFoundAndDumpedAgain) {
   options.label = "test";
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '-');
-  const auto path = std::filesystem::temp_directory_path() / ("stavkoll-mkdict-" + name + ".dic");
+  // The stamp keeps apart the runs of two build trees at the same time.
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("stavkoll-mkdict-" + name + "-" + std::to_string(stamp) + ".dic");
   for (unsigned seed : {1u, 2u}) {
     const std::vector<std::string> words = GeneratedWords(seed == 1 ? 3000 : 40, seed);
     CheckRoundTrip(words, NonWordsNear(words, 1), options, path.string());

@@ -1,0 +1,268 @@
+#include "language_server.h"
+
+#include "code_actions.h"
+#include "diagnostics.h"
+#include "result_codes.h"
+
+namespace stavkoll::lsp {
+namespace {
+
+constexpr const char* kServerName = "stavkoll-lsp";
+
+// The protocol's TextDocumentSyncKind.Incremental.
+constexpr int kIncrementalSync = 2;
+
+bool IsValidId(const Json& id) { return id.is_number_integer() || id.is_string(); }
+
+std::int64_t VersionOf(const Json& textDocument) {
+  const Json& version = Member(textDocument, "version");
+  if (!version.is_number_integer()) {
+    throw RequestError(ErrorCode::kInvalidParams, "'version' is not an integer");
+  }
+  return version.get<std::int64_t>();
+}
+
+}  // namespace
+
+LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, DictionarySetup setup)
+    : speller_(speller),
+      outbox_(outbox),
+      setup_(std::move(setup)),
+      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; }) {}
+
+void LanguageServer::HandleMessage(std::string_view body) {
+  if (NestsTooDeep(body)) {
+    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError,
+                               "the message nests deeper than " + std::to_string(kMaxJsonNesting) +
+                                   " levels"));
+    return;
+  }
+  Json message;
+  try {
+    message = Json::parse(body);
+  } catch (const Json::exception& e) {
+    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError, std::string("not JSON: ") + e.what()));
+    return;
+  }
+  if (!message.is_object()) {
+    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kInvalidRequest, "a message must be an object"));
+    return;
+  }
+  const bool hasId = message.contains("id");
+  const Json id = hasId && IsValidId(message["id"]) ? message["id"] : Json(nullptr);
+  if (hasId && id.is_null()) {
+    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kInvalidRequest, "an id must be a number or a string"));
+    return;
+  }
+  if (!message.contains("method")) {
+    // A client's answer to a request of ours; the server sends none that
+    // need one.
+    if (hasId && (message.contains("result") || message.contains("error"))) return;
+    outbox_.Send(ErrorResponse(id, ErrorCode::kInvalidRequest, "the message has no method"));
+    return;
+  }
+  if (!message["method"].is_string()) {
+    if (hasId) outbox_.Send(ErrorResponse(id, ErrorCode::kInvalidRequest, "the method is not a string"));
+    return;
+  }
+  const std::string method = message["method"].get<std::string>();
+  const Json params = message.contains("params") ? message["params"] : Json(nullptr);
+  if (hasId) {
+    HandleRequest(id, method, params);
+  } else {
+    HandleNotification(method, params);
+  }
+}
+
+void LanguageServer::HandleBadFrame(const std::string& problem) {
+  outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError, "unreadable message: " + problem));
+}
+
+void LanguageServer::HandleRequest(const Json& id, const std::string& method, const Json& params) {
+  try {
+    if (shutdown_) throw RequestError(ErrorCode::kInvalidRequest, "the server is shutting down");
+    if (!initialized_ && method != "initialize") {
+      throw RequestError(ErrorCode::kServerNotInitialized, "initialize comes first");
+    }
+    Json result;
+    if (method == "initialize") {
+      result = Initialize(params);
+    } else if (method == "shutdown") {
+      shutdown_ = true;
+    } else if (method == "textDocument/codeAction") {
+      result = CodeAction(params);
+    } else if (method == "workspace/executeCommand") {
+      result = ExecuteCommand(params);
+    } else {
+      throw RequestError(ErrorCode::kMethodNotFound, "no method " + method);
+    }
+    outbox_.Send(Response(id, std::move(result)));
+  } catch (const RequestError& e) {
+    outbox_.Send(ErrorResponse(id, e.code(), e.what()));
+  } catch (const Json::exception& e) {
+    outbox_.Send(ErrorResponse(id, ErrorCode::kInvalidParams, e.what()));
+  } catch (const std::exception& e) {
+    outbox_.Send(ErrorResponse(id, ErrorCode::kInternalError, e.what()));
+  }
+}
+
+void LanguageServer::HandleNotification(const std::string& method, const Json& params) {
+  if (method == "exit") {
+    exit_ = true;
+    return;
+  }
+  // Before initialize the protocol drops notifications; after shutdown
+  // only exit counts.
+  if (!initialized_ || shutdown_) return;
+  try {
+    if (method == "textDocument/didOpen") {
+      DidOpen(params);
+    } else if (method == "textDocument/didChange") {
+      DidChange(params);
+    } else if (method == "textDocument/didClose") {
+      DidClose(params);
+    }
+    // Anything else ("initialized", "$/cancelRequest", settings) needs
+    // nothing: requests are answered as they come.
+  } catch (const std::exception& e) {
+    outbox_.Send(LogMessage(MessageType::kError, method + ": " + e.what()));
+  }
+}
+
+Json LanguageServer::Initialize(const Json& params) {
+  if (initialized_) throw RequestError(ErrorCode::kInvalidRequest, "initialize was sent already");
+  if (!params.is_object()) throw RequestError(ErrorCode::kInvalidParams, "params must be an object");
+  const ServerOptions options =
+      ParseServerOptions(params.contains("initializationOptions") ? params["initializationOptions"] : Json(nullptr));
+  const std::string error = setup_(options);
+  if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
+  severity_ = options.severity;
+  initialized_ = true;
+  const Json commands = Json::array({kAddWordCommand, kIgnoreWordCommand});
+  return Json{{"capabilities",
+               {{"positionEncoding", "utf-16"},
+                {"textDocumentSync", {{"openClose", true}, {"change", kIncrementalSync}}},
+                {"codeActionProvider", {{"codeActionKinds", Json::array({"quickfix"})}}},
+                {"executeCommandProvider", {{"commands", commands}}}}},
+              {"serverInfo", {{"name", kServerName}, {"version", STAVKOLL_VERSION}}}};
+}
+
+Document& LanguageServer::OpenDocument(const Json& params) {
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  const auto it = documents_.find(uri);
+  if (it == documents_.end()) throw RequestError(ErrorCode::kInvalidParams, uri + " is not open");
+  return it->second;
+}
+
+void LanguageServer::DidOpen(const Json& params) {
+  const Json& item = Member(params, "textDocument");
+  const std::string uri = StringMember(item, "uri");
+  Document document(StringMember(item, "languageId"), VersionOf(item), StringMember(item, "text"));
+  const bool reopened = documents_.erase(uri) > 0;
+  documents_.emplace(uri, std::move(document));
+  pending_.insert(uri);
+  // The new text counts; the client lost track of its own didClose.
+  if (reopened) outbox_.Send(LogMessage(MessageType::kWarning, uri + " was open already"));
+}
+
+void LanguageServer::DidChange(const Json& params) {
+  Document& document = OpenDocument(params);
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  const std::int64_t version = VersionOf(Member(params, "textDocument"));
+  const Json& changes = Member(params, "contentChanges");
+  if (!changes.is_array()) throw RequestError(ErrorCode::kInvalidParams, "'contentChanges' is not a list");
+  pending_.insert(uri);
+  for (const Json& change : changes) {
+    const std::string text = StringMember(change, "text");
+    if (!change.contains("range")) {
+      document.ReplaceAll(text);
+      continue;
+    }
+    const Range range = ParseRange(change["range"]);
+    if (document.Replace(range, text) != EditResult::kApplied) {
+      // The edits behind this one were made to a text the server does not
+      // have; the client has to send the document again.
+      throw RequestError(ErrorCode::kInvalidParams,
+                         "a change lies outside " + uri + " (" + std::to_string(document.lines().size()) +
+                             " lines); the changes after it were dropped");
+    }
+  }
+  document.set_version(version);
+}
+
+void LanguageServer::DidClose(const Json& params) {
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  if (documents_.erase(uri) == 0) throw RequestError(ErrorCode::kInvalidParams, uri + " is not open");
+  pending_.erase(uri);
+  // A closed document keeps no marks in the editor.
+  outbox_.Send(Notification("textDocument/publishDiagnostics",
+                            {{"uri", uri}, {"diagnostics", Json::array()}}));
+}
+
+Json LanguageServer::CodeAction(const Json& params) {
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  const Document& document = OpenDocument(params);
+  const Range range = ParseRange(Member(params, "range"));
+  const SuggestFunction suggest = [this](std::string_view word) { return speller_.Suggest(word); };
+  return CodeActions(uri, document, range, checker_, suggest, severity_);
+}
+
+Json LanguageServer::ExecuteCommand(const Json& params) {
+  const std::string command = StringMember(params, "command");
+  if (command != kAddWordCommand && command != kIgnoreWordCommand) {
+    throw RequestError(ErrorCode::kInvalidParams, "no command " + command);
+  }
+  const Json& arguments = Member(params, "arguments");
+  if (!arguments.is_array() || arguments.size() != 1 || !arguments[0].is_string() ||
+      arguments[0].get<std::string>().empty()) {
+    throw RequestError(ErrorCode::kInvalidParams, command + " takes one word");
+  }
+  const std::string word = arguments[0].get<std::string>();
+  // A control character (a NUL above all, which would cut the word short on
+  // its way to the library) is in no word.
+  for (const char c : word) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      throw RequestError(ErrorCode::kInvalidParams, command + ": a word has no control characters");
+    }
+  }
+  if (command == kIgnoreWordCommand) {
+    speller_.AcceptForSession(word);
+  } else {
+    ResultCode rc = speller_.AddWord(word);
+    if (rc == TRV_OK) rc = speller_.SavePersonalDictionary();
+    if (rc != TRV_OK) {
+      outbox_.Send(ShowMessage(MessageType::kWarning, "\"" + word + "\" is known in this session only: " +
+                                                          speller::DescribeResult(rc)));
+    }
+  }
+  RecheckAll();
+  return nullptr;
+}
+
+void LanguageServer::RecheckAll() {
+  for (auto& [uri, document] : documents_) {
+    DocumentChecker::ForgetFindings(document);
+    pending_.insert(uri);
+  }
+}
+
+void LanguageServer::DoPendingWork(std::size_t lineBudget) {
+  while (lineBudget > 0 && !pending_.empty()) {
+    const auto next = pending_.begin();
+    const auto it = documents_.find(*next);
+    if (it == documents_.end()) {
+      pending_.erase(next);
+      continue;
+    }
+    const std::size_t before = checker_.linesChecked();
+    const bool done = checker_.Update(it->second, lineBudget);
+    const std::size_t used = checker_.linesChecked() - before;
+    lineBudget = used < lineBudget ? lineBudget - used : 0;
+    if (!done) break;
+    outbox_.Send(Notification("textDocument/publishDiagnostics",
+                              PublishParams(it->first, it->second, severity_)));
+    pending_.erase(next);
+  }
+}
+
+}  // namespace stavkoll::lsp

@@ -1,0 +1,41 @@
+// What the checker remembers about one line of a document, so that an edit
+// costs a re-check of the lines it touched, not of the whole document.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "speller.h"
+
+namespace stavkoll::lsp {
+
+// An unknown word in a line: its bytes and where they are.
+struct Finding {
+  std::size_t byteOffset = 0;
+  std::size_t byteLength = 0;
+  speller::Verdict verdict = speller::Verdict::kUnknown;
+};
+
+// How the lines before this one left the document's markup: inside a fenced
+// code block, after a commit message's scissors line. Two lines with the
+// same text and the same state give the same findings.
+struct MarkupState {
+  char fenceCharacter = 0;        // '`' or '~' inside a fenced block, else 0
+  std::size_t fenceLength = 0;    // the opening fence's length
+  bool previousBlank = true;      // the line before was blank (or none)
+  bool inIndentedCode = false;    // the line before was indented code
+  bool pastScissors = false;      // a commit message's diff follows
+
+  bool operator==(const MarkupState&) const = default;
+};
+
+struct LineFindings {
+  bool stale = true;        // the text changed since the findings were made
+  MarkupState stateBefore;  // the state the findings were made in
+  MarkupState stateAfter;   // the state this line leaves for the next
+  std::vector<Finding> findings;
+};
+
+}  // namespace stavkoll::lsp

@@ -1,0 +1,29 @@
+// What a client can choose in initializationOptions:
+//
+//   {"severity": "information",        // or "error", "warning", "hint", 1 to 4
+//    "dictionaries": ["sv_SE", "/x.dic"],  // "sv_SE"/"sv": the default one
+//    "personalDictionary": "/home/ann/.stavkoll-egen.dic"}
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol.h"
+
+namespace stavkoll::lsp {
+
+// The protocol's DiagnosticSeverity.
+enum class Severity : int { kError = 1, kWarning = 2, kInformation = 3, kHint = 4 };
+
+struct ServerOptions {
+  Severity severity = Severity::kInformation;
+  std::vector<std::string> dictionaries;  // none: the default Swedish dictionary
+  std::string personalDictionary;         // none: DefaultPersonalDictionary()
+};
+
+// The options of initializationOptions (null or absent: the defaults).
+// RequestError (kInvalidParams) naming the option that has a wrong value;
+// members it does not know are left for other versions.
+ServerOptions ParseServerOptions(const Json& initializationOptions);
+
+}  // namespace stavkoll::lsp

@@ -1,0 +1,88 @@
+"""A small Language Server Protocol client for the tests: starts the server,
+frames messages, and waits for the answers it expects."""
+import json
+import queue
+import subprocess
+import threading
+
+
+class Client:
+    def __init__(self, command, env=None):
+        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     env=env)
+        self.messages = queue.Queue()
+        self.next_id = 0
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        stream = self.proc.stdout
+        while True:
+            length = None
+            while True:
+                line = stream.readline()
+                if not line:
+                    self.messages.put(None)
+                    return
+                line = line.strip()
+                if not line:
+                    break
+                name, _, value = line.partition(b":")
+                if name.strip().lower() == b"content-length":
+                    length = int(value)
+            body = stream.read(length)
+            self.messages.put(json.loads(body.decode("utf-8")))
+
+    def send_raw(self, data):
+        self.proc.stdin.write(data)
+        self.proc.stdin.flush()
+
+    def send_body(self, body):
+        self.send_raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+
+    def send(self, message):
+        message = dict(message, jsonrpc="2.0")
+        self.send_body(json.dumps(message, ensure_ascii=False).encode("utf-8"))
+
+    def notify(self, method, params=None):
+        self.send({"method": method, "params": params or {}})
+
+    def request(self, method, params=None):
+        """Sends a request; gives its id."""
+        self.next_id += 1
+        self.send({"id": self.next_id, "method": method, "params": params or {}})
+        return self.next_id
+
+    def wait(self, predicate, what, timeout=60):
+        """The first message for which predicate holds; fails after timeout.
+        Messages before it are dropped (log messages, older diagnostics)."""
+        while True:
+            try:
+                message = self.messages.get(timeout=timeout)
+            except queue.Empty:
+                raise AssertionError("no answer: " + what)
+            if message is None:
+                raise AssertionError("the server ended while waiting for " + what)
+            if predicate(message):
+                return message
+
+    def response(self, request_id):
+        return self.wait(lambda m: m.get("id") == request_id and "method" not in m,
+                         "the response to %s" % request_id)
+
+    def call(self, method, params=None):
+        return self.response(self.request(method, params))
+
+    def diagnostics(self, uri, version=None):
+        def match(m):
+            if m.get("method") != "textDocument/publishDiagnostics":
+                return False
+            p = m["params"]
+            return p["uri"] == uri and (version is None or p.get("version") == version)
+        return self.wait(match, "diagnostics of %s" % uri)["params"]["diagnostics"]
+
+    def log(self, message_type):
+        return self.wait(lambda m: m.get("method") == "window/logMessage" and
+                         m["params"]["type"] == message_type, "a log message")["params"]["message"]
+
+    def finish(self, timeout=30):
+        return self.proc.wait(timeout=timeout)

@@ -1,0 +1,35 @@
+#include "utf16_columns.h"
+
+#include "windows1252.h"
+
+namespace stavkoll::lsp {
+namespace {
+
+// Characters beyond the Basic Multilingual Plane take a surrogate pair.
+std::uint64_t Utf16Units(char32_t cp) { return cp > 0xFFFF && cp != text::kInvalidUtf8 ? 2 : 1; }
+
+}  // namespace
+
+std::size_t ByteOffsetOfColumn(std::string_view line, std::uint64_t column) {
+  std::size_t pos = 0;
+  std::uint64_t units = 0;
+  while (pos < line.size()) {
+    std::size_t next = pos;
+    const std::uint64_t width = Utf16Units(text::DecodeUtf8(line, next));
+    if (units + width > column) return pos;
+    units += width;
+    pos = next;
+  }
+  return line.size();
+}
+
+std::uint64_t ColumnOfByteOffset(std::string_view line, std::size_t byteOffset) {
+  std::size_t pos = 0;
+  std::uint64_t units = 0;
+  while (pos < line.size() && pos < byteOffset) {
+    units += Utf16Units(text::DecodeUtf8(line, pos));
+  }
+  return units;
+}
+
+}  // namespace stavkoll::lsp
