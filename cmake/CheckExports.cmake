@@ -68,13 +68,14 @@ endif()
 message(STATUS "${exportedCount} exports, as declared: ${exported}")
 
 # Windows programs: nothing but system DLLs (the C and C++ runtimes and
-# winpthread are linked in statically).
+# winpthread are linked in statically). shell32 gives the checker its
+# UTF-16 command line (CommandLineToArgvW).
 if(KIND STREQUAL "PE")
   set(programs "")
   if(PROGRAM_DIR)
     file(GLOB programs "${PROGRAM_DIR}/*.exe" "${PROGRAM_DIR}/*.dll")
   endif()
-  set(systemDlls kernel32.dll user32.dll msvcrt.dll advapi32.dll ntdll.dll)
+  set(systemDlls kernel32.dll user32.dll msvcrt.dll advapi32.dll ntdll.dll shell32.dll)
   list(PREPEND programs "${LIBRARY}")
   list(REMOVE_DUPLICATES programs)
   foreach(program IN LISTS programs)

@@ -15,7 +15,8 @@ namespace {
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+  const std::u8string utf8(path.begin(), path.end());
+  return std::filesystem::is_regular_file(std::filesystem::path(utf8), ec);
 }
 
 }  // namespace
@@ -29,11 +30,16 @@ std::vector<std::string> DefaultDictionaryCandidates() {
   const std::filesystem::path dir = ModuleDirectory();
   if (!dir.empty()) {
     const std::filesystem::path beside = dir / ".." / "share" / "stavkoll" / "sv_SE.dic";
-    candidates.push_back(beside.lexically_normal().string());
+    const std::u8string utf8 = beside.lexically_normal().u8string();
+    candidates.emplace_back(utf8.begin(), utf8.end());
   }
+#if !defined(_WIN32)
+  // The install prefix is a Unix path; a Windows program finds its
+  // dictionary beside itself only.
   if (candidates.empty() || candidates.front() != STAVKOLL_INSTALLED_DICTIONARY) {
     candidates.emplace_back(STAVKOLL_INSTALLED_DICTIONARY);
   }
+#endif
   return candidates;
 }
 

@@ -16,7 +16,8 @@ bool NamesDefaultDictionary(std::string_view name);
 // The places where the default dictionary is looked for, in order:
 // $STAVKOLL_DICTIONARY when set (and then only it), else
 // <folder of the program or module>/../share/stavkoll/sv_SE.dic (the build
-// tree, and a relocated install), then the installed path compiled in.
+// tree, and a relocated install), then the installed path compiled in
+// (not on Windows, where that is a Unix path). Paths are UTF-8.
 std::vector<std::string> DefaultDictionaryCandidates();
 
 // The first candidate that is a file, or an empty string when none is.

@@ -63,6 +63,20 @@ bool IsSymbolBlock(char32_t cp) {
          (cp >= 0x1F000 && cp <= 0x1FAFF);   // emoji and pictographs
 }
 
+}  // namespace
+
+bool IsInvisible(char32_t cp) {
+  return (cp >= 0x200B && cp <= 0x200F) ||   // zero-width space, joiners, marks
+         (cp >= 0x2060 && cp <= 0x2064) ||   // word joiner, invisible operators
+         (cp >= 0xFE00 && cp <= 0xFE0F) ||   // variation selectors
+         cp == 0xFEFF ||                     // byte-order mark
+         cp == 0x034F ||                     // combining grapheme joiner
+         (cp >= 0x180B && cp <= 0x180F) ||   // Mongolian selectors
+         (cp >= 0xE0000 && cp <= 0xE01EF);   // tags, variation selectors
+}
+
+namespace {
+
 template <typename Map>
 std::string MapLetters(std::string_view utf8, Map map) {
   std::string out;
@@ -85,7 +99,7 @@ std::string MapLetters(std::string_view utf8, Map map) {
 }  // namespace
 
 bool IsLetter(char32_t cp) {
-  if (cp == kInvalidUtf8) return false;
+  if (cp == kInvalidUtf8 || IsInvisible(cp)) return false;
   if (cp <= 0xFF) {
     const CaseTable& t = Table();
     for (std::size_t i = 0; i < t.pairCount; ++i) {
@@ -145,6 +159,27 @@ std::string LowerCased(std::string_view utf8) {
 std::string Capitalised(std::string_view utf8) {
   return MapLetters(utf8,
                     [](char32_t cp, bool first) { return first ? ToUpper(cp) : ToLower(cp); });
+}
+
+std::string CapitalisedAfterApostrophes(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool afterApostrophe = false;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t start = pos;
+    const char32_t cp = DecodeUtf8(utf8, pos);
+    if (cp == kInvalidUtf8) {
+      out.append(utf8.substr(start, pos - start));
+      continue;
+    }
+    AppendUtf8(afterApostrophe ? ToUpper(cp) : ToLower(cp), out);
+    if (cp == '\'' || cp == 0x2019) {
+      afterApostrophe = true;
+    } else if (IsLetter(cp)) {
+      afterApostrophe = false;
+    }
+  }
+  return out;
 }
 
 }  // namespace stavkoll::speller

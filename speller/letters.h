@@ -17,6 +17,12 @@ namespace stavkoll::speller {
 // of a word by the tokenizer, not here.
 bool IsLetter(char32_t cp);
 
+// True for the characters that take no room on screen (zero-width spaces
+// and joiners, the byte-order mark, variation selectors such as the U+FE0F
+// behind an emoji). They are no letters, so a byte-order mark left in the
+// middle of joined files does not stick to the next word.
+bool IsInvisible(char32_t cp);
+
 // The lower- and upper-case partners of the letters Windows-1252 holds in
 // both cases (Å and å, Š and š, Ÿ and ÿ); every other character is its own
 // partner.
@@ -40,5 +46,10 @@ std::string LowerCased(std::string_view utf8);
 // The word with its first letter a capital and the rest in lower case
 // ("STOCKHOLM" -> "Stockholm").
 std::string Capitalised(std::string_view utf8);
+
+// The word in lower case, with the letter behind each apostrophe a capital
+// ("D'ARC" -> "d'Arc", "O'NEILL" -> "o'Neill"): the form names with an
+// apostrophe have in a dictionary, which all capitals hide.
+std::string CapitalisedAfterApostrophes(std::string_view utf8);
 
 }  // namespace stavkoll::speller

@@ -1,6 +1,13 @@
 #include "speller.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "letters.h"
+#include "personal_word.h"
+#include "plain_word_file.h"
+#include "text_file_replacement.h"
+#include "suggestion_forms.h"
 #include "windows1252.h"
 
 namespace stavkoll::speller {
@@ -60,22 +67,62 @@ bool IsKnown(Verdict verdict) {
 Speller::~Speller() { TRVCloseDictionary(nullptr); }
 
 ResultCode Speller::OpenDictionary(const std::string& path) {
-  return TRVOpenDictionary(path.c_str());
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  return TRVOpenDictionary(bytes.c_str());
+}
+
+bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {
+#if defined(_WIN32)
+  // The library opens files by their ANSI names.
+  return Utf8ToWindows1252(utf8, bytes) == ConversionProblem::kNone;
+#else
+  bytes = utf8;
+  return true;
+#endif
 }
 
 ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  if (!std::filesystem::exists(file, ec)) {
+    // Made in the library's format when the first word is added, so that a
+    // run that only checks (the report mode) creates nothing.
+    pendingPersonal_ = path;
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  std::string error;
+  const std::optional<std::string> contents = ReadTextFile(path, error);
+  if (!contents) return TRV_ERR_CANNOT_OPEN;
+  if (!PlainWordFile::IsLibraryFormat(*contents)) {
+    // Also an empty file: "touch ~/.stavkoll-egen.dic" makes an empty list.
+    plain_ = std::make_unique<PlainWordFile>(path, *contents);
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  return OpenPersonalDictionary(path);
+}
+
+ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
+  std::string bytes;
+  if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
   DictionaryInfo info;
   // A file that is open already becomes the open personal dictionary
   // through the set-up alone; opening it again would be refused.
-  const bool registered = TRVGetDictionaryInfoByPath(path.c_str(), &info) == TRV_OK;
-  ResultCode rc = TRVInitEditableDictionary(path.c_str(), nullptr);
-  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(path.c_str());
+  const bool registered = TRVGetDictionaryInfoByPath(bytes.c_str(), &info) == TRV_OK;
+  ResultCode rc = TRVInitEditableDictionary(bytes.c_str(), nullptr);
+  if (rc == TRV_OK && !registered) rc = TRVOpenDictionary(bytes.c_str());
   hasPersonal_ = rc == TRV_OK;
   return rc;
 }
 
+bool Speller::IsOwnWord(std::string_view word) const {
+  return sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word));
+}
+
 CheckResult Speller::Check(std::string_view word) const {
-  if (sessionWords_.contains(word)) return {Verdict::kKnown, {}};
+  if (IsOwnWord(word)) return {Verdict::kKnown, {}};
   // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
   if (word.find(kHyphen) != std::string_view::npos ||
       word.find(kNonBreakingHyphen) != std::string_view::npos) {
@@ -96,14 +143,20 @@ CheckResult Speller::Check(std::string_view word) const {
   const CaseShape shape = ShapeOf(word);
   if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
     const std::string lower = LowerCased(word);
-    if ((found & TRV_FOUND_LOWER_CASED) || sessionWords_.contains(lower)) {
+    if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
       return {Verdict::kKnownByCase, lower};
     }
   }
   if (shape == CaseShape::kAllCapitals) {
     std::string capitalised = Capitalised(word);
-    if (KnownAsWritten(capitalised) || sessionWords_.contains(capitalised)) {
+    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
       return {Verdict::kKnownByCase, std::move(capitalised)};
+    }
+    if (word.find('\'') != std::string_view::npos) {
+      std::string named = CapitalisedAfterApostrophes(word);
+      if (KnownAsWritten(named) || IsOwnWord(named)) {
+        return {Verdict::kKnownByCase, std::move(named)};
+      }
     }
   }
   if (word.find(kTypographicApostrophe) != std::string_view::npos) {
@@ -121,9 +174,10 @@ CheckResult Speller::Check(std::string_view word) const {
   return {Verdict::kUnknown, {}};
 }
 
-CheckResult Speller::CheckToken(const Token& token) const {
+CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const {
   CheckResult result = Check(token.text);
-  if (result.verdict == Verdict::kUnknown && token.followedByPeriod) {
+  if (result.verdict == Verdict::kUnknown &&
+      (token.followedByPeriod || missing == MissingPeriod::kMayBeMissing)) {
     CheckResult abbreviation = Check(token.text + ".");
     if (IsKnown(abbreviation.verdict)) return abbreviation;
   }
@@ -131,6 +185,16 @@ CheckResult Speller::CheckToken(const Token& token) const {
 }
 
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  std::vector<std::string> byParts = HyphenatedSuggestions(
+      word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
+      [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
+  std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
+  byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
+                 std::make_move_iterator(whole.end()));
+  return InTypedCase(word, std::move(byParts));
+}
+
+std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const {
   std::vector<std::string> suggestions;
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
@@ -157,10 +221,25 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   return suggestions;
 }
 
-ResultCode Speller::AddWord(std::string_view word) {
+ResultCode Speller::AddWord(std::string_view line) {
+  std::string word;
+  if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
   if (!hasPersonal_) {
     AcceptForSession(word);
     return TRV_OK;
+  }
+  if (plain_) {
+    if (plain_->Add(word)) unsaved_ = true;
+    return TRV_OK;
+  }
+  if (!pendingPersonal_.empty()) {
+    const std::string path = std::move(pendingPersonal_);
+    pendingPersonal_.clear();
+    const ResultCode opened = OpenPersonalDictionary(path);
+    if (opened != TRV_OK) {
+      AcceptForSession(word);
+      return opened;
+    }
   }
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) {
@@ -176,7 +255,14 @@ ResultCode Speller::AddWord(std::string_view word) {
 void Speller::AcceptForSession(std::string_view word) { sessionWords_.emplace(word); }
 
 ResultCode Speller::SavePersonalDictionary() {
-  if (!hasPersonal_) return TRV_OK;
+  lastSaveError_.clear();
+  if (!hasPersonal_ || !pendingPersonal_.empty()) return TRV_OK;
+  if (plain_) {
+    lastSaveError_ = plain_->Save();
+    if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
+    unsaved_ = false;
+    return TRV_OK;
+  }
   const ResultCode rc = TRVSaveEditableDictionary();
   if (rc == TRV_OK) unsaved_ = false;
   return rc;

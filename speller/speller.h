@@ -2,11 +2,13 @@
 // and gives UTF-8, and decides which capitals a known word may have.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plain_word_file.h"
 #include "stavkoll.h"
 #include "tokenizer.h"
 
@@ -28,6 +30,14 @@ struct CheckResult {
 
 bool IsKnown(Verdict verdict);
 
+// Whether a word that is unknown as written is also tried with a period
+// behind it. Flyspell sends words alone, without what follows them, so
+// "osv" reaches the checker without its period.
+enum class MissingPeriod {
+  kOnlyWhenWritten,  // "bl.a" is tried as "bl.a." only when a period follows
+  kMayBeMissing      // "osv" is accepted because "osv." is known
+};
+
 // Owns the library's state for the life of the program: the destructor
 // closes every dictionary (words added but not saved are lost, as closing
 // the library's personal dictionary does). One instance per program.
@@ -38,11 +48,18 @@ class Speller {
   Speller(const Speller&) = delete;
   Speller& operator=(const Speller&) = delete;
 
-  // Opens a dictionary file; the library's result code.
+  // Opens a dictionary file (a UTF-8 path, as are all paths here); the
+  // library's result code.
   ResultCode OpenDictionary(const std::string& path);
 
-  // Sets up path as the personal dictionary, creating an empty one when the
-  // file is missing, and opens it; the library's result code.
+  // Sets up path as the personal dictionary and opens it; the library's
+  // result code. A file in the library's format is the library's personal
+  // dictionary. Any other file, an empty one too, is a plain-text list
+  // (UTF-8, one word a line, as Hunspell's and Aspell's), which this layer
+  // reads and saves back in the same form, and which holds also words that
+  // Windows-1252 cannot. A missing file is made in the library's format
+  // when the first word is added, so that a run that only checks creates
+  // nothing.
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
 
@@ -54,17 +71,23 @@ class Speller {
   CheckResult Check(std::string_view word) const;
 
   // As Check, and an abbreviation is tried with its period ("bl.a.").
-  CheckResult CheckToken(const Token& token) const;
+  CheckResult CheckToken(const Token& token,
+                         MissingPeriod missing = MissingPeriod::kOnlyWhenWritten) const;
 
   // The library's suggestions, in its order, as UTF-8, capitalised forms
   // included ("stockholm" -> "Stockholm"). For a word that the library
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
+  // A capitalised word gets its suggestions capitalised, each form once; a
+  // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa").
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
   // there is none); the library's result code. A word the personal
-  // dictionary holds already is not an error. A word Windows-1252 cannot
-  // hold is accepted for the session and gives TRV_ERR_ARGUMENT.
+  // dictionary holds already is not an error. Blanks around the word are
+  // dropped; a word with a blank inside is refused with TRV_ERR_ARGUMENT
+  // (see PersonalWordOf). A word Windows-1252 cannot hold goes into a
+  // plain-text list like any other; the library's format cannot hold it, so
+  // there it is accepted for the session and gives TRV_ERR_ARGUMENT.
   ResultCode AddWord(std::string_view word);
 
   // Accepts a word until the program ends; nothing is saved.
@@ -72,11 +95,31 @@ class Speller {
 
   // Saves the personal dictionary; TRV_OK without one.
   ResultCode SavePersonalDictionary();
+  // For a plain-text list, the reason the last save failed, naming the
+  // file and the system's reason; empty otherwise.
+  const std::string& LastSaveError() const { return lastSaveError_; }
   bool HasUnsavedWords() const { return unsaved_; }
 
  private:
+  // Enough mended forms for a hyphenated word to lead the list, not so
+  // many that the engine's own suggestions for the whole word drop out.
+  static constexpr std::size_t kMaxPartSuggestions = 5;
+
+  // The library's own suggestions for the word as a whole.
+  std::vector<std::string> EngineSuggestions(std::string_view word) const;
+
+  ResultCode OpenPersonalDictionary(const std::string& path);
+  // Whether the word is one of the session's or of a plain-text personal
+  // dictionary: the library does not know those.
+  bool IsOwnWord(std::string_view word) const;
+  // A UTF-8 path as the library takes it; false when it cannot be given.
+  static bool LibraryPath(const std::string& utf8, std::string& bytes);
+
   bool hasPersonal_ = false;
   bool unsaved_ = false;
+  std::string pendingPersonal_;  // a personal dictionary made at the first word
+  std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
+  std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
 };
 

@@ -8,14 +8,9 @@ namespace stavkoll::speller {
 using text::DecodeUtf8;
 namespace {
 
-struct Character {
-  char32_t cp;
-  std::size_t byteOffset;
-};
-
 bool IsBlank(char32_t cp) {
   return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r' || cp == '\f' || cp == '\v' ||
-         cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x202F || cp == 0x205F ||
+         cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
          cp == 0x3000;
 }
 
@@ -43,59 +38,102 @@ bool IsAddress(std::string_view piece) {
          rest.find('.', at + 1) != std::string_view::npos;
 }
 
+// Walks the characters of a line, counting them, with one character of
+// look-ahead.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view line) : line_(line) { Load(); }
+
+  bool AtEnd() const { return pos_ >= line_.size(); }
+  char32_t Current() const { return current_; }
+  std::size_t Byte() const { return pos_; }
+  std::size_t Char() const { return chars_; }
+  // The character after the current one, or a blank at the end.
+  char32_t Next() const {
+    if (next_ >= line_.size()) return ' ';
+    std::size_t p = next_;
+    return DecodeUtf8(line_, p);
+  }
+  void Advance() {
+    pos_ = next_;
+    ++chars_;
+    Load();
+  }
+
+ private:
+  void Load() {
+    next_ = pos_;
+    current_ = AtEnd() ? U' ' : DecodeUtf8(line_, next_);
+  }
+
+  std::string_view line_;
+  std::size_t pos_ = 0;
+  std::size_t next_ = 0;
+  std::size_t chars_ = 0;
+  char32_t current_ = U' ';
+};
+
 }  // namespace
 
-std::vector<Token> Tokenizer::Split(std::string_view line) {
-  std::vector<Character> chars;
-  chars.reserve(line.size());
-  for (std::size_t pos = 0; pos < line.size();) {
-    const std::size_t start = pos;
-    chars.push_back({DecodeUtf8(line, pos), start});
-  }
-  auto byteAt = [&](std::size_t i) { return i < chars.size() ? chars[i].byteOffset : line.size(); };
-
-  std::vector<Token> tokens;
-  std::size_t i = 0;
-  while (i < chars.size()) {
-    if (IsBlank(chars[i].cp)) {
-      ++i;
+void Tokenizer::ForEach(std::string_view line, const std::function<void(const Token&)>& visit) {
+  Token token;
+  Cursor c(line);
+  while (!c.AtEnd()) {
+    if (IsBlank(c.Current())) {
+      c.Advance();
       continue;
     }
-    std::size_t pieceEnd = i;
-    while (pieceEnd < chars.size() && !IsBlank(chars[pieceEnd].cp)) ++pieceEnd;
-    if (IsAddress(line.substr(byteAt(i), byteAt(pieceEnd) - byteAt(i)))) {
-      i = pieceEnd;
+    std::size_t pieceEnd = c.Byte();
+    for (std::size_t p = pieceEnd; p < line.size();) {
+      if (IsBlank(DecodeUtf8(line, p))) break;
+      pieceEnd = p;
+    }
+    const std::string_view piece = line.substr(c.Byte(), pieceEnd - c.Byte());
+    if (IsAddress(piece)) {
+      token.text.assign(piece);
+      token.byteOffset = c.Byte();
+      token.charOffset = c.Char();
+      token.followedByPeriod = false;
+      token.skipped = true;
+      visit(token);
+      while (c.Byte() < pieceEnd) c.Advance();
       continue;
     }
-    while (i < pieceEnd) {
-      if (!IsWordCharacter(chars[i].cp)) {
-        ++i;
+    while (c.Byte() < pieceEnd) {
+      if (!IsWordCharacter(c.Current())) {
+        c.Advance();
         continue;
       }
-      const std::size_t first = i;
+      const std::size_t firstByte = c.Byte();
+      const std::size_t firstChar = c.Char();
       bool hasDigit = false;
-      while (i < pieceEnd) {
-        if (IsWordCharacter(chars[i].cp)) {
-          hasDigit = hasDigit || IsDigit(chars[i].cp);
-          ++i;
-        } else if (IsJoiner(chars[i].cp) && i + 1 < pieceEnd &&
-                   IsWordCharacter(chars[i + 1].cp)) {
-          i += 2;
-          hasDigit = hasDigit || IsDigit(chars[i - 1].cp);
+      while (c.Byte() < pieceEnd) {
+        if (IsWordCharacter(c.Current())) {
+          hasDigit = hasDigit || IsDigit(c.Current());
+          c.Advance();
+        } else if (IsJoiner(c.Current()) && IsWordCharacter(c.Next())) {
+          // The piece ends at a blank, so a word character behind the
+          // joiner lies inside it.
+          c.Advance();
         } else {
           break;
         }
       }
-      if (hasDigit) continue;
-      Token token;
-      token.byteOffset = byteAt(first);
-      token.charOffset = first;
-      token.text = std::string(line.substr(token.byteOffset, byteAt(i) - token.byteOffset));
-      token.followedByPeriod = i < pieceEnd && chars[i].cp == '.';
-      tokens.push_back(std::move(token));
+      token.text.assign(line.substr(firstByte, c.Byte() - firstByte));
+      token.byteOffset = firstByte;
+      token.charOffset = firstChar;
+      token.followedByPeriod = c.Byte() < pieceEnd && c.Current() == '.';
+      token.skipped = hasDigit;
+      visit(token);
     }
-    i = pieceEnd;
   }
+}
+
+std::vector<Token> Tokenizer::Split(std::string_view line) {
+  std::vector<Token> tokens;
+  ForEach(line, [&](const Token& token) {
+    if (!token.skipped) tokens.push_back(token);
+  });
   return tokens;
 }
 

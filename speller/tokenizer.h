@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ struct Token {
   std::size_t byteOffset = 0;   // where the word starts in the line, in bytes
   std::size_t charOffset = 0;   // where it starts, in characters (0 first)
   bool followedByPeriod = false;  // a '.' right behind it ("bl.a", "adr")
+  // A number or an address: nothing to check, though a client that pairs
+  // answers with words by their order still expects an answer for it.
+  bool skipped = false;
 };
 
 // Words are runs of letters (IsLetter). A hyphen, apostrophe, colon or
@@ -21,11 +25,18 @@ struct Token {
 // Skipped whole: a run that contains a digit ("1800-talet", "mp3"), and a
 // blank-separated piece of text that is a web address or an e-mail address
 // ("https://example.se/sida", "www.example.se", "ann@example.se").
+// Invisible characters (IsInvisible) separate words like punctuation.
 // A byte that is not valid UTF-8 counts as part of a word, so that the word
 // is reported rather than split.
 class Tokenizer {
  public:
+  // The words of a line, without the skipped tokens.
   static std::vector<Token> Split(std::string_view line);
+
+  // Calls visit with every token of the line in order, skipped ones
+  // included. Takes time linear in the line and holds one token at a time,
+  // so a line of many megabytes costs little more than itself.
+  static void ForEach(std::string_view line, const std::function<void(const Token&)>& visit);
 };
 
 }  // namespace stavkoll::speller

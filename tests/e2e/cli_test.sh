@@ -141,6 +141,207 @@ check "personal dictionary: words known afterwards" 0 $'Qwxyz zyxwq wqxyz\n' "" 
 check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own.dic"
 check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own.dic"
 
+# The library writes "GSError1" to standard output when a compressed block's
+# first word is too long; in -a it must not land among the answers.
+perl -e '
+  my $codes = "\0" . ("a" x 1200) . "\0b\0";
+  my $data = "\xFF\xFF" . pack("V", length $codes) . $codes;
+  my $alphabet = "ab\xFF";
+  my $h = "\0" x 126;
+  substr($h, 0, 2) = "WP"; substr($h, 8, 1) = "\x02"; substr($h, 10, 1) = "\x01";
+  substr($h, 4, 4) = pack("V", 126); substr($h, 14, 4) = pack("V", 126 + length $alphabet);
+  substr($h, 18, 4) = pack("V", length $data); substr($h, 26, 4) = "long";
+  substr($h, 96, 4) = pack("V", 126); substr($h, 100, 4) = pack("V", length $alphabet);
+  binmode STDOUT; print $h . $alphabet . $data;' >"$work/long-first-word.dic"
+check "pipe: the library's diagnostics stay off the answers" 0 $'b a\n' \
+"$banner
+*
+# a 2
+" -a -d "$work/long-first-word.dic"
+check_stderr "pipe: the library's diagnostics go to standard error" 0 "GSError1" \
+  -a -d "$work/long-first-word.dic"
+
+# Lines as clients send them: "$" alone starts no command, numbers and
+# addresses get "*" so that answers pair with words by order, and words that
+# flyspell sends without their period are known with it.
+check "pipe: \$ and skipped tokens" 0 $'$100 komer\n1800-talet och https://example.se/x hus\n$$cr\nosv dvs etc\n' \
+"$banner
+*
+~& komer [0-9]+ 5: .*
+
+*
+*
+*
+*
+
+*
+*
+*
+"  -a
+check "pipe: all capitals with an apostrophe" 0 $'D\'ARC\n' "$banner
++ d'Arc
+" -a
+check "pipe: a capitalised word's suggestions, each form once" 0 $'Komer\n' \
+"$banner
+& Komer 9 0: Kommer, Komet, Koder, Koger, Kojer, Koner, Khmer, Domer, Romer
+" -a
+check "pipe: a hyphenated word mended part by part" 0 $'TV-sofa\n' \
+"$banner
+~& TV-sofa [0-9]+ 0: TV-soffa, .*
+" -a
+check "ispell and Hunspell options are accepted" 0 $'hus\n' "$banner
+*
+" -a -n -w "åäö" -W 3 -T utf-8 -i utf-8
+check "pipe: -i latin1 reads and writes ISO-8859-1" 0 $'k\xf6per komer\n' \
+"$banner
+*
+~& komer [0-9]+ 6: .*
+" -a -i latin1
+check "pipe: -t skips TeX markup" 0 $'\\emph{hus} \\cite{komer} $x+y$ % komer\n' \
+"$banner
+*
+" -a -t
+check "pipe: -H skips tags and attributes that are not text" 0 \
+$'<p class="komer" title="hus">bil &amp; <b>komer</b></p>\n' \
+"$banner
+*
+*
+~& komer [0-9]+ 42: .*
+" -a -H
+check_stderr "unknown encoding" 2 "unsupported encoding 'koi8-r'" -a -i koi8-r
+
+# Text files as people have them: a UTF-16 file from Notepad, a byte-order
+# mark in the middle of joined files, an emoji's variation selector, lines
+# that end in CR alone.
+printf '\xff\xfeh\x00u\x00s\x00 \x00k\x00o\x00m\x00e\x00r\x00\r\x00\n\x00' >"$work/utf16le.txt"
+printf '\xfe\xff\x00h\x00u\x00s\x00 \x00v\x00a\x00k\x00e\x00r\x00t\x00\n' >"$work/utf16be.txt"
+check "UTF-16 files in both byte orders" 1 "" "komer
+vakert" -l "$work/utf16le.txt" "$work/utf16be.txt"
+check "invisible characters are no part of a word" 0 $'hus\xef\xbb\xbfbil \xf0\x9f\x98\x80\xef\xb8\x8f och\xe2\x80\x8bhus\n' "" -l
+check "lines ending in CR alone" 1 $'hej\rJag komer\rhem\n' \
+"~<stdin>:2:5: unknown \"komer\"; .*
+~1 unknown word"
+
+# Errors say what went wrong, in the system's words.
+if [[ -w /dev/full ]]; then
+  printf 'komer\n' | "$stavkoll" -l >/dev/full 2>"$work/stderr"
+  status=$?
+  if [[ $status == 2 ]] && grep -q "No space left on device" "$work/stderr"; then
+    echo "ok: output to a full disk exits 2"
+  else
+    failures=$((failures + 1)); echo "FAIL: output to a full disk (status $status)"; cat "$work/stderr"
+  fi
+fi
+check_stderr "a missing file names the reason" 2 "$work/nofile: cannot be opened for reading: No such file or directory" "$work/nofile"
+check_stderr "a missing dictionary names the reason" 2 "$work/none\.dic: cannot open the dictionary: No such file or directory" -d "$work/none.dic"
+long=$work/$(printf 'x%.0s' {1..300}).dic
+check_stderr "a path longer than the library takes" 2 "is 3[0-9][0-9] bytes long; the library takes 255 at most" -d "$long"
+
+# A 20 MB line once took minutes and 23 times its size in memory; time and
+# memory are linear now. A 4 MB line under a cap of 64 MB of address space
+# shows it without timing anything (the old code needed 130 MB). Builds with
+# AddressSanitizer reserve terabytes of address space and cannot be capped.
+head -c 4000000 /dev/zero | tr '\0' 'x' | sed 's/xxxxxxxxxx/hus komer /g' >"$work/long-line.txt"
+echo >>"$work/long-line.txt"
+if grep -q __asan_init "$stavkoll"; then
+  echo "skipped: a 4 MB line under a memory cap (AddressSanitizer build)"
+else
+  for mode in -a -l; do
+    (ulimit -v 64000; "$stavkoll" "$mode" <"$work/long-line.txt" >"$work/long-out.txt" 2>"$work/stderr")
+    status=$?
+    if [[ $status == 0 || $status == 1 ]] && (($(wc -l <"$work/long-out.txt") >= 400000)); then
+      echo "ok: a 4 MB line in $mode within 64 MB"
+    else
+      failures=$((failures + 1)); echo "FAIL: a 4 MB line in $mode (status $status)"; cat "$work/stderr"
+    fi
+  done
+fi
+
+# The personal dictionary in the pipe: blanks around a word are dropped,
+# a word with a blank inside is refused with a message.
+check "personal dictionary: blanks trimmed" 0 $'* Qwxzy \n*två ord\n' "$banner" -a -p "$work/trim.dic"
+if grep -q 'två ord" is not added: it has a blank inside' "$work/stderr"; then
+  echo "ok: personal dictionary: a word with a blank inside is refused with a message"
+else
+  failures=$((failures + 1)); echo "FAIL: no message for a word with a blank inside"; cat "$work/stderr"
+fi
+# With standard error in the answers' stream (as Emacs reads them), the
+# message waits until the answers are done.
+out=$(printf '*två ord\nkomer\n' | "$stavkoll" -a 2>&1)
+if [[ $(tail -n 1 <<<"$out") == *'två ord" is not added'* && $(sed -n 2p <<<"$out") == "& komer "* ]]; then
+  echo "ok: a message after the answers when standard error shares their stream"
+else
+  failures=$((failures + 1)); echo "FAIL: a message among the answers:"; printf '%s\n' "$out"
+fi
+check "personal dictionary: the trimmed word is known" 0 $'Qwxzy\n' "" -l -p "$work/trim.dic"
+
+# An empty file is an empty personal dictionary (touch ~/.stavkoll-egen.dic),
+# and a run that only checks creates no file.
+: >"$work/empty.dic"
+check "personal dictionary: an empty file" 0 $'*Qwzyx\n' "$banner" -a -p "$work/empty.dic"
+check "personal dictionary: an empty file takes words" 0 $'Qwzyx\n' "" -l -p "$work/empty.dic"
+check "personal dictionary: report mode creates nothing" 0 $'hus\n' "" -p "$work/never.dic"
+if [[ -e $work/never.dic ]]; then
+  failures=$((failures + 1)); echo "FAIL: report mode created the personal dictionary"
+fi
+
+# A plain-text personal dictionary (UTF-8, one word a line, as Hunspell's
+# and Aspell's) is read and saved in the same form, with words Windows-1252
+# cannot hold; the link to it stays a link and the file keeps its mode.
+printf 'personal_ws-1.1 sv 0 utf-8\nQwerty\nfoo/X\n' >"$work/words.txt"
+chmod 640 "$work/words.txt"
+ln -s words.txt "$work/words-link.dic"
+check "plain-text personal dictionary: add" 0 $'*Łódź\n* Abcxyz\n#\n' "$banner" -a -p "$work/words-link.dic"
+check "plain-text personal dictionary: known afterwards" 0 $'Łódź Qwerty foo Abcxyz ABCXYZ\n' "" \
+  -l -p "$work/words-link.dic"
+if [[ $(cat "$work/words.txt") == $'personal_ws-1.1 sv 0 utf-8\nQwerty\nfoo/X\nŁódź\nAbcxyz' &&
+      -L $work/words-link.dic && $(stat -c %a "$work/words.txt") == 640 ]]; then
+  echo "ok: plain-text personal dictionary: saved as text, link and mode kept"
+else
+  failures=$((failures + 1)); echo "FAIL: plain-text personal dictionary on disk:"
+  ls -l "$work/words.txt" "$work/words-link.dic"; cat "$work/words.txt"
+fi
+
+# A save that fails is reported at once, naming the file and the reason,
+# and again at the end. The session's folder vanishes after the first word.
+mkdir "$work/vanishing"
+: >"$work/vanishing/own.txt"
+mkfifo "$work/session-input"
+"$stavkoll" -a -p "$work/vanishing/own.txt" <"$work/session-input" >/dev/null 2>"$work/session-err" &
+session=$!
+exec 3>"$work/session-input"
+printf '*Ordett\n' >&3
+for _ in $(seq 50); do grep -q Ordett "$work/vanishing/own.txt" 2>/dev/null && break; sleep 0.1; done
+rm -rf "$work/vanishing"
+printf '*Ordtva\n' >&3
+for _ in $(seq 50); do [[ -s $work/session-err ]] && break; sleep 0.1; done
+reported_at_once=$(grep -c "cannot save the personal dictionary: .*own.txt.*No such file or directory" "$work/session-err")
+exec 3>&-
+wait "$session"
+status=$?
+if [[ $reported_at_once == 1 && $status == 2 ]] &&
+   (($(grep -c "cannot save the personal dictionary" "$work/session-err") >= 2)); then
+  echo "ok: a failed save is reported at once and at the end"
+else
+  failures=$((failures + 1)); echo "FAIL: a failed save (status $status, at once: $reported_at_once)"
+  cat "$work/session-err"
+fi
+
+check "list mode: -i latin1 reads and writes ISO-8859-1" 1 $'k\xf6per h\xe4lsnig\n' \
+  $'h\xe4lsnig' -l -i latin1
+
+# The library's format holds Windows-1252 only: a word beyond it is kept for
+# the session, with a warning that says so.
+check "personal dictionary: a word the library's format cannot hold" 0 $'*Łódź\nŁódź\n' \
+"$banner
+*
+" -a -p "$work/own.dic"
+if grep -q '"Łódź" is known for this session only' "$work/stderr"; then
+  echo "ok: personal dictionary: a warning for a word the library's format cannot hold"
+else
+  failures=$((failures + 1)); echo "FAIL: no warning for Łódź"; cat "$work/stderr"
+fi
+
 if ((failures)); then
   echo "$failures case(s) failed"
   exit 1

@@ -22,7 +22,7 @@
       ;; UTF-8 on the pipe; "-d sv_SE" is the default Swedish dictionary.
       ;; --exit-zero: flyspell treats any other status of "-l" as a failure.
       ispell-local-dictionary-alist
-      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-']" nil
+      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-'.:]" nil
          ("-d" "sv_SE" "--exit-zero") nil utf-8))
       ispell-dictionary "svenska"
       ispell-personal-dictionary nil
@@ -32,8 +32,11 @@
 (defconst stavkoll-test-text
   (concat "Jag komer hem i morgon och vi ska äta ett gott bröd med ost.\n"
           "Det var ett vakert väder i Stockholm, men STOCKHOLM är stort.\n"
-          "Skicka ett e-post till mig i dag, Måns.\n")
-  "Known words, and the misspellings komer and vakert.")
+          "Skicka ett e-post till mig i dag, Måns.\n"
+          "Vi åt bl.a. fisk, bröd osv. och drack t.ex. te, dvs. inget vin.\n"
+          "Se TV:n, ring tel. 123 el. skriv; inkl. moms, exkl. frakt, ev. resp. etc.\n")
+  "Known words, and the misspellings komer and vakert. Flyspell sends the
+abbreviations word by word without their last period (\"osv\", \"bl.a\").")
 
 (defconst stavkoll-test-misspelled '("komer" "vakert"))
 
@@ -93,6 +96,47 @@
   (setq ispell-personal-dictionary nil)
   (ispell-kill-ispell t))
 
+(defun stavkoll-test-kill-right-after-save ()
+  "A word saved with # is on disk once a later line has its answer.
+ispell-kill-ispell kills the process with SIGKILL at once; a kill that
+arrives before the process has even read the lines cannot be outrun, so
+the test waits for the answer to one more word, as a client that needs the
+word kept must: the save is done before any later line is answered."
+  (setq ispell-personal-dictionary (expand-file-name "killed.dic" (getenv "HOME")))
+  (let ((lost nil))
+    (dotimes (round 10)
+      (let ((word (format "qzxkw%c" (+ ?a round))))
+        (ispell-kill-ispell t)
+        (ispell-change-dictionary "svenska")
+        (ispell-init-process)
+        (ispell-send-string (concat "*" word "\n"))
+        (setq ispell-pdict-modified-p '(t))
+        (ispell-pdict-save t)
+        (ispell--run-on-word "hus")
+        (ispell-kill-ispell t)
+        (sleep-for 0.2)                  ; the killed process is gone
+        (unless (and (file-exists-p ispell-personal-dictionary)
+                     (with-temp-buffer
+                       (set-buffer-multibyte nil)
+                       (insert-file-contents-literally ispell-personal-dictionary)
+                       (search-forward word nil t)))
+          (push word lost))))
+    (stavkoll-test-check "every word saved right before a kill is on disk" (null lost) lost))
+  (setq ispell-personal-dictionary nil)
+  (ispell-kill-ispell t))
+
+(defun stavkoll-test-message-out-of-the-answers ()
+  "A word the checker refuses gets a message, which must not reach ispell.el
+among the answers: Emacs reads standard error from the same pipe."
+  (ispell-kill-ispell t)
+  (ispell-change-dictionary "svenska")
+  (ispell-init-process)
+  (ispell-send-string "*två ord\n")
+  (let ((answer (ispell--run-on-word "komer")))
+    (stavkoll-test-check "answers stay in step after a refused word"
+                         (and (consp answer) (equal (car answer) "komer")) answer))
+  (ispell-kill-ispell t))
+
 (condition-case err
     (progn
       (stavkoll-test-check "ispell.el reads the version line"
@@ -105,7 +149,9 @@
       (stavkoll-test-known "Stockholm")
       (stavkoll-test-known "Bröd")
       (stavkoll-test-known "STOCKHOLM")
-      (stavkoll-test-personal-dictionary))
+      (stavkoll-test-personal-dictionary)
+      (stavkoll-test-kill-right-after-save)
+      (stavkoll-test-message-out-of-the-answers))
   (error (stavkoll-test-check "no Lisp error" nil err)))
 
 (kill-emacs (if (= stavkoll-test-failures 0) 0 1))

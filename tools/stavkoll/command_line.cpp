@@ -6,8 +6,25 @@ namespace stavkoll::cli {
 namespace {
 
 bool IsIgnoredIspellOption(std::string_view arg) {
-  return arg == "-m" || arg == "-B" || arg == "-C" || arg == "-S" ||
-         (arg.starts_with("-T") && arg.size() > 2);
+  return arg == "-m" || arg == "-B" || arg == "-C" || arg == "-S" || arg == "-n";
+}
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// The encoding a charset name stands for, if it is one of ours.
+std::optional<Encoding> EncodingNamed(std::string_view name) {
+  const std::string lower = AsciiLower(name);
+  if (lower == "utf-8" || lower == "utf8") return Encoding::kUtf8;
+  if (lower == "latin1" || lower == "latin-1" || lower == "iso-8859-1" || lower == "iso8859-1") {
+    return Encoding::kLatin1;
+  }
+  return std::nullopt;
 }
 
 bool SetMode(CommandLine& cl, Mode mode, std::string_view arg, std::string& error) {
@@ -21,13 +38,15 @@ bool SetMode(CommandLine& cl, Mode mode, std::string_view arg, std::string& erro
 
 }  // namespace
 
-std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+  const std::size_t argc = args.size();
   CommandLine cl;
   bool version = false;
   bool help = false;
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (std::size_t i = 1; i < argc; ++i) {
+    const std::string_view arg = args[i];
     // The value of an option given as "-d NAME" or "-dNAME".
     auto value = [&](std::string_view option, std::string& out) {
       if (arg.size() > option.size()) {
@@ -39,7 +58,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         error = "'" + std::string(option) + "' needs a value";
         return false;
       }
-      out = argv[++i];
+      out = args[++i];
       return true;
     };
     if (optionsEnded || arg == "-" || arg.empty() || arg.front() != '-') {
@@ -58,6 +77,29 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       help = true;
     } else if (IsIgnoredIspellOption(arg)) {
       // Editors pass these to any ispell; they change nothing here.
+    } else if (arg == "-t") {
+      cl.markup = Markup::kTex;
+    } else if (arg == "-H") {
+      cl.markup = Markup::kHtml;
+    } else if (arg.starts_with("-w") || arg.starts_with("-W")) {
+      // Extra word characters and the shortest word to check: the word
+      // rules are the speller layer's, for every front end alike.
+      std::string ignored;
+      if (!value(arg.substr(0, 2), ignored)) return std::nullopt;
+    } else if (arg.starts_with("-i")) {
+      std::string charset;
+      if (!value("-i", charset)) return std::nullopt;
+      const std::optional<Encoding> encoding = EncodingNamed(charset);
+      if (!encoding) {
+        error = "unsupported encoding '" + charset + "' (utf-8, latin1 or iso-8859-1)";
+        return std::nullopt;
+      }
+      cl.encoding = *encoding;
+    } else if (arg.starts_with("-T")) {
+      // ispell's formatter type, or Hunspell's encoding.
+      std::string type;
+      if (!value("-T", type)) return std::nullopt;
+      if (const std::optional<Encoding> encoding = EncodingNamed(type)) cl.encoding = *encoding;
     } else if (arg.starts_with("--suggest")) {
       if (arg.size() > 9 && arg[9] != '=') {
         error = "unknown option '" + std::string(arg) + "'";
@@ -104,11 +146,20 @@ const char* UsageText() {
          "Dictionaries:\n"
          "  -d NAME           open a dictionary; 'sv' or 'sv_SE' is the default Swedish\n"
          "                    one, anything else a file; repeat to open several in order\n"
-         "  -p FILE           use FILE as the personal dictionary (created when missing)\n"
+         "  -p FILE           use FILE as the personal dictionary: the library's format or\n"
+         "                    plain text (UTF-8, one word a line, as Hunspell's and\n"
+         "                    Aspell's); a missing file is created at the first word\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"
-         "  -m, -B, -C, -S, -TTYPE   accepted for ispell compatibility and ignored\n"
+         "  -t                TeX and LaTeX input: commands, comments and math are skipped\n"
+         "  -H                HTML and XML input: tags, comments, entities and attribute\n"
+         "                    values other than text (alt, title, ...) are skipped\n"
+         "  -i CHARSET        encoding of input and output: utf-8 (default), latin1,\n"
+         "                    iso-8859-1 (a file with a byte-order mark says its own)\n"
+         "  -T CHARSET        the same; -T with another type is ignored\n"
+         "  -m, -B, -C, -S, -n, -w CHARS, -W N   accepted for ispell compatibility and\n"
+         "                    ignored\n"
          "\n"
          "The default dictionary is found through $STAVKOLL_DICTIONARY, then\n"
          "../share/stavkoll/sv_SE.dic beside the program, then the installed copy.\n"

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "markup_filter.h"
+
 namespace stavkoll::cli {
+
+// The encoding of the pipe's input and output (-i, -T).
+enum class Encoding { kUtf8, kLatin1 };
 
 enum class Mode {
   kReport,   // file:line:column report of unknown words (the default)
@@ -25,12 +30,18 @@ struct CommandLine {
   // --exit-zero: exit 0 even when unknown words were reported, as ispell's
   // -l does; editors (Emacs's flyspell) take any other status for a failure.
   bool exitZero = false;
+  Markup markup = Markup::kNone;      // -t TeX, -H HTML
+  Encoding encoding = Encoding::kUtf8;  // -i CHARSET, -T CHARSET
 };
 
-// Parses argv. The ispell options that editors add (-m, -B, -C, -S, and
-// -T with its formatter type) are accepted and ignored. On a usage error gives nothing and sets error to a
-// message naming the offending argument.
-std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+// Parses argv (UTF-8). The ispell and Hunspell options that editors add are
+// accepted: -t and -H choose a markup filter, -i CHARSET and -T CHARSET the
+// encoding (utf-8, latin1 or iso-8859-1; -T with any other type is
+// ignored), and -m, -B, -C, -S, -n, -w CHARS and -W N are ignored. On a
+// usage error gives nothing and sets error to a message naming the
+// offending argument.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
 
 // The text of --help.
 const char* UsageText();

@@ -1,7 +1,13 @@
 #include "dictionary_options.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "dictionary_location.h"
 #include "speller_names.h"
+#include "utf8_paths.h"
+#include "windows1252.h"
 
 namespace stavkoll::cli {
 
@@ -11,14 +17,56 @@ using speller::JoinedForMessage;
 using speller::kDictionaryVariable;
 using speller::NamesDefaultDictionary;
 
+namespace {
+
+// The library takes paths of at most 255 bytes, in the ANSI code page.
+constexpr std::size_t kLibraryPathLimit = 255;
+
+// Whether the library can be given the path (it takes the ANSI code page
+// and 255 bytes at most), and if not, why; path is what it would get.
+bool LibraryPath(const std::string& utf8, std::string& path, std::string& problem) {
+#if defined(_WIN32)
+  if (text::Utf8ToWindows1252(utf8, path) != text::ConversionProblem::kNone) {
+    problem = "the path has a character that Windows-1252 cannot hold, and the library "
+              "takes paths in that code page";
+    return false;
+  }
+#else
+  path = utf8;
+#endif
+  if (path.size() > kLibraryPathLimit) {
+    problem = "the path is " + std::to_string(path.size()) + " bytes long; the library takes " +
+              std::to_string(kLibraryPathLimit) + " at most";
+    return false;
+  }
+  return true;
+}
+
+// The system's reason why a file cannot be read, or empty when it can.
+std::string ReadProblem(const std::string& utf8) {
+  errno = 0;
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(PathFromUtf8(utf8).c_str(), L"rb");
+#else
+  std::FILE* f = std::fopen(utf8.c_str(), "rb");
+#endif
+  if (f != nullptr) {
+    std::fclose(f);
+    return {};
+  }
+  return errno != 0 ? std::strerror(errno) : "unknown reason";
+}
+
+}  // namespace
+
 bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err) {
   std::vector<std::string> names = cl.dictionaries;
   if (names.empty()) names.emplace_back("sv_SE");
   for (const std::string& name : names) {
-    std::string path = name;
+    std::string utf8 = name;
     if (NamesDefaultDictionary(name)) {
-      path = FindDefaultDictionary();
-      if (path.empty()) {
+      utf8 = FindDefaultDictionary();
+      if (utf8.empty()) {
         const std::vector<std::string> candidates = DefaultDictionaryCandidates();
         err << "stavkoll: the default Swedish dictionary is missing (looked for "
             << JoinedForMessage(candidates) << "); give one with -d FILE or "
@@ -26,19 +74,32 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
         return false;
       }
     }
-    const ResultCode rc = speller.OpenDictionary(path);
+    std::string path;
+    std::string problem;
+    if (!LibraryPath(utf8, path, problem)) {
+      err << "stavkoll: " << utf8 << ": cannot open the dictionary: " << problem << "\n";
+      return false;
+    }
+    const ResultCode rc = speller.OpenDictionary(utf8);
     // The same file named twice is open, which is all that was asked.
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
-      err << "stavkoll: " << path << ": cannot open the dictionary: " << DescribeResult(rc)
-          << "\n";
+      const std::string reason = rc == TRV_ERR_CANNOT_OPEN ? ReadProblem(utf8) : "";
+      err << "stavkoll: " << utf8 << ": cannot open the dictionary: "
+          << (reason.empty() ? "" : reason + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
   }
   if (!cl.personalDictionary.empty()) {
-    const ResultCode rc = speller.UsePersonalDictionary(cl.personalDictionary);
+    const std::string& utf8 = cl.personalDictionary;
+    const ResultCode rc = speller.UsePersonalDictionary(utf8);
     if (rc != TRV_OK) {
-      err << "stavkoll: " << cl.personalDictionary
-          << ": cannot use the personal dictionary: " << DescribeResult(rc) << "\n";
+      std::string path;
+      std::string problem;
+      if (rc == TRV_ERR_CANNOT_OPEN || rc == TRV_ERR_CANNOT_CREATE) {
+        if (LibraryPath(utf8, path, problem)) problem = ReadProblem(utf8);
+      }
+      err << "stavkoll: " << utf8 << ": cannot use the personal dictionary: "
+          << (problem.empty() ? "" : problem + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
   }

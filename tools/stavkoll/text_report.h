@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "markup_filter.h"
 #include "speller_names.h"
 
 namespace stavkoll::cli {
@@ -15,6 +16,8 @@ struct ReportStyle {
   bool listOnly = false;  // -l: each unknown word on its own line, nothing else
   bool colour = false;    // ANSI colours for a terminal
   std::size_t suggestionCount = 5;  // suggestions shown per word in the report
+  Markup markup = Markup::kNone;    // -t, -H
+  bool latin1 = false;              // -i latin1: input and output in ISO-8859-1
 };
 
 // Checks each input in turn ("-" is standard input) and writes, per unknown

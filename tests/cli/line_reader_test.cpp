@@ -1,0 +1,71 @@
+#include "line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stavkoll::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::istringstream in(bytes);
+  LineReader reader(in);
+  std::vector<std::string> lines;
+  for (std::string line; reader.Next(line);) lines.push_back(line);
+  return lines;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(LineReader, EndsLinesAtLfCrLfAndCrAlone) {
+  struct Case {
+    std::string bytes;
+    Strings lines;
+  } const kCases[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\rc", {"a", "b", "c"}},  // old Mac text, no end at the end
+      {"a\r\rb", {"a", "", "b"}},
+      {"\n\n", {"", ""}},
+      {"", {}},
+      {"\xEF\xBB\xBFhej\n", {"hej"}},  // the mark is no part of the text
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
+  EXPECT_EQ(Lines(std::string("\xFF\xFEh\0\xE5\0\r\0\n\0x\0", 12)), (Strings{"h\xC3\xA5", "x"}));
+  EXPECT_EQ(Lines(std::string("\xFE\xFF\0h\0\xE5\0\n", 8)), (Strings{"h\xC3\xA5"}));
+  // A pair of surrogates is one character (U+1F600); a lone one and an odd
+  // last byte become U+FFFD instead of bytes that are not UTF-8.
+  EXPECT_EQ(Lines(std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6)), (Strings{"\xF0\x9F\x98\x80"}));
+  EXPECT_EQ(Lines(std::string("\xFF\xFE\x3D\xD8x", 5)), (Strings{"\xEF\xBF\xBD"}));
+}
+
+TEST(LineReader, ReadsLatin1WhenAskedUnlessAMarkSaysOtherwise) {
+  std::istringstream latin1("k\xF6p\n");
+  LineReader reader(latin1, true);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_EQ(line, "k\xC3\xB6p");
+  std::istringstream marked("\xEF\xBB\xBFk\xC3\xB6p\n");
+  LineReader markedReader(marked, true);
+  ASSERT_TRUE(markedReader.Next(line));
+  EXPECT_EQ(line, "k\xC3\xB6p");
+}
+
+TEST(LineReader, CrLfSplitAcrossReadsIsOneLineEnd) {
+  // The reader takes the input in chunks of 64 KiB; a CR as the last byte
+  // of a chunk must wait for the LF behind it.
+  std::string bytes(65535, 'a');
+  bytes += "\r\nb";
+  const Strings lines = Lines(bytes);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 65535u);
+  EXPECT_EQ(lines[1], "b");
+}
+
+}  // namespace
+}  // namespace stavkoll::cli

@@ -1,0 +1,131 @@
+#include "speller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "letters.h"
+#include "support/fixture_files.h"
+
+namespace stavkoll::speller {
+namespace {
+
+using stavkoll::testing::LibraryFileBytes;
+using stavkoll::testing::PlainWordData;
+using stavkoll::testing::ReadFileBytes;
+using stavkoll::testing::TempDir;
+
+// A small dictionary with the forms the rules are about: lower case,
+// a name, a name with an apostrophe, abbreviations with their period.
+class SpellerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // In the library's order: bytes as unsigned values.
+    const std::vector<std::string> words = {"Stockholm", "TV",    "bil",    "bl.a.", "d'Arc",
+                                            "hus",       "komet", "kommer", "osv.",  "soffa"};
+    path_ = dir_.Write("ord.dic", LibraryFileBytes(PlainWordData(words), "ord"));
+    ASSERT_EQ(speller_.OpenDictionary(path_), TRV_OK);
+  }
+
+  TempDir dir_;
+  std::string path_;
+  Speller speller_;
+};
+
+TEST_F(SpellerTest, AcceptsTheCapitalsAWordMayHave) {
+  struct Case {
+    const char* word;
+    Verdict verdict;
+    const char* root;
+  } const kCases[] = {
+      {"bil", Verdict::kKnown, ""},
+      {"Bil", Verdict::kKnownByCase, "bil"},
+      {"BIL", Verdict::kKnownByCase, "bil"},
+      {"bIL", Verdict::kUnknown, ""},
+      {"STOCKHOLM", Verdict::kKnownByCase, "Stockholm"},
+      {"stockholm", Verdict::kUnknown, ""},
+      {"D'ARC", Verdict::kKnownByCase, "d'Arc"},
+      {"d\u2019Arc", Verdict::kKnown, ""},
+      {"hus-bil", Verdict::kKnownCompound, ""},
+      {"hus\u2011bil", Verdict::kKnownCompound, ""},
+      {"hus-", Verdict::kUnknown, ""},
+      {"Łódź", Verdict::kNotInWindows1252, ""},
+      {"b\xFFl", Verdict::kNotUtf8, ""},
+  };
+  for (const Case& c : kCases) {
+    const CheckResult result = speller_.Check(c.word);
+    EXPECT_EQ(result.verdict, c.verdict) << c.word;
+    EXPECT_EQ(result.root, c.root) << c.word;
+  }
+}
+
+TEST_F(SpellerTest, AbbreviationsWithAndWithoutTheirPeriod) {
+  Token osv;
+  osv.text = "osv";
+  EXPECT_EQ(speller_.CheckToken(osv).verdict, Verdict::kUnknown);
+  EXPECT_EQ(speller_.CheckToken(osv, MissingPeriod::kMayBeMissing).verdict, Verdict::kKnown);
+  osv.followedByPeriod = true;
+  EXPECT_EQ(speller_.CheckToken(osv).verdict, Verdict::kKnown);
+  Token bla;
+  bla.text = "bl.a";
+  EXPECT_EQ(speller_.CheckToken(bla, MissingPeriod::kMayBeMissing).verdict, Verdict::kKnown);
+  Token hem;  // a word that is no abbreviation stays unknown with a period
+  hem.text = "hem";
+  EXPECT_EQ(speller_.CheckToken(hem, MissingPeriod::kMayBeMissing).verdict, Verdict::kUnknown);
+}
+
+TEST_F(SpellerTest, SuggestionsShowEachCaseFormOnce) {
+  const std::vector<std::string> got = speller_.Suggest("Komer");
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.front(), "Kommer");
+  std::vector<std::string> folded;
+  for (const std::string& s : got) folded.push_back(LowerCased(s));
+  std::sort(folded.begin(), folded.end());
+  EXPECT_EQ(std::adjacent_find(folded.begin(), folded.end()), folded.end());
+}
+
+TEST_F(SpellerTest, HyphenatedWordKeepsEachPartsCapitals) {
+  const std::vector<std::string> got = speller_.Suggest("TV-sofa");
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.front(), "TV-soffa");
+}
+
+TEST_F(SpellerTest, AddedWordsAreTrimmedAndTwoWordsRefused) {
+  EXPECT_EQ(speller_.AddWord(" qwxz "), TRV_OK);
+  EXPECT_EQ(speller_.Check("qwxz").verdict, Verdict::kKnown);
+  EXPECT_EQ(speller_.AddWord("två ord"), TRV_ERR_ARGUMENT);
+  EXPECT_EQ(speller_.Check("två ord").verdict, Verdict::kUnknown);
+}
+
+TEST_F(SpellerTest, EmptyFileIsAPlainTextPersonalDictionary) {
+  const std::string own = dir_.Write("egen.txt", "");
+  ASSERT_EQ(speller_.UsePersonalDictionary(own), TRV_OK);
+  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_OK);  // any word: the list is UTF-8
+  EXPECT_EQ(speller_.AddWord("Qwxz"), TRV_OK);
+  EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
+  EXPECT_EQ(speller_.Check("QWXZ").verdict, Verdict::kKnownByCase);
+  EXPECT_TRUE(speller_.HasUnsavedWords());
+  EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
+  EXPECT_FALSE(speller_.HasUnsavedWords());
+  EXPECT_EQ(ReadFileBytes(own), "Łódź\nQwxz\n");
+}
+
+TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeOnlyForAWord) {
+  const std::string own = dir_.PathOf("egen.dic");
+  ASSERT_EQ(speller_.UsePersonalDictionary(own), TRV_OK);
+  EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_EQ(speller_.AddWord("Qwxz"), TRV_OK);
+  EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
+  EXPECT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(speller_.Check("Qwxz").verdict, Verdict::kKnown);
+  // The library's format cannot hold it: known for the session only.
+  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_ERR_ARGUMENT);
+  EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
+}
+
+}  // namespace
+}  // namespace stavkoll::speller

@@ -1,0 +1,87 @@
+#include "line_reader.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavkoll::cli {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kBigEndianMark = "\xFE\xFF";
+constexpr std::size_t kChunk = 1 << 16;
+
+}  // namespace
+
+LineReader::LineReader(std::istream& in, bool latin1) : in_(in), latin1_(latin1) {}
+
+bool LineReader::Fill() {
+  if (ended_) return false;
+  std::array<char, kChunk> chunk;
+  in_.read(chunk.data(), chunk.size());
+  const auto got = static_cast<std::size_t>(in_.gcount());
+  std::string_view bytes(chunk.data(), got);
+  if (!started_) {
+    // The mark is looked for in the first chunk alone: a read gives at
+    // least three bytes unless the input is shorter.
+    started_ = true;
+    if (bytes.starts_with(kUtf8Mark)) {
+      bytes.remove_prefix(kUtf8Mark.size());
+      latin1_ = false;
+    } else if (bytes.starts_with(kLittleEndianMark)) {
+      utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kLittleEndian);
+      bytes.remove_prefix(2);
+    } else if (bytes.starts_with(kBigEndianMark)) {
+      utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kBigEndian);
+      bytes.remove_prefix(2);
+    }
+  }
+  // Drop what was handed out already, so the text never holds more than
+  // the line being read and one chunk.
+  if (start_ > 0) {
+    text_.erase(0, start_);
+    scanned_ -= start_;
+    start_ = 0;
+  }
+  if (utf16_) {
+    utf16_->Feed(bytes, text_);
+  } else if (latin1_) {
+    text_ += Latin1ToUtf8(bytes);
+  } else {
+    text_.append(bytes);
+  }
+  if (got < chunk.size()) {
+    ended_ = true;
+    if (utf16_) utf16_->Finish(text_);
+  }
+  return got > 0 || ended_;
+}
+
+bool LineReader::Next(std::string& line) {
+  for (;;) {
+    const std::size_t end = text_.find_first_of("\r\n", scanned_);
+    if (end != std::string::npos) {
+      // A CR at the end of what is read so far may be the first half of
+      // CR LF.
+      if (text_[end] == '\r' && end + 1 == text_.size() && !ended_) {
+        scanned_ = end;
+        Fill();
+        continue;
+      }
+      line.assign(text_, start_, end - start_);
+      std::size_t next = end + 1;
+      if (text_[end] == '\r' && next < text_.size() && text_[next] == '\n') ++next;
+      start_ = scanned_ = next;
+      return true;
+    }
+    scanned_ = text_.size();
+    if (ended_ || !Fill()) {
+      if (start_ >= text_.size()) return false;
+      line.assign(text_, start_, text_.size() - start_);
+      start_ = scanned_ = text_.size();
+      return true;
+    }
+  }
+}
+
+}  // namespace stavkoll::cli

@@ -1,0 +1,67 @@
+#include "text_encoding.h"
+
+#include "windows1252.h"
+
+namespace stavkoll::cli {
+
+using text::AppendUtf8;
+using text::DecodeUtf8;
+using text::kInvalidUtf8;
+
+namespace {
+constexpr char32_t kReplacement = 0xFFFD;
+}  // namespace
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (const char c : latin1) AppendUtf8(static_cast<unsigned char>(c), out);
+  return out;
+}
+
+bool Utf8ToLatin1(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = DecodeUtf8(utf8, pos);
+    if (cp == kInvalidUtf8 || cp > 0xFF) return false;
+    out.push_back(static_cast<char>(cp));
+  }
+  return true;
+}
+
+void Utf16Decoder::Feed(std::string_view bytes, std::string& utf8) {
+  for (const char c : bytes) {
+    const int byte = static_cast<unsigned char>(c);
+    if (pendingByte_ < 0) {
+      pendingByte_ = byte;
+      continue;
+    }
+    const char32_t unit = order_ == ByteOrder::kLittleEndian
+                              ? static_cast<char32_t>(pendingByte_ | (byte << 8))
+                              : static_cast<char32_t>((pendingByte_ << 8) | byte);
+    pendingByte_ = -1;
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      AppendUtf8(highSurrogate_ != 0
+                     ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00)
+                     : kReplacement,
+                 utf8);
+      highSurrogate_ = 0;
+      continue;
+    }
+    if (highSurrogate_ != 0) AppendUtf8(kReplacement, utf8);
+    highSurrogate_ = 0;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      highSurrogate_ = unit;
+      continue;
+    }
+    AppendUtf8(unit, utf8);
+  }
+}
+
+void Utf16Decoder::Finish(std::string& utf8) {
+  if (highSurrogate_ != 0 || pendingByte_ >= 0) AppendUtf8(kReplacement, utf8);
+  highSurrogate_ = 0;
+  pendingByte_ = -1;
+}
+
+}  // namespace stavkoll::cli

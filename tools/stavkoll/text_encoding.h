@@ -1,0 +1,37 @@
+// The encodings text reaches the checker in, besides UTF-8: ISO-8859-1 for
+// editors that speak it on the pipe (-i latin1), and UTF-16 for files that
+// say so with a byte-order mark (what Windows Notepad saves as "Unicode").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stavkoll::cli {
+
+// Every byte is the character of the same number.
+std::string Latin1ToUtf8(std::string_view latin1);
+
+// False when the text has a character above U+00FF or bytes that are not
+// UTF-8; out is then unusable.
+bool Utf8ToLatin1(std::string_view utf8, std::string& out);
+
+enum class ByteOrder { kLittleEndian, kBigEndian };
+
+// Decodes UTF-16 code units to UTF-8 incrementally: Feed takes any number
+// of bytes (an odd byte or half a surrogate pair waits for the next call).
+// A lone surrogate becomes U+FFFD, so every input ends as valid UTF-8.
+class Utf16Decoder {
+ public:
+  explicit Utf16Decoder(ByteOrder order) : order_(order) {}
+  void Feed(std::string_view bytes, std::string& utf8);
+  // What is left at the end of the input: an odd byte or a lone high
+  // surrogate, as U+FFFD.
+  void Finish(std::string& utf8);
+
+ private:
+  ByteOrder order_;
+  int pendingByte_ = -1;
+  char32_t highSurrogate_ = 0;
+};
+
+}  // namespace stavkoll::cli
