@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using stavkoll::dictionary::CompressedWordList;
+  using stavkoll::dictionary::LoadResult;
   namespace platform = stavkoll::platform;
   if (size < 1 || size > (1u << 20)) return 0;
   const std::uint8_t flags = data[0];
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalUnlock(block);
 
   CompressedWordList list((flags & 1) != 0 ? 1 : 0, (flags & 2) != 0 ? 1 : 0);
-  if (!list.Load(block, length, (flags & 4) != 0)) return 0;
+  if (list.Load(block, length, (flags & 4) != 0) != LoadResult::Built) return 0;
   static const char* const kWords[] = {"", "a", "apa", "bil", "bilar", "bilen", "\xF6l", "zzzz",
                                        "\xFF\xFF\xFF", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
   for (const char* w : kWords) list.Contains(w);

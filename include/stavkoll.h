@@ -4,7 +4,9 @@
  * Rules of this interface:
  *  - Every string (path, label, word, suggestion) is NUL-terminated 8-bit
  *    text in Windows-1252.
- *  - Every export returns a ResultCode; no export lets a failure escape.
+ *  - Every export returns a ResultCode; no export lets a failure escape: an
+ *    allocation that fails unexpectedly gives TRV_ERR_NO_MEMORY, any other
+ *    unexpected failure TRV_ERR_FAILED.
  *  - Out-parameters are cleared before the checks that can fail after them.
  *  - Memory handed out (suggestion lists, data blocks) belongs to the host
  *    until it is given back through TRVFreeSuggestions or
@@ -44,7 +46,7 @@ extern "C" {
 typedef uint32_t ResultCode;
 enum {
   TRV_OK = 0,
-  TRV_ERR_NO_MEMORY = 1,      /* memory or a word list could not be had */
+  TRV_ERR_NO_MEMORY = 1,      /* memory could not be had */
   TRV_ERR_FAILED = 2,         /* failed or refused; damaged file; unknown word */
   TRV_ERR_NOT_REGISTERED = 3, /* no dictionary is open under that path */
   TRV_ERR_TOO_MANY = 4,       /* 255 dictionaries are open already */
@@ -135,9 +137,19 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVFindWord(const char* word, uint32_t* fo
  * TRVOpenDictionary on the same path, add and remove words (lookups see them
  * at once), save them with TRVSaveEditableDictionary. Closing it or unloading
  * the library does not save. A save never leaves the file half written: the
- * new file is written beside the old one and takes its place only when it is
- * complete; when a save fails, the old file is as it was and the added words
- * stay for the next save. */
+ * new file is written beside the old one under a name of its own and takes
+ * its place only when it is complete and on the device; when a save fails,
+ * the old file is as it was and the added words stay for the next save.
+ *
+ * Several processes may save one user dictionary: a save waits for any other
+ * process's save of a file in the same folder, and when the file has changed
+ * on disk since it was loaded, its words are merged too, so no process's
+ * word is lost. A save keeps the file's mode (and its owner where the process
+ * may set it), writes through a symbolic link to the file it names, and
+ * splits a hard link (the name gets the new file). A file the process may not
+ * write is left alone with 10, even where its folder would allow replacing
+ * it. A plain "WB" (Mac Roman) file is editable too: the first save writes it
+ * as a "WP" file with its words in Windows-1252. */
 
 /* Makes path the user dictionary, saving an open user dictionary first (that
  * save's result is not reported). A missing file is created as an empty
@@ -146,17 +158,20 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVFindWord(const char* word, uint32_t* fo
  * becomes the open user dictionary at once; otherwise open it with
  * TRVOpenDictionary(path). 0; 9 for a null path; 7 for a path of more than
  * 255 bytes, or when a missing file cannot be created; 2 when the file is not
- * editable or cannot be loaded, or on any unexpected failure. */
+ * editable or cannot be loaded. */
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVInitEditableDictionary(const char* path,
                                                                const char* label);
 
 /* Merges the added words with the words of the user dictionary's file, writes
  * the file anew in byte order (a word the file holds twice stays twice) and
  * loads it again. 0; 8 when the user dictionary is not set up or not open;
- * 2 when it cannot be read or merged (also when its file failed to load: the
- * file is then left alone); 1 when memory runs out; 7, or 10 when access is
- * denied, when the file cannot be written; else the result of loading the
- * new file. */
+ * 2 when it cannot be read or merged (also when its file failed to load, or
+ * when another process left a file there that does not load: the file is
+ * then left alone; and when a "WB" word holds a character that Windows-1252
+ * lacks); 1 when memory runs out; 7, or 10 when access is denied (a
+ * read-only file, a folder the process may not write), when the file cannot
+ * be written; else the result of loading the new file. Once it has returned,
+ * the words are on the device: a process killed right after keeps them. */
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVSaveEditableDictionary(void);
 
 /* Creates an empty dictionary file (127 bytes) at info->path with the label
@@ -165,7 +180,7 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVSaveEditableDictionary(void);
  * complete. 0; 9 for a null info; 6 when a dictionary is open under the path;
  * 8 when one with that label (ignoring the case of A to Z) is open; 7 when the
  * file cannot be written, also when info->path has no NUL within its 256
- * bytes; 10 when access is denied; 2 on any unexpected failure. */
+ * bytes; 10 when access is denied. */
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVCreateDictionary(const DictionaryInfo* info);
 
 /* Adds a copy of word, exactly as written, to the user's words. 0, also when
@@ -188,13 +203,17 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVRemoveWord(const char* word);
  * bytes (the size counts every byte but the added last NUL; a dictionary
  * loaded from a file begins with a NUL: "apa\0bil\0" comes out as the nine
  * bytes "\0apa\0bil\0" with size 8). A compressed dictionary gives the one
- * NUL byte with size 0. Give every handed-out block back with
- * TRVDeleteDictionaryData. The Set exports copy the host's bytes. */
+ * NUL byte with size 0. The words of a "WB" (Mac Roman) dictionary come out
+ * in Windows-1252, like all text of this interface, so that a block handed
+ * out can be given back to a Set export unchanged. Give every handed-out
+ * block back with TRVDeleteDictionaryData. The Set exports copy the host's
+ * bytes. */
 
 /* A copy of the word data of the dictionary open under path. *size is written
  * first, then *data. 0; 9 when data or size is null (nothing is written);
  * 8 when no dictionary is open under path; 1 when the copy cannot be
- * allocated (*data is then null and *size is not to be used). */
+ * allocated, 2 when a "WB" dictionary holds a character that Windows-1252
+ * lacks (*data is then null and *size is not to be used). */
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryDataByPath(const char* path, char** data,
                                                                 uint32_t* size);
 
@@ -219,7 +238,8 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVSetEditableDictionaryData(const char* d
  * under path and writes its file anew, byte for byte (a NUL is added behind
  * data that does not end with one). The words are found only when they are
  * in byte order, each followed by a NUL. The file gets a "WP" header with
- * the dictionary's label. 0, also when loading the new file fails (the
+ * the dictionary's label, also when it was a "WB" file: the bytes are taken
+ * as Windows-1252, as given. 0, also when loading the new file fails (the
  * dictionary then holds no words until it is opened again); 9 for null data
  * or a dictionary that is not editable (its file is unchanged); 3 when no
  * dictionary is open under path; 2 when the word list refuses the data; 1

@@ -30,6 +30,7 @@ packages=(
   libreoffice-writer-nogui python3-uno
   nlohmann-json3-dev neovim
   xz-utils
+  util-linux
 )
 
 # apt may be busy (unattended upgrades on a fresh machine) or a mirror may

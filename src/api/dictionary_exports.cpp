@@ -1,10 +1,12 @@
 // The exports that open, close and describe dictionaries.
 #include <cstring>
 
+#include "api/export_guard.h"
 #include "api/library_state.h"
 #include "userdict/user_dictionary.h"
 
 using stavkoll::Library;
+using stavkoll::api::Guarded;
 using stavkoll::dictionary::DictionaryRecord;
 
 namespace {
@@ -31,43 +33,47 @@ ResultCode Describe(const DictionaryRecord* rec, DictionaryInfo* info) {
 extern "C" {
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVOpenDictionary(const char* path) {
-  if (path == nullptr) return TRV_ERR_NOT_REGISTERED;
-  auto& lib = Library();
-  if (IsUserDictionaryPath(path)) {
-    return stavkoll::userdict::OpenUserDictionary(lib.userDictionary, lib.registry);
-  }
-  return lib.registry.Open(path);
+  return Guarded([&]() -> ResultCode {
+    if (path == nullptr) return TRV_ERR_NOT_REGISTERED;
+    auto& lib = Library();
+    if (IsUserDictionaryPath(path)) {
+      return stavkoll::userdict::OpenUserDictionary(lib.userDictionary, lib.registry);
+    }
+    return lib.registry.Open(path);
+  });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVCloseDictionary(const char* path) {
-  auto& lib = Library();
-  if (path == nullptr) {
-    if (lib.userDictionary.initialised && lib.userDictionary.open) {
-      const ResultCode r = stavkoll::userdict::CloseUserDictionary(lib.userDictionary,
-                                                                   lib.registry, lib.userWords);
-      if (r != TRV_OK) return r;
+  return Guarded([&]() -> ResultCode {
+    auto& lib = Library();
+    if (path == nullptr) {
+      if (lib.userDictionary.initialised && lib.userDictionary.open) {
+        const ResultCode r = stavkoll::userdict::CloseUserDictionary(
+            lib.userDictionary, lib.registry, lib.userWords);
+        if (r != TRV_OK) return r;
+      }
+      return lib.registry.CloseAll();
     }
-    return lib.registry.CloseAll();
-  }
-  if (IsUserDictionaryPath(path)) {
-    return stavkoll::userdict::CloseUserDictionary(lib.userDictionary, lib.registry,
-                                                   lib.userWords);
-  }
-  return lib.registry.Close(path);
+    if (IsUserDictionaryPath(path)) {
+      return stavkoll::userdict::CloseUserDictionary(lib.userDictionary, lib.registry,
+                                                     lib.userWords);
+    }
+    return lib.registry.Close(path);
+  });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfo(int32_t index, DictionaryInfo* info) {
-  return Describe(Library().registry.At(index), info);
+  return Guarded([&] { return Describe(Library().registry.At(index), info); });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfoByPath(const char* path,
                                                                 DictionaryInfo* info) {
-  return Describe(Library().registry.FindByPath(path), info);
+  return Guarded([&] { return Describe(Library().registry.FindByPath(path), info); });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetDictionaryInfoByLabel(const char* label,
                                                                  DictionaryInfo* info) {
-  return Describe(Library().registry.FindByLabel(label), info);
+  return Guarded([&] { return Describe(Library().registry.FindByLabel(label), info); });
 }
 
 }  // extern "C"

@@ -1,6 +1,5 @@
 #include "api/library_state.h"
 
-#include <array>
 #include <cstring>
 
 #include "check/mac_roman_table.h"
@@ -26,25 +25,6 @@ std::uint32_t LibraryWordCheck(const char* text) {
   return found;
 }
 
-// A "WB" dictionary carries its alphabet in Mac OS Roman, while the spelling
-// rules are Windows-1252: its å (0x8C) would otherwise pass for Œ and be
-// dropped. Mac bytes without a Windows-1252 counterpart become 0 (skipped).
-unsigned char ToWindows1252(unsigned char macRoman) {
-  static const std::array<unsigned char, 256> fromMac = [] {
-    std::array<unsigned char, 256> table{};
-    // Downwards, so that of two bytes with one Mac counterpart (the hyphen
-    // and the soft hyphen) the lower wins.
-    for (int w = 255; w >= 0; --w) {
-      const unsigned char m = check::kMacRomanTable[w];
-      if (m != check::kNoMacRoman || w == check::kNoMacRoman) {
-        table[m] = static_cast<unsigned char>(w);
-      }
-    }
-    return table;
-  }();
-  return fromMac[macRoman];
-}
-
 }  // namespace
 
 LibraryState::LibraryState()
@@ -68,7 +48,10 @@ void RefreshAlphabet() {
     const std::uint32_t n = rec->wordList->AlphabetLength();
     for (std::uint32_t k = 0; k < n; ++k) {
       auto c = static_cast<unsigned char>(alphabet[k]);
-      if (rec->macRoman != 0) c = ToWindows1252(c);
+      // A "WB" dictionary carries its alphabet in Mac OS Roman, while the
+      // spelling rules are Windows-1252: its å (0x8C) would otherwise pass
+      // for Œ and be dropped. Mac bytes without a counterpart are skipped.
+      if (rec->macRoman != 0) c = check::WindowsFromMacRoman(c);
       if (c == 0 || seen[c] || platform::CharLowerA(c) != c) continue;
       seen[c] = true;
       set[setLength++] = static_cast<char>(c);

@@ -2,6 +2,7 @@
 // suggestions to the host as one block.
 #include <new>
 
+#include "api/export_guard.h"
 #include "api/library_state.h"
 #include "platform/memory_block.h"
 #include "stavkoll.h"
@@ -69,30 +70,38 @@ suggest::SuggestionEngine* CheckArguments(const char* word, const std::uint32_t*
 }  // namespace stavkoll
 
 using stavkoll::ListFormat;
+using stavkoll::api::Guarded;
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestions(const char* word, uint32_t* status,
                                                        char** list) {
-  ResultCode result;
-  stavkoll::suggest::SuggestionEngine* engine =
-      stavkoll::CheckArguments(word, status, list, &result);
-  if (engine == nullptr) return result;
-  return stavkoll::HandOut(*engine, engine->Suggest(word), ListFormat::NulSeparated, status, list);
+  return Guarded([&] {
+    ResultCode result;
+    stavkoll::suggest::SuggestionEngine* engine =
+        stavkoll::CheckArguments(word, status, list, &result);
+    if (engine == nullptr) return result;
+    return stavkoll::HandOut(*engine, engine->Suggest(word), ListFormat::NulSeparated, status,
+                             list);
+  });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVGetSuggestionsCB(const char* word, uint32_t* status,
                                                          char** list, CheckCallback callback,
                                                          int32_t capitals) {
-  ResultCode result;
-  stavkoll::suggest::SuggestionEngine* engine =
-      stavkoll::CheckArguments(word, status, list, &result);
-  if (engine == nullptr) return result;
-  return stavkoll::HandOut(*engine, engine->SuggestWithCallback(word, callback, capitals),
-                           ListFormat::HashSeparated, status, list);
+  return Guarded([&] {
+    ResultCode result;
+    stavkoll::suggest::SuggestionEngine* engine =
+        stavkoll::CheckArguments(word, status, list, &result);
+    if (engine == nullptr) return result;
+    return stavkoll::HandOut(*engine, engine->SuggestWithCallback(word, callback, capitals),
+                             ListFormat::HashSeparated, status, list);
+  });
 }
 
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVFreeSuggestions(char** list) {
-  if (list == nullptr) return TRV_ERR_ARGUMENT;
-  stavkoll::platform::Release(*list);
-  *list = nullptr;
-  return TRV_OK;
+  return Guarded([&]() -> ResultCode {
+    if (list == nullptr) return TRV_ERR_ARGUMENT;
+    stavkoll::platform::Release(*list);
+    *list = nullptr;
+    return TRV_OK;
+  });
 }

@@ -1,5 +1,7 @@
 #include "check/mac_roman_table.h"
 
+#include <array>
+
 namespace stavkoll::check {
 
 // Bytes 0x00 to 0x7F stand for themselves; one row per high nibble above.
@@ -21,5 +23,18 @@ const unsigned char kMacRomanTable[256] = {
     0x88, 0x87, 0x89, 0x8B, 0x8A, 0x8C, 0xBE, 0x8D, 0x8F, 0x8E, 0x90, 0x91, 0x93, 0x92, 0x94, 0x95,  // Ex
     0x01, 0x96, 0x98, 0x97, 0x99, 0x9B, 0x9A, 0xD6, 0xBF, 0x9D, 0x9C, 0x9E, 0x9F, 0x01, 0x01, 0xD8,  // Fx
 };
+
+unsigned char WindowsFromMacRoman(unsigned char macRoman) {
+  static const std::array<unsigned char, 256> fromMac = [] {
+    std::array<unsigned char, 256> table{};
+    // Downwards, so that the lower of two Windows-1252 bytes wins.
+    for (int w = 255; w >= 0; --w) {
+      const unsigned char m = kMacRomanTable[w];
+      if (m != kNoMacRoman || w == kNoMacRoman) table[m] = static_cast<unsigned char>(w);
+    }
+    return table;
+  }();
+  return fromMac[macRoman];
+}
 
 }  // namespace stavkoll::check

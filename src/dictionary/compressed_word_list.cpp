@@ -56,31 +56,34 @@ CompressedWordList::CompressedWordList(std::uint32_t wordCoded, std::uint32_t wi
 
 CompressedWordList::~CompressedWordList() { platform::GlobalFree(block_); }
 
-bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) {
+LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length,
+                                    bool swapped) {
   platform::GlobalFree(block_);
   block_ = block;
   blockIndex_.clear();
   expansions_.Clear();
   cache_.Clear();
   memo_.Clear();
-  if (block_ == nullptr) return false;
+  if (block_ == nullptr) return LoadResult::Damaged;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
   scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
-  if (expansionStack_ == nullptr || scratch_ == nullptr) return false;
+  if (expansionStack_ == nullptr || scratch_ == nullptr) return LoadResult::NoMemory;
   auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
-  bool built = false;
+  LoadResult result = LoadResult::Built;
   try {
-    built = LoadBlocks(data, length, swapped);
+    result = LoadBlocks(data, length, swapped);
   } catch (const std::bad_alloc&) {
-    built = false;
+    result = LoadResult::NoMemory;
   }
   std::uint32_t used = 0;
-  if (built && !blockIndex_.empty()) used = blockIndex_.back()->lastOffset + 1;
+  if (result == LoadResult::Built && !blockIndex_.empty()) {
+    used = blockIndex_.back()->lastOffset + 1;
+  }
   platform::GlobalUnlock(block_);
-  if (built) built = BuildExpansions();
-  if (!built) {
+  if (result == LoadResult::Built && !BuildExpansions()) result = LoadResult::NoMemory;
+  if (result != LoadResult::Built) {
     blockIndex_.clear();
-    return false;
+    return result;
   }
   // Without memory for these the list answers all the same, only slower.
   // The cache grows with the list: 32 slots a block, 8192 for the default
@@ -91,24 +94,24 @@ bool CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t length
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
   }
-  return true;
+  return LoadResult::Built;
 }
 
-bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped) {
+LoadResult CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped) {
   std::uint32_t read = 0;
   std::uint32_t write = 0;
   char firstWord[kMaxFirstWord + 1];
   while (read < length) {
     std::unique_ptr<BlockIndexEntry> entry(new (std::nothrow) BlockIndexEntry);
-    if (entry == nullptr) return false;
+    if (entry == nullptr) return LoadResult::NoMemory;
     entry->pairTable.reset(new (std::nothrow) unsigned char[pairs::kTableSize]);
-    if (entry->pairTable == nullptr) return false;
+    if (entry->pairTable == nullptr) return LoadResult::NoMemory;
     unsigned char* table = entry->pairTable.get();
 
     format::BlockLayout layout;
     if (format::ReadBlockLayout(data, length, read, swapped, wordCoded_ != 0, table, &layout) !=
         format::BlockFault::kNone) {
-      return false;
+      return LoadResult::Damaged;
     }
     const std::uint32_t n = layout.codeCount;
     read = layout.codesAt;
@@ -122,7 +125,7 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
       textLength = std::strlen(firstWord);
     }
     entry->firstWord.reset(new (std::nothrow) char[textLength + 1]);
-    if (entry->firstWord == nullptr) return false;
+    if (entry->firstWord == nullptr) return LoadResult::NoMemory;
     std::memcpy(entry->firstWord.get(), text, textLength);
     entry->firstWord[textLength] = 0;
 
@@ -138,7 +141,7 @@ bool CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t length, b
     read += n;
     blockIndex_.push_back(std::move(entry));
   }
-  return true;
+  return LoadResult::Built;
 }
 
 bool CompressedWordList::BuildExpansions() {

@@ -45,13 +45,13 @@ class CompressedWordList final : public WordList {
   // Never fails: damaged data gives wrong answers, and every search ends
   // without reading a code outside the block it searches.
   bool Contains(const char* word) override;
-  // length is the whole word data; swapped reverses the code lengths. False
-  // when memory runs out or the data is malformed: it ends inside a pair
-  // description, a code length or a first word, a description passes code
-  // 255, a code length reaches behind the end, or a table is unfit for
-  // searching (pairs::CompleteNulPositions). The codes are moved together in
-  // place and the block shrunk to them.
-  bool Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) override;
+  // length is the whole word data; swapped reverses the code lengths.
+  // NoMemory when memory runs out; Damaged when the data is malformed: it
+  // ends inside a pair description, a code length or a first word, a
+  // description passes code 255, a code length reaches behind the end, or a
+  // table is unfit for searching (pairs::CompleteNulPositions). The codes
+  // are moved together in place and the block shrunk to them.
+  LoadResult Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) override;
   platform::MemoryHandle DataBlock() const override { return nullptr; }
   std::uint32_t DataLength() const override { return 0; }
   bool SetData(const char*, std::uint32_t) override { return false; }
@@ -66,7 +66,7 @@ class CompressedWordList final : public WordList {
   std::size_t ProbeMemoBytes() const { return memo_.Bytes(); }
 
  private:
-  bool LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped);
+  LoadResult LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped);
   // Expands the codes of every stream-coded block; false when memory runs out.
   bool BuildExpansions();
   // Keeps the top probes of every stream-coded block's search in memo_

@@ -14,6 +14,20 @@ bool DictionaryFile::Create(const char* path) {
   return IsOpen();
 }
 
+bool DictionaryFile::CreateNew(const char* path, platform::FileMode mode) {
+  Close();
+  handle_ = platform::CreateFileA(path, mode);
+  return IsOpen();
+}
+
+bool DictionaryFile::CreateUnnamed(const char* nearPath, platform::FileMode mode) {
+  Close();
+  handle_ = platform::CreateUnnamedFileA(nearPath, mode);
+  return IsOpen();
+}
+
+bool DictionaryFile::Name(const char* path) { return IsOpen() && platform::NameFileA(handle_, path); }
+
 std::uint32_t DictionaryFile::Read(void* buffer, std::uint32_t count) {
   std::uint32_t done = 0;
   if (!IsOpen() || !platform::ReadFile(handle_, buffer, count, &done)) return 0;
@@ -33,6 +47,10 @@ void DictionaryFile::Seek(std::uint32_t offset) {
 std::uint32_t DictionaryFile::Size() { return IsOpen() ? platform::GetFileSize(handle_) : 0; }
 
 bool DictionaryFile::Flush() { return IsOpen() && platform::FlushFileBuffers(handle_); }
+
+bool DictionaryFile::Stamp(platform::FileStamp* stamp) {
+  return IsOpen() && platform::GetFileStamp(handle_, stamp);
+}
 
 bool DictionaryFile::Close() {
   if (!IsOpen()) return false;

@@ -23,6 +23,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   if (!format::CheckHeader(header, &swapped)) return TRV_ERR_FAILED;
 
   rec.macRoman = swapped ? 1 : 0;
+  if (!file.Stamp(&rec.loadedStamp)) rec.loadedStamp = platform::FileStamp{};
   // At most 64 bytes: a full label has no NUL inside the field.
   std::memset(rec.label, 0, kLabelSize);
   for (std::size_t i = 0; i < kLabelSize && header[format::kLabel + i] != 0; ++i) {
@@ -83,15 +84,17 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
     if (length > size) length = size;
   }
   // The list owns the block from here on, whatever Load answers.
-  const bool built = list->Load(block, length, swapped);
+  const LoadResult built = list->Load(block, length, swapped);
+  if (built == LoadResult::Damaged) return TRV_ERR_FAILED;
+  if (built == LoadResult::NoMemory) return TRV_ERR_NO_MEMORY;
   if (!list->SetAlphabet(alphabetLength, alphabet.get())) return TRV_ERR_NO_MEMORY;
-  if (!built) return TRV_ERR_NO_MEMORY;
 
   rec.wordList = std::move(list);
-  // Only "WP" files are editable: the library writes "WP" headers, and Mac
-  // Roman words written back under one would no longer be found.
+  // A "WB" file is editable as well: whatever takes its Mac Roman words into
+  // a "WP" file converts them to Windows-1252 on the way (the save merge,
+  // the data handed out).
   rec.editable = (header[format::kCompressed] == 0 && header[format::kWordCoded] == 0 &&
-                  header[format::kWithEndings] == 0 && !swapped)
+                  header[format::kWithEndings] == 0)
                      ? 1
                      : 0;
   rec.caseSensitive = Field(header, format::kCaseSensitive);

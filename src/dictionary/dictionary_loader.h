@@ -7,10 +7,11 @@
 namespace stavkoll::dictionary {
 
 // Loads rec.path into rec, which holds no word list. 0, or 5 when the file
-// cannot be opened, 2 when it is damaged or short, 1 when memory runs out or
-// the word list cannot be built. refreshAlphabet runs after a success. Every
-// way out closes the file; a failure after the header leaves rec without a
-// word list.
+// cannot be opened, 2 when it is damaged or short or its word list refuses
+// the data (a truncated compressed list), 1 only when memory runs out.
+// refreshAlphabet runs after a success. rec.loadedStamp is the opened file's.
+// Every way out closes the file; a failure after the header leaves rec
+// without a word list.
 ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)());
 
 }  // namespace stavkoll::dictionary

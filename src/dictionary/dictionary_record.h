@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dictionary/word_list.h"
+#include "platform/file.h"
 
 namespace stavkoll::dictionary {
 
@@ -21,6 +22,10 @@ struct DictionaryRecord {
   std::uint32_t compressed = 0;
   std::uint32_t withEndings = 0;
   std::uint32_t macRoman = 0;
+  // The file as it was when its words were loaded: a save of the user
+  // dictionary tells from it whether another process has written the file
+  // since, and then merges that file's words too.
+  platform::FileStamp loadedStamp;
 };
 
 }  // namespace stavkoll::dictionary

@@ -62,20 +62,20 @@ bool PlainWordList::Contains(const char* word) {
   return found;
 }
 
-bool PlainWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool) {
+LoadResult PlainWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool) {
   block_ = block;
   length_ = length;
   auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
   const std::uint32_t size = platform::GlobalSize(block_);
   if (data == nullptr || size <= length) {
     platform::GlobalUnlock(block_);
-    return false;
+    return LoadResult::Damaged;
   }
   std::memset(data + length, 0, size - length);
   std::memmove(data + 1, data, size - 1);
   data[0] = 0;
   platform::GlobalUnlock(block_);
-  return true;
+  return LoadResult::Built;
 }
 
 bool PlainWordList::SetData(const char* bytes, std::uint32_t length) {

@@ -22,7 +22,8 @@ class PlainWordList final : public WordList {
   bool Contains(const char* word) override;
   // block comes from the loader: at least length + 16 bytes. The data moves
   // up by one byte so that a NUL stands in front of the first entry.
-  bool Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) override;
+  // Damaged when the block has no room behind length bytes.
+  LoadResult Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) override;
   platform::MemoryHandle DataBlock() const override { return block_; }
   std::uint32_t DataLength() const override { return length_; }
   // Afterwards the block holds exactly the bytes given, with no NUL in front.

@@ -7,6 +7,11 @@
 
 namespace stavkoll::dictionary {
 
+// What became of a Load: the list was built, the data is not what the kind
+// reads (a damaged file), or memory to hold it ran out. The loader reports
+// the last two differently, so the cause must not be lost on the way.
+enum class LoadResult { Built, Damaged, NoMemory };
+
 class WordList {
  public:
   WordList() = default;
@@ -19,7 +24,7 @@ class WordList {
   virtual bool Contains(const char* word) = 0;
   // Builds the list from block (length bytes that count); the list owns the
   // block from here on, whatever the result. swapped: the file is big-endian.
-  virtual bool Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) = 0;
+  virtual LoadResult Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) = 0;
   // The data block that can be handed out, or null when the kind has none.
   virtual platform::MemoryHandle DataBlock() const = 0;
   virtual std::uint32_t DataLength() const = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace stavkoll::platform {
 
@@ -14,10 +15,28 @@ enum class FileMode {
   OpenForReading,
   // Read and write access, no sharing, created or truncated.
   CreateAlways,
+  // As CreateAlways, but fails (FileError::Exists) when the name is taken.
+  CreateNew,
+  // As CreateNew, and on POSIX open to its owner alone (0600) whatever the
+  // umask: for a file that takes another file's mode next (the copy of a
+  // 0600 dictionary must not be readable by others in between).
+  CreateNewPrivate,
 };
 
 // The reason of the last failed file operation of this thread.
-enum class FileError { None, AccessDenied, NotFound, Other };
+enum class FileError { None, AccessDenied, NotFound, Exists, Unsupported, Other };
+
+// What tells one version of a file from the next. A save puts a new file in
+// the old one's place, so its identity changes together with its times; two
+// stamps are equal only for the same, unchanged file.
+struct FileStamp {
+  std::uint64_t device = 0;    // device / volume serial number
+  std::uint64_t id = 0;        // inode / file index
+  std::int64_t modified = 0;   // last write, in the platform's finest unit
+  std::int64_t changed = 0;    // last change of the file's data or its entry
+  std::uint64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 // kNoFile on failure; GetLastError then tells why.
 FileHandle CreateFileA(const char* path, FileMode mode);
@@ -31,9 +50,40 @@ std::uint32_t GetFileSize(FileHandle file);
 // Forces written bytes to the storage device.
 bool FlushFileBuffers(FileHandle file);
 bool CloseHandle(FileHandle file);
+// The stamp of an open file; false when the platform cannot tell.
+bool GetFileStamp(FileHandle file, FileStamp* stamp);
+// A new file, read and write access, in the folder that holds nearPath,
+// without a name until NameFileA gives it one: a process killed before that
+// leaves nothing behind. mode is FileMode::CreateNew or CreateNewPrivate,
+// for the permissions. kNoFile with FileError::Unsupported where the system
+// or the file system cannot make such a file (Windows; Linux before 3.11,
+// some network file systems): the caller then creates a named file, and
+// only that create counts as the operation for fault injection.
+FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode);
+// Gives a file from CreateUnnamedFileA the name path, in the same folder;
+// false with FileError::Exists when a file has that name.
+bool NameFileA(FileHandle file, const char* path);
 // Renames from over to, replacing to, and returns once the rename is durable.
 bool MoveFileExA(const char* from, const char* to);
 bool DeleteFileA(const char* path);
 FileError GetLastError();
+
+// The file that a write meant for path must replace: path itself, or, when
+// path is a symbolic link, the file the link (and any link it leads to)
+// names, which need not exist. A rename onto the link itself would put a
+// plain file in its place and never reach the linked file.
+std::string ResolveFileLinks(const char* path);
+
+// False, with FileError::AccessDenied, when a file stands at path that this
+// process may not write (a read-only file); true when it may, or when
+// nothing stands there. A rename needs only the folder's permission, so a
+// replacement asks this first.
+bool MayWriteFile(const char* path);
+
+// Gives the file at to the attributes of the file at from that a
+// replacement must keep: on POSIX its mode, and its owner and group where
+// the process may set them; on Windows its hidden, system and archive
+// flags. True when from is missing. False when they cannot be set.
+bool CopyFileAttributes(const char* from, const char* to);
 
 }  // namespace stavkoll::platform

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "check/mac_roman_table.h"
 #include "platform/memory_block.h"
 #include "userdict/dictionary_writer.h"
+#include "userdict/file_replacement.h"
 
 namespace stavkoll::userdict {
 namespace {
@@ -63,6 +65,20 @@ ResultCode CopyDictionaryData(const DictionaryRecord& rec, char** block, std::ui
     platform::GlobalUnlock(data);
   }
   copy[length] = '\0';
+  // Host text is Windows-1252. Handed out as Mac Roman, a "WB" file's words
+  // would come back through a Set export as Windows-1252 bytes and read å
+  // as Œ.
+  if (rec.macRoman != 0) {
+    for (std::uint32_t i = 0; i < length; ++i) {
+      const auto c = static_cast<unsigned char>(copy[i]);
+      const unsigned char w = check::WindowsFromMacRoman(c);
+      if (w == 0 && c != 0) {
+        platform::Release(copy);
+        return TRV_ERR_FAILED;
+      }
+      copy[i] = static_cast<char>(w);
+    }
+  }
   *block = copy;
   return TRV_OK;
 }
@@ -114,17 +130,19 @@ ResultCode WriteDictionaryData(DictionaryRecord& rec, const dictionary::Dictiona
   if (rec.wordList == nullptr) return TRV_ERR_ARGUMENT;
   const platform::MemoryHandle block = rec.wordList->DataBlock();
   if (block == nullptr) return TRV_ERR_ARGUMENT;
+  const ReplacementTarget target(rec.path);
   ResultCode r;
   {
     const TerminatedData data(static_cast<const unsigned char*>(platform::GlobalLock(block)),
                               rec.wordList->DataLength());
     r = data.data() == nullptr
             ? ResultCode{TRV_ERR_NO_MEMORY}
-            : ReplaceDictionaryFile(rec.path, data.data(), data.length(), rec.label);
+            : ReplaceDictionaryFile(target, data.data(), data.length(), rec.label);
     platform::GlobalUnlock(block);
   }
-  // The file still holds the old words: load them again, so that lookups and
-  // the next attempt see what the file holds.
+  // After a failure the file still holds the old words: load them again, so
+  // that lookups and the next attempt see what the file holds. Under the
+  // lock, so that the load reads the file this call left.
   ReloadDictionary(rec, registry);
   return r;
 }

@@ -15,7 +15,10 @@ namespace stavkoll::userdict {
 // that many bytes from the start of the list's data block and a NUL behind
 // them, from platform::Allocate (given back with platform::Release). A record
 // without a word list or data block (a compressed list) gives size 0 and the
-// one NUL byte. 0; 1 when the copy cannot be allocated, with *block null.
+// one NUL byte. The words of a "WB" record come out in Windows-1252, the
+// host's text, so that a Set export takes them back unchanged. 0; 1 when the
+// copy cannot be allocated; 2 when a "WB" record holds a character that
+// Windows-1252 lacks; *block is null on a failure.
 ResultCode CopyDictionaryData(const dictionary::DictionaryRecord& rec, char** block,
                               std::uint32_t* size);
 

@@ -1,5 +1,6 @@
 // Writing dictionary files: the plain "WP" format that every file the library
-// writes has, and the safe replacement of a file on disk.
+// writes has. How a written file takes its place on disk is
+// userdict/file_replacement.h.
 #pragma once
 
 #include <cstdint>
@@ -19,26 +20,14 @@ bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
                          dictionary::DictionaryFile& file, const char* label,
                          std::uint32_t alphabetLength, const unsigned char* alphabet);
 
-// Writes a dictionary file with the given word data (and the alphabet that
-// format::CollectAlphabet finds in it) at path without ever leaving path half
-// written: the bytes go into a file beside it, which takes path's place only
-// once it is complete and flushed. 0; 10 when the platform denies access, 7
-// for any other failure (also a path too long for the temporary name); on a
-// failure the file at path is as it was and the temporary file is gone.
-ResultCode ReplaceDictionaryFile(const char* path, const unsigned char* data,
-                                 std::uint32_t length, const char* label);
-
-// An empty dictionary (word data of one NUL) at path, as ReplaceDictionaryFile.
-ResultCode WriteEmptyDictionary(const char* path, const char* label);
-
 // True only when opening path fails because nothing stands there; a file that
 // exists but cannot be read is not missing, and must not be written over.
 bool FileIsMissing(const char* path);
 
 // TRVCreateDictionary on a path and label already checked to fit their fields:
 // 6 when a dictionary is open under path, 8 when one with the label (ignoring
-// the case of A to Z) is open; otherwise WriteEmptyDictionary. The new file is
-// not opened.
+// the case of A to Z) is open; otherwise WriteEmptyDictionary, replacing a
+// file there. The new file is not opened.
 ResultCode CreateDictionary(const dictionary::DictionaryRegistry& registry, const char* path,
                             const char* label);
 

@@ -1,12 +1,12 @@
 #include "userdict/user_dictionary.h"
 
-#include <algorithm>
 #include <cstring>
-#include <new>
-#include <vector>
+#include <memory>
 
 #include "platform/memory_block.h"
 #include "userdict/dictionary_writer.h"
+#include "userdict/file_replacement.h"
+#include "userdict/file_word_merge.h"
 
 namespace stavkoll::userdict {
 namespace {
@@ -27,58 +27,29 @@ void LabelRecord(DictionaryRecord& rec, const UserDictionaryState& state) {
   CopyTerminated(rec.label, dictionary::kLabelSize, state.label);
 }
 
-void FreeWords(std::vector<char*>& words) {
-  for (char* word : words) delete[] word;
-  words.clear();
-}
-
-// The owned copies of every run of non-NUL bytes among the first size bytes
-// of bytes, in block order; false when memory runs out (words is then empty).
-bool CopyWords(const unsigned char* bytes, std::uint32_t size, std::vector<char*>& words) {
-  std::uint32_t i = 0;
-  while (i < size) {
-    if (bytes[i] == 0) {
-      ++i;
-      continue;
-    }
-    const std::uint32_t start = i;
-    while (i < size && bytes[i] != 0) ++i;
-    const std::uint32_t length = i - start;
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy == nullptr) {
-      FreeWords(words);
-      return false;
-    }
-    std::memcpy(copy, bytes + start, length);
-    copy[length] = '\0';
-    try {
-      words.push_back(copy);
-    } catch (const std::bad_alloc&) {
-      delete[] copy;
-      FreeWords(words);
-      return false;
-    }
-  }
-  return true;
-}
+struct ReleaseMemory {
+  void operator()(unsigned char* memory) const { platform::Release(memory); }
+};
+// Given back on every way out, also when the replacement throws.
+using WordData = std::unique_ptr<unsigned char, ReleaseMemory>;
 
 // The save's word data: every word of the list followed by its NUL, or a
 // single NUL for an empty list. Null when memory runs out or the data would
 // not fit a 32-bit length.
-unsigned char* BuildWordData(const UserWordList& words, std::uint32_t* length) {
+WordData BuildWordData(const UserWordList& words, std::uint32_t* length) {
   std::uint64_t total = 0;
   for (std::size_t i = 0; i < words.Size(); ++i) total += std::strlen(words.At(i)) + 1;
   if (total == 0) total = 1;
   if (total > UINT32_MAX) return nullptr;
-  auto* data = static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total)));
+  WordData data(static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total))));
   if (data == nullptr) return nullptr;
   std::size_t at = 0;
   for (std::size_t i = 0; i < words.Size(); ++i) {
     const std::size_t n = std::strlen(words.At(i)) + 1;
-    std::memcpy(data + at, words.At(i), n);
+    std::memcpy(data.get() + at, words.At(i), n);
     at += n;
   }
-  if (at == 0) data[0] = 0;
+  if (at == 0) data.get()[0] = 0;
   *length = static_cast<std::uint32_t>(total);
   return data;
 }
@@ -121,7 +92,9 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
   // A file that exists but cannot be read holds somebody's words.
   if (!FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
-  if (WriteEmptyDictionary(state.path, state.label) != TRV_OK) return TRV_ERR_CANNOT_CREATE;
+  if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
+    return TRV_ERR_CANNOT_CREATE;
+  }
   state.initialised = true;
   return TRV_OK;
 }
@@ -163,47 +136,27 @@ ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
     const ResultCode loaded = EnsureLoaded(*rec, registry);
     if (loaded != TRV_OK) return loaded;
   }
+  // From here to the reload the file is this process's alone: another
+  // process saving the same file waits, and then merges these words in turn.
+  const ReplacementTarget target(state.path);
   ResultCode r = MergeFileWords(rec, user.words);
+  if (r == TRV_OK) r = MergeWordsSavedElsewhere(rec, state.path, user.words);
   if (r != TRV_OK) return r;
-  r = WriteUserDictionary(user, registry.FindByPath(state.path), state.path, state.label);
+  r = WriteUserDictionary(user, registry.FindByPath(state.path), target, state.label);
   if (r == TRV_OK) user.words.Clear();
   return r;
 }
 
-ResultCode MergeFileWords(const DictionaryRecord* record, UserWordList& words) {
-  std::vector<char*> copies;
-  if (record != nullptr) {
-    if (record->wordList == nullptr) return TRV_ERR_FAILED;
-    const platform::MemoryHandle block = record->wordList->DataBlock();
-    if (block == nullptr) return TRV_ERR_FAILED;
-    const auto* bytes = static_cast<const unsigned char*>(platform::GlobalLock(block));
-    const bool copied = CopyWords(bytes, record->wordList->DataLength(), copies);
-    platform::GlobalUnlock(block);
-    if (!copied) return TRV_ERR_FAILED;
-    // Equal words are equal bytes, so stability does not matter.
-    std::sort(copies.begin(), copies.end(), WordBefore);
-  }
-  if (!words.MergeOwned(copies)) {
-    FreeWords(copies);
-    return TRV_ERR_FAILED;
-  }
-  return TRV_OK;
-}
-
 ResultCode WriteUserDictionary(const UserDictionaryContext& user, DictionaryRecord* record,
-                               const char* path, const char* label) {
-  if (record != nullptr) {
-    path = record->path;
-    label = record->label;
-  }
+                               const ReplacementTarget& target, const char* label) {
+  if (record != nullptr) label = record->label;
   std::uint32_t length = 0;
-  unsigned char* data = BuildWordData(user.words, &length);
+  const WordData data = BuildWordData(user.words, &length);
   if (data == nullptr) return TRV_ERR_NO_MEMORY;
-  const ResultCode r = ReplaceDictionaryFile(path, data, length, label);
-  platform::Release(data);
+  const ResultCode r = ReplaceDictionaryFile(target, data.get(), length, label);
   if (r != TRV_OK) return r;
   if (record != nullptr) return ReloadDictionary(*record, user.registry);
-  return user.registry.Open(path);
+  return user.registry.Open(user.state.path);
 }
 
 }  // namespace stavkoll::userdict

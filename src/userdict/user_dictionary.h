@@ -17,6 +17,7 @@
 #include "dictionary/dictionary_record.h"
 #include "dictionary/dictionary_registry.h"
 #include "stavkoll.h"
+#include "userdict/file_replacement.h"
 #include "userdict/user_dictionary_state.h"
 #include "userdict/user_word_list.h"
 
@@ -53,6 +54,11 @@ ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::Dictionar
 // Merges the added words with the file's words, writes the file anew in
 // WordBefore order and loads it again; the list is emptied only when all of
 // that succeeded. 8 when not set up or not open.
+//
+// A save loses no word that another process saved: it holds the file's
+// ReplacementTarget from the merge to the reload, and when the file on disk
+// is no longer the one its record was loaded from, that file's words are
+// merged as well (MergeWordsSavedElsewhere).
 ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
 
 // The save itself, without the state check (the data-block exports call it).
@@ -60,25 +66,21 @@ ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
 // opened first so that its words take part; one that does not load is left
 // alone (2; 1 or 4 when memory or the registry's room ran out). A record that
 // lost its words in a failed reload is loaded again first. 2 when the record
-// has no data block or memory runs out while the words are merged; 1 when the
+// has no data block, memory runs out while the words are merged, a "WB"
+// word has a character that Windows-1252 lacks, or the file that another
+// process saved meanwhile cannot be read (it is left alone); 1 when the
 // word data cannot be allocated; 7 or 10 when the new file cannot be written
 // (the old one then stays as it was); else the reload's or the registering
 // open's result. On any failure the list keeps its words (after the merge:
 // the file's words too) for the next save.
 ResultCode SaveUserDictionary(const UserDictionaryContext& user);
 
-// Brings the words of record's data block into words, in WordBefore order: a
-// word also in the list is dropped, a word the block holds twice is inserted
-// twice. record may be null (no file words). 0; 2 when the record has no data
-// block or memory runs out, and the list is then unchanged.
-ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordList& words);
-
-// Writes words as the dictionary file at path, safely (see
-// ReplaceDictionaryFile), then reloads record, or registers the new file when
-// record is null. With a record, the record's path and label are used in
-// place of path and label.
+// Writes words as the user dictionary's file in target's place
+// (ReplaceDictionaryFile), then reloads record, or registers the new file
+// under the user path when record is null. With a record, the record's label
+// is used in place of label.
 ResultCode WriteUserDictionary(const UserDictionaryContext& user,
-                               dictionary::DictionaryRecord* record, const char* path,
-                               const char* label);
+                               dictionary::DictionaryRecord* record,
+                               const ReplacementTarget& target, const char* label);
 
 }  // namespace stavkoll::userdict

@@ -159,6 +159,37 @@ TEST_F(DataBlockExports, AHandedOutBlockGoesBackUnchanged) {
   EXPECT_EQ(ReadFileBytes(path), before);
 }
 
+// A "WB" file's words are Mac Roman on disk (å is 0x8C) and Windows-1252 for
+// the host (å is 0xE5): handed out converted, they go back through Set as
+// the same words, now in a "WP" file.
+TEST_F(DataBlockExports, MacRomanDataComesOutInWindows1252AndGoesBackLossless) {
+  FixtureHeader mac;
+  mac.magic = "WB";
+  mac.label = "mac";
+  const std::string path =
+      dir.Write("mac.dic", DictionaryFileBytes(PlainWordData({"b\x8Ct", "h\x9Arn"}), mac));
+  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
+  Block block;
+  ASSERT_EQ(TRVGetDictionaryDataByPath(path.c_str(), &block.data, &block.size), TRV_OK);
+  EXPECT_EQ(block.Bytes(), std::string("\0b\xE5t\0h\xF6rn\0", 10));
+
+  ASSERT_EQ(TRVSetDictionaryDataByPath(path.c_str(), block.data, block.size), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(block.Bytes(), "mac"));
+  EXPECT_EQ(Found("b\xE5t"), 1u);
+  EXPECT_EQ(Found("h\xF6rn"), 1u);
+}
+
+TEST_F(DataBlockExports, MacRomanDataWithoutAWindowsCharacterIsNotHandedOut) {
+  FixtureHeader mac;
+  mac.magic = "WB";
+  // Mac Roman 0xB9 is π, which Windows-1252 lacks.
+  const std::string path = dir.Write("mac.dic", DictionaryFileBytes(PlainWordData({"\xB9"}), mac));
+  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
+  Block block;
+  EXPECT_EQ(TRVGetDictionaryDataByPath(path.c_str(), &block.data, &block.size), TRV_ERR_FAILED);
+  EXPECT_EQ(block.data, nullptr);
+}
+
 TEST_F(DataBlockExports, EditableExportsNeedTheOpenUserDictionary) {
   const std::string path = dir.PathOf("user.dic");
   ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), nullptr), TRV_OK);

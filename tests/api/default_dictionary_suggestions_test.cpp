@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "stavkoll.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
-// The build tree is the parent of the tests' data folder.
-std::string DefaultDictionaryPath() {
-  const char* data = std::getenv("STAVKOLL_TEST_DATA");
-  if (data == nullptr) return {};
-  const std::filesystem::path path =
-      std::filesystem::path(data).parent_path() / "share" / "stavkoll" / "sv_SE.dic";
-  return std::filesystem::exists(path) ? path.string() : std::string();
-}
+using stavkoll::testing::DefaultDictionaryPath;
 
 class DefaultDictionarySuggestions : public ::testing::Test {
  protected:

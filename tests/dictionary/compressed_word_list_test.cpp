@@ -64,7 +64,7 @@ std::unique_ptr<CompressedWordList> Loaded(const std::string& data, Coding codin
   std::memcpy(bytes, data.data(), data.size());
   bytes[size] = 0;
   platform::GlobalUnlock(block);
-  const bool ok = list->Load(block, size, swapped);
+  const bool ok = list->Load(block, size, swapped) == LoadResult::Built;
   if (loaded != nullptr) {
     *loaded = ok;
   } else {

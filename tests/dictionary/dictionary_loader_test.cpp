@@ -3,12 +3,18 @@
 #include <string>
 
 #include "dictionary/dictionary_loader.h"
+#include "platform/fault_injection.h"
+#include "support/compressed_fixture.h"
+#include "support/default_dictionary.h"
 #include "support/fixture_files.h"
 
 namespace stavkoll::dictionary {
 namespace {
 
+using stavkoll::testing::CompressedApaData;
+using stavkoll::testing::DefaultDictionaryPath;
 using stavkoll::testing::DictionaryFileBytes;
+using stavkoll::testing::ReadFileBytes;
 using stavkoll::testing::FixtureHeader;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::TempDir;
@@ -83,6 +89,38 @@ TEST(LoadDictionary, TruncatedHeaderIsDamaged) {
   }
 }
 
+ResultCode LoadBytes(const TempDir& dir, const std::string& bytes) {
+  DictionaryRecord rec;
+  std::snprintf(rec.path, sizeof rec.path, "%s", dir.Write("d.dic", bytes).c_str());
+  const ResultCode r = LoadDictionary(rec, nullptr);
+  if (r != TRV_OK) {
+    EXPECT_EQ(rec.wordList, nullptr);
+  }
+  return r;
+}
+
+// A compressed word list cut short refuses its data: the file is damaged (2),
+// and only memory that cannot be had is reported as such (1).
+TEST(LoadDictionary, ATruncatedCompressedListIsDamagedNotOutOfMemory) {
+  TempDir dir;
+  FixtureHeader h;
+  h.compressed = 1;
+  const std::string data = CompressedApaData();
+  ASSERT_EQ(LoadBytes(dir, DictionaryFileBytes(data, h)), TRV_OK);
+  for (std::size_t n = 1; n < data.size(); ++n) {
+    EXPECT_EQ(LoadBytes(dir, DictionaryFileBytes(data.substr(0, n), h)), TRV_ERR_FAILED) << n;
+  }
+  platform::FailNthOperation(platform::FaultKind::Allocation, 1);
+  EXPECT_EQ(LoadBytes(dir, DictionaryFileBytes(data, h)), TRV_ERR_NO_MEMORY);
+  platform::ClearFaults();
+
+  // The report that found it: a copy of the default dictionary cut in half.
+  const std::string full = DefaultDictionaryPath();
+  if (full.empty()) GTEST_SKIP() << "the default dictionary is not built";
+  const std::string bytes = ReadFileBytes(full);
+  EXPECT_EQ(LoadBytes(dir, bytes.substr(0, bytes.size() / 2)), TRV_ERR_FAILED);
+}
+
 TEST(LoadDictionary, FileEndingAtWordDataHasNoWordList) {
   TempDir dir;
   DictionaryRecord rec;
@@ -117,8 +155,9 @@ TEST(LoadDictionary, FillsTheRecordFromTheHeader) {
     EXPECT_EQ(rec.caseSensitive, 1u);
     const bool big = std::string(magic) == "WB";
     EXPECT_EQ(rec.macRoman, big ? 1u : 0u);
-    // A Mac Roman file is read, never rewritten.
-    EXPECT_EQ(rec.editable, big ? 0u : 1u);
+    // A plain Mac Roman file is editable as well: its words are converted
+    // when they move into a "WP" file.
+    EXPECT_EQ(rec.editable, 1u);
     ASSERT_NE(rec.wordList, nullptr);
     EXPECT_TRUE(rec.wordList->Contains("bil"));
     EXPECT_STREQ(rec.wordList->Alphabet(), "abilp");

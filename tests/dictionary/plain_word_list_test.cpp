@@ -17,7 +17,8 @@ std::unique_ptr<PlainWordList> Loaded(const std::string& data) {
   platform::MemoryHandle block = platform::GlobalAlloc(static_cast<std::uint32_t>(data.size() + 16));
   std::memcpy(platform::GlobalLock(block), data.data(), data.size());
   platform::GlobalUnlock(block);
-  EXPECT_TRUE(list->Load(block, static_cast<std::uint32_t>(data.size()), false));
+  EXPECT_EQ(list->Load(block, static_cast<std::uint32_t>(data.size()), false),
+            LoadResult::Built);
   return list;
 }
 
@@ -67,7 +68,7 @@ TEST(PlainWordList, LengthBoundsTheSearch) {
   auto shorter = std::make_unique<PlainWordList>();
   platform::MemoryHandle block = platform::GlobalAlloc(12 + 16);
   std::memcpy(platform::GlobalLock(block), kApaBilOrd.data(), 12);
-  ASSERT_TRUE(shorter->Load(block, 8, false));
+  ASSERT_EQ(shorter->Load(block, 8, false), LoadResult::Built);
   EXPECT_TRUE(shorter->Contains("bil"));
   EXPECT_FALSE(shorter->Contains("ord"));
 }

@@ -1,7 +1,9 @@
 // POSIX stand-ins for the kernel32 file functions.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,23 +29,25 @@ void Fail(int error) {
     case ENOTDIR:
       lastError = FileError::NotFound;
       break;
+    case EEXIST:
+      lastError = FileError::Exists;
+      break;
     default:
       lastError = FileError::Other;
   }
 }
 
+// The folder that holds path: "." for a bare name, "/" for one in the root.
+std::string FolderOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) return ".";
+  return std::string(path, slash == path ? slash + 1 : slash);
+}
+
 // A rename is durable once the folder that holds the name is flushed. The
 // rename has happened by then, so a failure here is not reported.
 void SyncFolderOf(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  std::vector<char> folder;
-  if (slash == nullptr) {
-    folder = {'.', '\0'};
-  } else {
-    folder.assign(path, slash == path ? slash + 1 : slash);
-    folder.push_back('\0');
-  }
-  const int fd = ::open(folder.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -69,7 +73,9 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       Fail(EIO);
       return kNoFile;
     }
-    fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int how = mode == FileMode::CreateAlways ? O_TRUNC : O_EXCL;
+    const mode_t permissions = mode == FileMode::CreateNewPrivate ? 0600 : 0644;
+    fd = ::open(path, O_RDWR | O_CREAT | how | O_CLOEXEC, permissions);
   }
   if (fd < 0) {
     Fail(errno);
@@ -132,7 +138,9 @@ bool FlushFileBuffers(FileHandle file) {
     Fail(EIO);
     return false;
   }
-  if (::fsync(static_cast<int>(file)) != 0) {
+  // The data and the size, not the times: what a reader needs, and the
+  // quicker of the two.
+  if (::fdatasync(static_cast<int>(file)) != 0) {
     Fail(errno);
     return false;
   }
@@ -141,6 +149,61 @@ bool FlushFileBuffers(FileHandle file) {
 
 bool CloseHandle(FileHandle file) {
   if (::close(static_cast<int>(file)) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+bool GetFileStamp(FileHandle file, FileStamp* stamp) {
+  struct stat st {};
+  if (::fstat(static_cast<int>(file), &st) != 0) {
+    Fail(errno);
+    return false;
+  }
+  stamp->device = static_cast<std::uint64_t>(st.st_dev);
+  stamp->id = static_cast<std::uint64_t>(st.st_ino);
+  stamp->modified = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  stamp->changed = std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
+  stamp->size = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode) {
+#ifdef O_TMPFILE
+  // The name is given through the descriptor's entry in /proc.
+  if (::access("/proc/self/fd", X_OK) != 0) {
+    lastError = FileError::Unsupported;
+    return kNoFile;
+  }
+  const mode_t permissions = mode == FileMode::CreateNewPrivate ? 0600 : 0644;
+  const int fd = ::open(FolderOf(nearPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
+  if (fd < 0) {
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+      lastError = FileError::Unsupported;
+    } else {
+      Fail(errno);
+    }
+    return kNoFile;
+  }
+  if (ShouldFail(FaultKind::Create)) {
+    ::close(fd);
+    Fail(EIO);
+    return kNoFile;
+  }
+  lastError = FileError::None;
+  return fd;
+#else
+  static_cast<void>(nearPath);
+  static_cast<void>(mode);
+  lastError = FileError::Unsupported;
+  return kNoFile;
+#endif
+}
+
+bool NameFileA(FileHandle file, const char* path) {
+  const std::string entry = "/proc/self/fd/" + std::to_string(file);
+  if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0) {
     Fail(errno);
     return false;
   }
@@ -169,5 +232,50 @@ bool DeleteFileA(const char* path) {
 }
 
 FileError GetLastError() { return lastError; }
+
+std::string ResolveFileLinks(const char* path) {
+  std::string target = path;
+  // The bound of the kernel's own resolution (ELOOP): a loop of links ends.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::vector<char> link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) break;
+    const std::string next(link.data(), static_cast<std::size_t>(n));
+    if (next[0] == '/') {
+      target = next;
+    } else {
+      // Relative to the folder that holds the link.
+      const std::size_t slash = target.rfind('/');
+      target = slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
+    }
+  }
+  return target;
+}
+
+bool MayWriteFile(const char* path) {
+  // The effective ids, as an open for writing would use them.
+  if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 || errno == ENOENT) return true;
+  Fail(errno);
+  return false;
+}
+
+bool CopyFileAttributes(const char* from, const char* to) {
+  struct stat st {};
+  if (::stat(from, &st) != 0) return errno == ENOENT;
+  // Owner first: a change of owner clears the set-id bits that the mode
+  // then restores. Only a privileged process may give a file away, and a
+  // group only its member; elsewhere the new file stays the writer's.
+  if (::chown(to, st.st_uid, st.st_gid) != 0 &&
+      ::chown(to, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Neither: the new file stays the writer's, with the mode below.
+  }
+  if (::chmod(to, st.st_mode & 07777) != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace stavkoll::platform

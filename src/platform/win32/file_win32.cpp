@@ -1,6 +1,9 @@
 // The file functions on Windows: kernel32 itself.
 #include <windows.h>
 
+#include <cstring>
+#include <string>
+
 #include "platform/fault_injection.h"
 #include "platform/file.h"
 
@@ -24,6 +27,9 @@ FileError Map(DWORD error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
       return FileError::NotFound;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return FileError::Exists;
     default:
       return FileError::Other;
   }
@@ -56,7 +62,8 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       Inject();
       return kNoFile;
     }
-    h = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    h = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      mode == FileMode::CreateAlways ? CREATE_ALWAYS : CREATE_NEW,
                       FILE_ATTRIBUTE_NORMAL, nullptr);
   }
   if (h == INVALID_HANDLE_VALUE) {
@@ -113,14 +120,92 @@ bool FlushFileBuffers(FileHandle file) {
 
 bool CloseHandle(FileHandle file) { return ::CloseHandle(ToHandle(file)) != FALSE || Fail(); }
 
+bool GetFileStamp(FileHandle file, FileStamp* stamp) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (::GetFileInformationByHandle(ToHandle(file), &info) == FALSE) return Fail();
+  auto join = [](DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+  };
+  stamp->device = info.dwVolumeSerialNumber;
+  stamp->id = join(info.nFileIndexHigh, info.nFileIndexLow);
+  stamp->modified = static_cast<std::int64_t>(
+      join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  stamp->changed = static_cast<std::int64_t>(
+      join(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime));
+  stamp->size = join(info.nFileSizeHigh, info.nFileSizeLow);
+  return true;
+}
+
+FileHandle CreateUnnamedFileA(const char*, FileMode) {
+  lastError = FileError::Unsupported;
+  return kNoFile;
+}
+
+bool NameFileA(FileHandle, const char*) {
+  lastError = FileError::Unsupported;
+  return false;
+}
+
 bool MoveFileExA(const char* from, const char* to) {
   if (ShouldFail(FaultKind::Rename)) return Inject();
-  return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE ||
-         Fail();
+  // A file that any process holds open cannot be replaced on Windows, and
+  // another process may be loading it this moment (a load holds it for a
+  // few milliseconds). The rename is tried again for about a second before
+  // access counts as denied; a read-only file never gets this far.
+  constexpr int kTries = 40;
+  constexpr DWORD kPauseMs = 25;
+  for (int i = 1;; ++i) {
+    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE) {
+      return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (i == kTries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
+      return Fail();
+    }
+    ::Sleep(kPauseMs);
+  }
 }
 
 bool DeleteFileA(const char* path) { return ::DeleteFileA(path) != FALSE || Fail(); }
 
 FileError GetLastError() { return lastError; }
+
+std::string ResolveFileLinks(const char* path) {
+  const DWORD attributes = ::GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    return path;
+  }
+  // The system follows the links when it opens the file; its final name is
+  // the linked file's.
+  HANDLE h = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return path;
+  char final[MAX_PATH + 8];
+  const DWORD n = ::GetFinalPathNameByHandleA(h, final, sizeof final, FILE_NAME_NORMALIZED);
+  ::CloseHandle(h);
+  if (n == 0 || n >= sizeof final) return path;
+  std::string target(final, n);
+  // "\\?\C:\..." and "\\?\UNC\server\..." as the ANSI calls take them.
+  if (target.rfind("\\\\?\\UNC\\", 0) == 0) return "\\\\" + target.substr(8);
+  if (target.rfind("\\\\?\\", 0) == 0) return target.substr(4);
+  return target;
+}
+
+bool MayWriteFile(const char* path) {
+  const DWORD attributes = ::GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return true;
+  }
+  lastError = FileError::AccessDenied;
+  return false;
+}
+
+bool CopyFileAttributes(const char* from, const char* to) {
+  const DWORD attributes = ::GetFileAttributesA(from);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD kept =
+      attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+  return ::SetFileAttributesA(to, kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) != FALSE || Fail();
+}
 
 }  // namespace stavkoll::platform

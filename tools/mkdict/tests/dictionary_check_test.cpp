@@ -151,7 +151,7 @@ std::unique_ptr<stavkoll::dictionary::WordList> LoadWordList(const std::string& 
   stavkoll::platform::GlobalUnlock(block);
   const std::uint32_t length =
       compressed ? size : std::min(format::ReadLE32(header + format::kWordDataLength), size);
-  if (!list->Load(block, length, false)) return nullptr;
+  if (list->Load(block, length, false) != stavkoll::dictionary::LoadResult::Built) return nullptr;
   return list;
 }
 

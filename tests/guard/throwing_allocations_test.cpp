@@ -1,0 +1,168 @@
+// No export lets a failure escape to the host: with the n-th allocation
+// from operator new failing (std::bad_alloc, and null for the nothrow forms
+// that the library uses where it handles a shortage itself), every export
+// returns a result code, whatever n, and the library works on afterwards.
+// This program replaces the global operator new, so it is a program of its
+// own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+
+#include "stavkoll.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+int failAt = 0;  // 0: no allocation fails
+int seen = 0;
+
+void Arm(int n) {
+  seen = 0;
+  failAt = n;
+}
+
+// True when the armed allocation was reached.
+bool Disarm() {
+  const bool reached = failAt != 0 && seen >= failAt;
+  failAt = 0;
+  return reached;
+}
+
+}  // namespace
+
+// gcc takes the free of these replacements for a free of memory from the
+// library's operator new, which it is not: both halves are here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+// Every form, so that none comes from elsewhere (the sanitizers bring their
+// own) and every new is freed by the matching delete.
+void* operator new(std::size_t size) {
+  if (failAt != 0 && ++seen == failAt) throw std::bad_alloc();
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using stavkoll::testing::LibraryFileBytes;
+using stavkoll::testing::PlainWordData;
+using stavkoll::testing::TempDir;
+
+struct Scenario {
+  const char* what;
+  std::function<void()> setUp;         // runs unarmed
+  std::function<ResultCode()> call;    // runs with one allocation failing
+};
+
+class ThrowingAllocations : public ::testing::Test {
+ protected:
+  // Fails the 1st, 2nd, ... allocation of the call until it makes no more;
+  // every attempt must return (no exception), and the last one succeed.
+  void FailEachAllocation(const Scenario& s) {
+    for (int n = 1; n <= 400; ++n) {
+      s.setUp();
+      ResultCode r = TRV_ERR_FAILED;
+      bool threw = false;
+      Arm(n);
+      try {
+        r = s.call();
+      } catch (...) {
+        threw = true;
+      }
+      const bool failed = Disarm();
+      ASSERT_FALSE(threw) << s.what << ": an exception escaped at allocation " << n;
+      if (TRVCloseDictionary(nullptr) != TRV_OK) TRVCloseDictionary(nullptr);
+      if (!failed) {
+        EXPECT_EQ(r, TRV_OK) << s.what << " with no allocation failing";
+        return;
+      }
+    }
+    ADD_FAILURE() << s.what << ": more than 400 allocations";
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
+  const std::string plain = dir.Write("plain.dic", LibraryFileBytes(PlainWordData({"apa", "bil"}), "p"));
+  const std::string user = dir.PathOf("user.dic");
+  const std::string data = PlainWordData({"ko", "\xF6ga"});
+  const std::string longWord(300, 'a');  // beyond the 256-byte buffer
+  uint32_t found = 0;
+  uint32_t status = 0;
+  char* list = nullptr;
+  char* block = nullptr;
+  uint32_t size = 0;
+  auto openPlain = [&] { ASSERT_EQ(TRVOpenDictionary(plain.c_str()), TRV_OK); };
+  auto openUser = [&] {
+    std::remove(user.c_str());
+    ASSERT_EQ(TRVInitEditableDictionary(user.c_str(), "egen"), TRV_OK);
+    ASSERT_EQ(TRVOpenDictionary(user.c_str()), TRV_OK);
+    ASSERT_EQ(TRVAddWord("ord"), TRV_OK);
+  };
+  DictionaryInfo info{};
+  std::strcpy(info.path, dir.PathOf("new.dic").c_str());
+  std::strcpy(info.label, "ny");
+  const Scenario scenarios[] = {
+      {"TRVOpenDictionary", [] {}, [&] { return TRVOpenDictionary(plain.c_str()); }},
+      {"TRVFindWord", openPlain,
+       [&] { return TRVFindWord(longWord.c_str(), &found); }},
+      {"TRVGetSuggestions", openPlain,
+       [&] {
+         const ResultCode r = TRVGetSuggestions("bli", &status, &list);
+         TRVFreeSuggestions(&list);
+         return r;
+       }},
+      {"TRVInitEditableDictionary", [&] { std::remove(user.c_str()); },
+       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
+      {"TRVSaveEditableDictionary", openUser, [] { return TRVSaveEditableDictionary(); }},
+      {"TRVGetEditableDictionaryData", openUser,
+       [&] {
+         const ResultCode r = TRVGetEditableDictionaryData(&block, &size);
+         if (r == TRV_OK) TRVDeleteDictionaryData(block);
+         return r;
+       }},
+      {"TRVSetEditableDictionaryData", openUser,
+       [&] {
+         return TRVSetEditableDictionaryData(data.data(), static_cast<uint32_t>(data.size()));
+       }},
+      {"TRVCreateDictionary", [] {}, [&] { return TRVCreateDictionary(&info); }},
+      {"TRVGetDictionaryDataByPath", openPlain,
+       [&] {
+         const ResultCode r = TRVGetDictionaryDataByPath(plain.c_str(), &block, &size);
+         if (r == TRV_OK) TRVDeleteDictionaryData(block);
+         return r;
+       }},
+      {"TRVSetDictionaryDataByPath", openPlain,
+       [&] {
+         return TRVSetDictionaryDataByPath(plain.c_str(), data.data(),
+                                           static_cast<uint32_t>(data.size()));
+       }},
+  };
+  for (const Scenario& s : scenarios) FailEachAllocation(s);
+}
+
+}  // namespace
