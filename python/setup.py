@@ -41,7 +41,8 @@ class CMakeBuild(build_ext):
         # Without Hunspell's Swedish list there is no dictionary to carry;
         # the package then uses the installed one.
         dictionary = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
-                                     "stavkoll_default_dictionary"], check=False)
+                                     "stavkoll_default_dictionary", "stavkoll_default_compounds"],
+                                    check=False)
         if dictionary.returncode != 0:
             print("stavkoll: no default dictionary in the package", file=sys.stderr)
 

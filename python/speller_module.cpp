@@ -72,6 +72,10 @@ class NativeSpeller {
       throw std::invalid_argument(dictionary + ": cannot open the dictionary: " +
                                   speller::DescribeResult(rc));
     }
+    std::string error;
+    if (compounds && !speller->UseCompoundDataBeside(dictionary, error)) {
+      throw std::invalid_argument(error);
+    }
     if (personal) {
       const ResultCode prc = speller->UsePersonalDictionary(*personal);
       if (prc != TRV_OK) {

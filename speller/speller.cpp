@@ -1,8 +1,13 @@
 #include "speller.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "compound_checker.h"
+#include "compound_file_loader.h"
+#include "compound_suggestions.h"
 #include "letters.h"
 #include "personal_word.h"
 #include "plain_word_file.h"
@@ -12,6 +17,9 @@
 
 namespace stavkoll::speller {
 
+using compounds::CompoundChecker;
+using compounds::CompoundLexicon;
+using compounds::WrittenCapital;
 using text::ConversionProblem;
 using text::Utf8ToWindows1252;
 using text::Windows1252ToUtf8;
@@ -57,6 +65,89 @@ std::vector<std::string> HyphenParts(std::string_view plain) {
   return parts;
 }
 
+// A Windows-1252 word that the dictionaries hold exactly as written.
+bool ListedAsWritten(std::string_view bytes) {
+  const std::string word(bytes);
+  uint32_t found = 0;
+  return TRVFindWord(word.c_str(), &found) == TRV_OK && (found & TRV_FOUND_AS_WRITTEN) != 0;
+}
+
+WrittenCapital CapitalOf(std::string_view utf8) {
+  const CaseShape shape = ShapeOf(utf8);
+  return shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals
+             ? WrittenCapital::kYes
+             : WrittenCapital::kNo;
+}
+
+std::string UpperCased(std::string_view utf8) {
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    text::AppendUtf8(ToUpper(text::DecodeUtf8(utf8, pos)), out);
+  }
+  return out;
+}
+
+// The running suggestion request's view of the speller: the library calls
+// back into a plain function, and there is one speller per program.
+struct Request {
+  const CompoundChecker* checker = nullptr;
+  std::uint8_t partRole = 0;  // for a request about one part: the role it needs
+};
+Request request;
+
+// Sets up request for the life of one suggestion request.
+class RequestScope {
+ public:
+  RequestScope(const CompoundChecker* checker, std::uint8_t partRole) {
+    request = {checker, partRole};
+  }
+  ~RequestScope() { request = {}; }
+  RequestScope(const RequestScope&) = delete;
+  RequestScope& operator=(const RequestScope&) = delete;
+};
+
+// The word check of a suggestion request: the library's lookup, and then
+// the compound check. A candidate to be known as written (asWritten 1,
+// "Datanätverk" with its capital) is split as written; a lower-case one in
+// lower case.
+int32_t STAVKOLL_CALL CheckWithCompounds(const char* word, int32_t asWritten) {
+  uint32_t found = 0;
+  if (TRVFindWord(word, &found) != TRV_OK) return 0;
+  if (asWritten != 0 ? (found & TRV_FOUND_AS_WRITTEN) != 0 : found != 0) return 1;
+  if (request.checker == nullptr) return 0;
+  // Only the first letter's case counts for FORCEUCASE.
+  const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
+  const WrittenCapital capital =
+      asWritten != 0 && ToLower(first) != first ? WrittenCapital::kYes : WrittenCapital::kNo;
+  return request.checker->Accepts(word, capital) ? 1 : 0;
+}
+
+// The word check of a request about one part of a compound: forms that
+// have the part's role.
+int32_t STAVKOLL_CALL CheckPartRole(const char* word, int32_t) {
+  if (request.checker == nullptr) return 0;
+  return (request.checker->Lexicon().RolesOf(word) & request.partRole) != 0 ? 1 : 0;
+}
+
+// The suggestions of one request, in the library's order, in Windows-1252.
+std::vector<std::string> RequestSuggestions(const std::string& bytes, CheckCallback callback,
+                                            int32_t capitals, uint32_t& status, ResultCode& rc) {
+  std::vector<std::string> out;
+  char* list = nullptr;
+  status = 0;
+  rc = TRVGetSuggestionsCB(bytes.c_str(), &status, &list, callback, capitals);
+  if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
+    // Every suggestion is followed by '#', the last one too.
+    const std::string_view all(list);
+    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (end > start) out.emplace_back(all.substr(start, end - start));
+    }
+  }
+  TRVFreeSuggestions(&list);
+  return out;
+}
+
 }  // namespace
 
 bool IsKnown(Verdict verdict) {
@@ -64,7 +155,75 @@ bool IsKnown(Verdict verdict) {
          verdict == Verdict::kKnownCompound;
 }
 
+Speller::Speller() = default;
 Speller::~Speller() { TRVCloseDictionary(nullptr); }
+
+bool Speller::UseCompoundData(const std::string& path, std::string& error) {
+  std::optional<CompoundLexicon> loaded = compounds::LoadCompoundFile(path, error);
+  if (!loaded) return false;
+  checker_.reset();
+  lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
+  checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
+  breakPatterns_.clear();
+  for (const std::string& pattern : lexicon_->Breaks()) {
+    // The hyphen is the checker's own rule; anchored patterns only strip
+    // what the tokenizer never leaves at a word's edge.
+    if (pattern == "-" || pattern.empty() || pattern.front() == '^' || pattern.back() == '$') {
+      continue;
+    }
+    breakPatterns_.push_back(Windows1252ToUtf8(pattern));
+  }
+  return true;
+}
+
+bool Speller::UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error) {
+  const std::string path = compounds::CompoundFileBeside(dictionaryPath);
+  return !compounds::CompoundFileExists(path) || UseCompoundData(path, error);
+}
+
+std::uint64_t Speller::CompoundLookups() const {
+  return lexicon_ ? lexicon_->Lookups() + checker_->ListedChecks() : 0;
+}
+
+bool Speller::IsCompound(std::string_view word) const {
+  // The case forms that the capitals rules allow for a word: as written
+  // ("Aftonbladsredaktionen"), and for a capitalised or all-capitals word
+  // in lower case ("Datanätverk") and capitalised ("AFTONBLADS...").
+  const CaseShape shape = ShapeOf(word);
+  const WrittenCapital capital = CapitalOf(word);
+  std::string forms[3] = {std::string(word), {}, {}};
+  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
+    forms[1] = LowerCased(word);
+  }
+  if (shape == CaseShape::kAllCapitals) forms[2] = Capitalised(word);
+  std::string bytes;
+  for (const std::string& form : forms) {
+    if (form.empty() || Utf8ToWindows1252(form, bytes) != ConversionProblem::kNone) continue;
+    // A forbidden word stays refused in every case form.
+    if (lexicon_->IsForbidden(bytes)) return false;
+    if (checker_->Accepts(bytes, capital)) return true;
+  }
+  return false;
+}
+
+bool Speller::KnownByBreaks(std::string_view word) const {
+  for (const std::string& pattern : breakPatterns_) {
+    if (word.find(pattern) == std::string_view::npos) continue;
+    bool allKnown = true;
+    std::size_t start = 0;
+    for (std::size_t hit; allKnown; start = hit + pattern.size()) {
+      hit = word.find(pattern, start);
+      const std::string_view part = word.substr(start, hit == std::string_view::npos
+                                                           ? std::string_view::npos
+                                                           : hit - start);
+      allKnown = !part.empty() && IsKnown(Check(part).verdict);
+      if (hit == std::string_view::npos) break;
+    }
+    if (allKnown) return true;
+  }
+  return false;
+}
+
 
 ResultCode Speller::OpenDictionary(const std::string& path) {
   std::string bytes;
@@ -163,6 +322,9 @@ CheckResult Speller::Check(std::string_view word) const {
     CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
     if (IsKnown(plain.verdict)) return plain;
   }
+  if (checker_ && (IsCompound(word) || KnownByBreaks(word))) {
+    return {Verdict::kKnownCompound, {}};
+  }
   const std::vector<std::string> parts = HyphenParts(word);
   if (!parts.empty()) {
     bool allKnown = true;
@@ -189,6 +351,12 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
       word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
       [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
   std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
+  if (checker_ && !IsKnown(Check(word).verdict)) {
+    const PartCorrection parts = whole.empty() && byParts.empty() ? kWithParts : kNoParts;
+    for (std::string& s : CompoundSuggestions(word, parts)) {
+      if (std::find(whole.begin(), whole.end(), s) == whole.end()) whole.push_back(std::move(s));
+    }
+  }
   byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
                  std::make_move_iterator(whole.end()));
   return InTypedCase(word, std::move(byParts));
@@ -199,19 +367,16 @@ std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return suggestions;
   uint32_t status = 0;
-  char* list = nullptr;
-  // The capitals flag lets the engine offer "Stockholm" for "stockholm";
-  // with no callback it checks candidates with the library's own lookup.
-  const ResultCode rc = TRVGetSuggestionsCB(bytes.c_str(), &status, &list, nullptr, 1);
-  if (rc == TRV_OK && status == TRV_SUGGEST_FOUND && list != nullptr) {
-    // Every suggestion is followed by '#', the last one too.
-    const std::string_view all(list);
-    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
-         start = end + 1) {
-      if (end > start) suggestions.push_back(Windows1252ToUtf8(all.substr(start, end - start)));
+  ResultCode rc = TRV_OK;
+  {
+    // The capitals flag lets the engine offer "Stockholm" for "stockholm";
+    // without compound data it checks candidates with its own lookup.
+    const RequestScope scope(checker_.get(), 0);
+    for (const std::string& s : RequestSuggestions(
+             bytes, checker_ ? &CheckWithCompounds : nullptr, 1, status, rc)) {
+      suggestions.push_back(Windows1252ToUtf8(s));
     }
   }
-  TRVFreeSuggestions(&list);
   if (rc == TRV_OK && status == TRV_SUGGEST_KNOWN) {
     // Known, but not with these capitals ("bIL"): offer the forms that are.
     for (std::string form : {LowerCased(word), Capitalised(word)}) {
@@ -219,6 +384,35 @@ std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const
     }
   }
   return suggestions;
+}
+
+std::vector<std::string> Speller::CompoundSuggestions(std::string_view word,
+                                                      PartCorrection parts) const {
+  std::string lower;
+  if (Utf8ToWindows1252(LowerCased(word), lower) != ConversionProblem::kNone) return {};
+  const CompoundChecker& checker = *checker_;
+  auto known = [&checker](std::string_view candidate) {
+    const std::string text(candidate);
+    uint32_t found = 0;
+    if (TRVFindWord(text.c_str(), &found) == TRV_OK && found != 0) return true;
+    return checker.Accepts(candidate, WrittenCapital::kNo);
+  };
+  auto suggestPart = [&checker, parts](std::string_view part, std::uint8_t role) {
+    if (parts == kNoParts) return std::vector<std::string>();
+    const RequestScope scope(&checker, role);
+    uint32_t status = 0;
+    ResultCode rc = TRV_OK;
+    return RequestSuggestions(std::string(part), &CheckPartRole, 0, status, rc);
+  };
+  const CaseShape shape = ShapeOf(word);
+  std::vector<std::string> out;
+  for (const std::string& candidate : CompoundCandidates(lower, *lexicon_, known, suggestPart)) {
+    std::string utf8 = Windows1252ToUtf8(candidate);
+    if (shape == CaseShape::kCapitalised) utf8 = Capitalised(utf8);
+    if (shape == CaseShape::kAllCapitals) utf8 = UpperCased(utf8);
+    out.push_back(std::move(utf8));
+  }
+  return out;
 }
 
 ResultCode Speller::AddWord(std::string_view line) {

@@ -2,6 +2,7 @@
 // and gives UTF-8, and decides which capitals a known word may have.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,12 +13,18 @@
 #include "stavkoll.h"
 #include "tokenizer.h"
 
+namespace stavkoll::compounds {
+class CompoundChecker;
+class CompoundLexicon;
+}  // namespace stavkoll::compounds
+
 namespace stavkoll::speller {
 
 enum class Verdict {
   kKnown,             // known exactly as written, or accepted for the session
   kKnownByCase,       // known in another case form: "Bil" and "BIL" through "bil"
-  kKnownCompound,     // hyphenated, and every part known: "TV-soffa"
+  kKnownCompound,     // a compound ("datanätverk"), or hyphenated with every
+                      // part known ("TV-soffa")
   kUnknown,
   kNotInWindows1252,  // has a character the library cannot be given
   kNotUtf8            // has bytes that are not UTF-8
@@ -43,7 +50,7 @@ enum class MissingPeriod {
 // the library's personal dictionary does). One instance per program.
 class Speller {
  public:
-  Speller() = default;
+  Speller();
   ~Speller();
   Speller(const Speller&) = delete;
   Speller& operator=(const Speller&) = delete;
@@ -63,7 +70,26 @@ class Speller {
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
 
-  // Whether a word is known. Capitals: a word known in lower case is also
+  // Loads compound data (the sv_SE.compounds beside the default
+  // dictionary), after which Check accepts compounds of its forms and
+  // Suggest offers them. On failure returns false with error naming the
+  // file and what is wrong with it; compounds stay as they were.
+  bool UseCompoundData(const std::string& path, std::string& error);
+  bool HasCompoundData() const { return checker_ != nullptr; }
+  // The compound data that belongs to a dictionary: sv_SE.compounds in the
+  // dictionary's folder, loaded when the file is there. True when it
+  // loaded or there is none; false, with error naming the file, when it is
+  // damaged, since the installation is then broken.
+  bool UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error);
+  // The compound check's lookups so far: walks of the form graph, searches
+  // of its phrase and forbidden lists, and words the REP guard looked up in
+  // the dictionaries (0 without compound data), for the benchmarks.
+  std::uint64_t CompoundLookups() const;
+
+  // Whether a word is known. With compound data, a word the dictionaries
+  // reject is also known as a compound (kKnownCompound) when it splits
+  // into forms of the data under its rules; the capitals below apply to
+  // the whole compound ("Datanätverk", "DATANÄTVERK"). Capitals: a word known in lower case is also
   // accepted capitalised and in all capitals, and a word in all capitals is
   // accepted when its capitalised form is known ("STOCKHOLM"); other mixes
   // ("bIL") are not. A typographic apostrophe is also tried as "'", and
@@ -79,6 +105,10 @@ class Speller {
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   // A capitalised word gets its suggestions capitalised, each form once; a
   // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa").
+  // With compound data, the library checks its candidates with Check, so
+  // compounds are among them ("produktionsfären" -> "produktionssfären"),
+  // and compound candidates of the speller's own (compound_suggestions.h)
+  // follow its list.
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
@@ -114,6 +144,23 @@ class Speller {
   bool IsOwnWord(std::string_view word) const;
   // A UTF-8 path as the library takes it; false when it cannot be given.
   static bool LibraryPath(const std::string& utf8, std::string& bytes);
+
+  // Whether a word the dictionaries reject is a compound, in one of the
+  // case forms the capitals rules allow.
+  bool IsCompound(std::string_view word) const;
+  // Whether BREAK patterns other than the hyphen split the word into known
+  // parts.
+  bool KnownByBreaks(std::string_view word) const;
+  // The speller's own compound candidates. Correcting a part on its own
+  // takes a suggestion request for each part, so it is done only when the
+  // engine has nothing: for a word longer than it takes (30 bytes; long
+  // compounds are common), or one whose error is in a part's middle.
+  enum PartCorrection { kNoParts, kWithParts };
+  std::vector<std::string> CompoundSuggestions(std::string_view word, PartCorrection parts) const;
+
+  std::unique_ptr<compounds::CompoundLexicon> lexicon_;
+  std::unique_ptr<compounds::CompoundChecker> checker_;
+  std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
 
   bool hasPersonal_ = false;
   bool unsaved_ = false;

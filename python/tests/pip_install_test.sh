@@ -28,5 +28,6 @@ with stavkoll.Speller() as s:
     assert "/site-packages/stavkoll/data/" in s.dictionary, s.dictionary
     assert s.check("hus") and not s.check("komer")
     assert s.suggest("komer")[0] == "kommer"
+    assert s.check("datanätverk")  # the compound data came with the dictionary
 print("pip install: ok")
 PY

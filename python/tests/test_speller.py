@@ -22,6 +22,15 @@ def test_checks_words_with_the_case_policy(speller):
         assert not speller.check(word), word
 
 
+def test_compounds_unless_turned_off(speller, tmp_path):
+    assert speller.check("datanätverk") and speller.check("Datanätverk")
+    assert not speller.check("allafall")  # a phrase written together
+    speller.close()
+    with stavkoll.Speller(compounds=False) as plain:
+        assert not plain.check("datanätverk")
+        assert plain.check("hus")
+
+
 def test_suggests_in_the_engines_order(speller):
     assert speller.suggest("komer")[0] == "kommer"
     assert speller.suggest("hus") == []

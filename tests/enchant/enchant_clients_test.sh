@@ -6,6 +6,7 @@
 # holding Enchant's own providers and this module, is mounted over Enchant's
 # module folder, and Enchant's configuration (the ordering that puts
 # stavkoll first, the personal word lists) lives in a temporary folder.
+# STAVKOLL_TEST_COMPOUNDS set: the default dictionary has its compound data.
 # Exits 77 (skipped) only where a mount namespace cannot be made.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,6 +49,7 @@ cat >"$text" <<'TEXT'
 Jag komer hem till Stockholm i kväll.
 HUSET vid sjön är vakert, och blåbärssylten smakar gott.
 TV-soffan står i vardagsrummet; Łódź ligger i Polen.
+Husbåtsägaren byggde ett datanätverk.
 TEXT
 
 out=$(enchant-lsmod-2 -list-dicts 2>&1)
@@ -57,8 +59,11 @@ else
   fail "enchant-lsmod-2 -list-dicts names stavkoll for sv_SE and sv" "$out"
 fi
 
+# The compounds of the last line are known through the compound data that
+# comes with the default dictionary, where the build has it.
 out=$(enchant-2 -d sv_SE -l "$text" 2>&1)
 want=$(printf 'komer\nvakert\nŁódź')
+if [ -z "${STAVKOLL_TEST_COMPOUNDS:-}" ]; then want=$(printf '%s\nHusbåtsägaren\ndatanätverk' "$want"); fi
 if [ "$out" = "$want" ]; then pass "enchant-2 -l"; else fail "enchant-2 -l" "$out"; fi
 
 # The pipe: the same misspellings, suggestions and offsets as stavkoll -a.

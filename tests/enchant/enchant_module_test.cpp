@@ -136,6 +136,23 @@ TEST_F(EnchantModule, ChecksAsTheCommandLineCheckerDoes) {
   provider_->dispose_dict(provider_, dict);
 }
 
+// Closed compounds that no dictionary lists, through the compound data
+// beside the default dictionary.
+TEST_F(EnchantModule, ChecksCompoundsWithTheDefaultDictionarysData) {
+  REQUIRE_DEFAULT_DICTIONARY();
+  const std::filesystem::path compounds =
+      std::filesystem::path(STAVKOLL_ENCHANT_MODULE).parent_path().parent_path() / "share" /
+      "stavkoll" / "sv_SE.compounds";
+  if (!std::filesystem::exists(compounds)) GTEST_SKIP() << "the build has no compound data";
+  EnchantDict* dict = Request("sv_SE");
+  ASSERT_NE(dict, nullptr);
+  for (std::string_view word : {"datanätverk", "Husbåtsägaren", "HUSBÅTSÄGARE"}) {
+    EXPECT_EQ(Check(dict, word), 0) << word;
+  }
+  EXPECT_EQ(Check(dict, "husbåtsägarn"), 1);
+  provider_->dispose_dict(provider_, dict);
+}
+
 // None of these may be cut short, read past its length or crash: each is
 // misspelled and has no suggestions.
 TEST_F(EnchantModule, BadWordsAreMisspelledWithoutSuggestions) {
@@ -194,10 +211,10 @@ TEST_F(EnchantModule, AcceptedWordsCountForTheWordsTheyArePartOf) {
   REQUIRE_DEFAULT_DICTIONARY();
   EnchantDict* dict = Request("sv_SE");
   ASSERT_NE(dict, nullptr);
-  EXPECT_EQ(Check(dict, "stavkoll-regler"), 1);
-  dict->add_to_session(dict, "stavkoll", 8);
+  EXPECT_EQ(Check(dict, "blorfnik-regler"), 1);
+  dict->add_to_session(dict, "blorfnik", 8);
   dict->add_to_personal(dict, "gnurfel\0x", 9);  // refused: not a word
-  for (std::string_view word : {"stavkoll", "Stavkoll", "STAVKOLL", "stavkoll-regler"}) {
+  for (std::string_view word : {"blorfnik", "Blorfnik", "BLORFNIK", "blorfnik-regler"}) {
     EXPECT_EQ(Check(dict, word), 0) << word;
   }
   EXPECT_EQ(Check(dict, "gnurfel"), 1);
@@ -205,7 +222,7 @@ TEST_F(EnchantModule, AcceptedWordsCountForTheWordsTheyArePartOf) {
   // Gone with the last dictionary, as Enchant's session is.
   dict = Request("sv_SE");
   ASSERT_NE(dict, nullptr);
-  EXPECT_EQ(Check(dict, "stavkoll"), 1);
+  EXPECT_EQ(Check(dict, "blorfnik"), 1);
   provider_->dispose_dict(provider_, dict);
 }
 
@@ -267,6 +284,32 @@ TEST_F(EnchantModule, ADictionaryThatCannotBeOpenedIsAnError) {
   provider_->owner = nullptr;
   enchant_broker_free(broker);
   std::filesystem::remove(damaged);
+}
+
+// A damaged compound data file beside a good dictionary is a broken
+// installation: the dictionary is refused, as the checker refuses it.
+TEST_F(EnchantModule, DamagedCompoundDataIsAnError) {
+  REQUIRE_DEFAULT_DICTIONARY();
+  const std::filesystem::path dictionary =
+      std::filesystem::path(STAVKOLL_ENCHANT_MODULE).parent_path().parent_path() / "share" /
+      "stavkoll" / "sv_SE.dic";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("stavkoll-enchant-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(dictionary, folder / "sv_SE.dic",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(folder / "sv_SE.compounds") << "not compound data";
+  const DictionaryVariable variable((folder / "sv_SE.dic").string());
+  EnchantBroker* broker = enchant_broker_init();
+  provider_->owner = broker;
+  EXPECT_EQ(provider_->request_dict(provider_, "sv_SE"), nullptr);
+  const char* error = enchant_broker_get_error(broker);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(std::string(error).find("sv_SE.compounds"), std::string::npos) << error;
+  EXPECT_EQ(OpenDictionaries(), 0);
+  provider_->owner = nullptr;
+  enchant_broker_free(broker);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

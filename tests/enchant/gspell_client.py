@@ -1,6 +1,7 @@
 """gspell, the spell checker of GTK programs (gedit, ...), through
 GObject introspection: its Swedish checker is stavkoll. Run with Enchant's
 module folder overlaid (see enchant_clients_test.sh)."""
+import os
 import sys
 
 import gi
@@ -24,6 +25,8 @@ for word, known in [("hus", True), ("HUSET", True), ("blåbärssylten", True),
                     ("TV-soffan", True), ("komer", False), ("vakert", False),
                     ("Łódź", False)]:
     expect(f"check {word}", checker.check_word(word, -1), known)
+if os.environ.get("STAVKOLL_TEST_COMPOUNDS"):
+    expect("compound", checker.check_word("husbåtsägaren", -1), True)
 expect("suggest vakert", checker.get_suggestions("vakert", -1)[:1], ["vackert"])
 
 checker.add_word_to_session("gspellord", -1)

@@ -1,6 +1,7 @@
 """pyenchant asks Enchant for Swedish and gets stavkoll: check, suggest and
 a personal word. Run with Enchant's module folder overlaid (see
 enchant_clients_test.sh)."""
+import os
 import sys
 
 import enchant
@@ -22,6 +23,10 @@ for word, known in [("hus", True), ("Hus", True), ("HUS", True), ("hUS", False),
                     ("blåbärssylten", True), ("sjön", True), ("komer", False),
                     ("Łódź", False)]:
     expect(f"check {word}", swedish.check(word), known)
+
+if os.environ.get("STAVKOLL_TEST_COMPOUNDS"):
+    for word in ["datanätverk", "Husbåtsägaren"]:
+        expect(f"compound {word}", swedish.check(word), True)
 
 expect("suggest komer", swedish.suggest("komer")[:2], ["kommer", "komet"])
 expect("suggest stockholm", swedish.suggest("stockholm")[:1], ["Stockholm"])

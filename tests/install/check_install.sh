@@ -65,7 +65,10 @@ echo "install: host.c built with pkg-config and find_package(stavkoll), both run
 module=$(find "$prefix" -name enchant_stavkoll.so | head -n 1)
 if [ -n "$module" ]; then
   status=0
-  env -u STAVKOLL_DICTIONARY bash "$src/tests/enchant/enchant_clients_test.sh" "$module" \
+  compounds=""
+  if [ -f "$prefix/share/stavkoll/sv_SE.compounds" ]; then compounds=1; fi
+  env -u STAVKOLL_DICTIONARY STAVKOLL_TEST_COMPOUNDS="$compounds" \
+    bash "$src/tests/enchant/enchant_clients_test.sh" "$module" \
     "$(pkg-config --variable=libdir enchant-2)/enchant-2" "$prefix/bin/stavkoll" \
     > "$tmp/enchant.log" 2>&1 || status=$?
   case $status in

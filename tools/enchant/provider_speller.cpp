@@ -45,6 +45,14 @@ bool ProviderSpeller::Acquire(std::string& error) {
     error = "stavkoll: " + path + ": cannot open the dictionary: " + speller::DescribeResult(rc);
     return false;
   }
+  // Compound words come with the default dictionary's compound data, as
+  // the checker loads it; a damaged file is an error there too.
+  std::string compoundError;
+  if (!speller_->UseCompoundDataBeside(path, compoundError)) {
+    speller_.reset();
+    error = "stavkoll: " + compoundError;
+    return false;
+  }
   handedOut_ = 1;
   return true;
 }

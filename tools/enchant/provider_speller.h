@@ -24,8 +24,8 @@ class ProviderSpeller {
   bool Offers(std::string_view tag) const;
 
   // Counts one more dictionary handed out; the first one opens the default
-  // dictionary. False, with a message for the host, when it cannot be
-  // opened; the count is then unchanged.
+  // dictionary with the compound data beside it. False, with a message for
+  // the host, when either cannot be read; the count is then unchanged.
   bool Acquire(std::string& error);
 
   // Counts one dictionary less; the last one closes the library's
@@ -48,7 +48,7 @@ class ProviderSpeller {
   // Accepts a word until the last dictionary is given back. Enchant keeps
   // the personal word list itself and answers its words before asking the
   // provider; the speller needs them as well for the words they are part
-  // of ("stavkoll-regler" once "stavkoll" is accepted).
+  // of ("pyenchant-stöd" once "pyenchant" is accepted).
   void Accept(std::string_view word);
 
  private:

@@ -15,8 +15,8 @@ if(NOT oxt_dictionary)
 endif()
 set(oxt_data ${CMAKE_BINARY_DIR}/share/stavkoll/sv_SE.dic)
 set(oxt_data_dependencies stavkoll_default_dictionary)
-if(TARGET stavkoll_compound_data)
-  list(APPEND oxt_data_dependencies stavkoll_compound_data)
+if(TARGET stavkoll_default_compounds)
+  list(APPEND oxt_data_dependencies stavkoll_default_compounds)
 endif()
 
 add_custom_command(

@@ -50,6 +50,12 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       return path + ": cannot open the dictionary: " + speller::DescribeResult(rc);
     }
+    // Compound words come with the default dictionary's compound data.
+    std::string error;
+    if (speller::NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
+        !speller.UseCompoundDataBeside(path, error)) {
+      return error;
+    }
   }
   const std::string personal =
       options.personalDictionary.empty() ? DefaultPersonalDictionary() : options.personalDictionary;

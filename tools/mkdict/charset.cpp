@@ -6,26 +6,12 @@
 namespace stavkoll::mkdict {
 namespace {
 
-// Mac Roman to Windows-1252, the inverse of the library's table. Where two
-// Windows-1252 characters share a Mac Roman byte (the soft hyphen and '-'),
-// the lower one, ASCII first, owns it; 0 marks bytes without counterpart.
-struct MacRomanInverse {
-  unsigned char toWindows[256] = {};
-  bool assigned[256] = {};
-  MacRomanInverse() {
-    for (unsigned b = 0; b < 256; ++b) {
-      const unsigned char m = check::kMacRomanTable[b];
-      if (m == check::kNoMacRoman && b != check::kNoMacRoman) continue;
-      if (assigned[m]) continue;
-      assigned[m] = true;
-      toWindows[m] = static_cast<unsigned char>(b);
-    }
-  }
-};
-
-const MacRomanInverse& Inverse() {
-  static const MacRomanInverse inverse;
-  return inverse;
+// The Windows-1252 byte of a Mac Roman byte, through the library's one
+// inverse table; nothing for the Mac bytes that Windows-1252 cannot hold.
+std::optional<unsigned char> WindowsByteOf(unsigned char macRoman) {
+  const unsigned char w = check::WindowsFromMacRoman(macRoman);
+  if (w == 0 && macRoman != 0) return std::nullopt;
+  return w;
 }
 
 // The five bytes Windows-1252 leaves unassigned, which the shared codec reads
@@ -79,7 +65,7 @@ std::optional<std::string> ToDictionaryText(const std::string& windows1252, Text
   for (std::size_t i = 0; i < windows1252.size(); ++i) {
     const auto b = static_cast<unsigned char>(windows1252[i]);
     const unsigned char m = check::kMacRomanTable[b];
-    if (!Inverse().assigned[m] || Inverse().toWindows[m] != b) return std::nullopt;
+    if (WindowsByteOf(m) != b) return std::nullopt;
     out[i] = static_cast<char>(m);
   }
   return out;
@@ -91,8 +77,8 @@ std::string FromDictionaryText(const std::string& text, TextCharset charset,
   std::string out(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto m = static_cast<unsigned char>(text[i]);
-    if (Inverse().assigned[m]) {
-      out[i] = static_cast<char>(Inverse().toWindows[m]);
+    if (const std::optional<unsigned char> w = WindowsByteOf(m)) {
+      out[i] = static_cast<char>(*w);
     } else {
       out[i] = '?';
       if (unmapped != nullptr) ++*unmapped;

@@ -71,6 +71,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!SetMode(cl, Mode::kList, arg, error)) return std::nullopt;
     } else if (arg == "-v" || arg == "-vv" || arg == "--version") {
       version = true;
+    } else if (arg == "--no-compounds") {
+      cl.compounds = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -149,6 +151,9 @@ const char* UsageText() {
          "  -p FILE           use FILE as the personal dictionary: the library's format or\n"
          "                    plain text (UTF-8, one word a line, as Hunspell's and\n"
          "                    Aspell's); a missing file is created at the first word\n"
+         "  --no-compounds    accept no compound words that the dictionaries do not list\n"
+         "                    (by default, those of the default dictionary's compound\n"
+         "                    data, sv_SE.compounds beside it, are accepted)\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

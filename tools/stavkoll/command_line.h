@@ -32,6 +32,9 @@ struct CommandLine {
   bool exitZero = false;
   Markup markup = Markup::kNone;      // -t TeX, -H HTML
   Encoding encoding = Encoding::kUtf8;  // -i CHARSET, -T CHARSET
+  // --no-compounds turns off the check of compound words, and with it the
+  // need for the compound data beside the default dictionary.
+  bool compounds = true;
 };
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are

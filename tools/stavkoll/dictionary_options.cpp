@@ -88,6 +88,14 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
           << (reason.empty() ? "" : reason + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
+    // Compounds come with the default dictionary's data; without the file
+    // the checker accepts listed words only, as it did before there was one.
+    std::string error;
+    if (cl.compounds && NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
+        !speller.UseCompoundDataBeside(path, error)) {
+      err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
+      return false;
+    }
   }
   if (!cl.personalDictionary.empty()) {
     const std::string& utf8 = cl.personalDictionary;

@@ -1,0 +1,161 @@
+// Property: any word (any bytes, any length) through the compound check
+// ends with a bounded number of lookups (one walk of the form graph a
+// position at most, however the forms overlap), and for words of up to 12
+// bytes the check agrees with a model that tries every split of the word
+// one by one, which is slow but plainly right.
+//
+// Input: byte 0 bit 0 says whether the word is written with a capital;
+// the rest is the word.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compound_checker.h"
+#include "compound_file.h"
+#include "compound_text.h"
+
+namespace {
+
+using stavkoll::compounds::CompoundChecker;
+using stavkoll::compounds::CompoundData;
+using stavkoll::compounds::CompoundLexicon;
+using stavkoll::compounds::WrittenCapital;
+
+// Short forms that overlap in every way: prefixes of each other ("a",
+// "aa", "ab"), doubled letters for the triple rules, a phrase, a
+// forbidden word, a REP pair and a capital-forcing end. ASCII only, so
+// the text's UTF-8 is its Windows-1252.
+const char kText[] =
+    "option\tCHECKCOMPOUNDTRIPLE\noption\tSIMPLIFIEDTRIPLE\noption\tCHECKCOMPOUNDDUP\n"
+    "option\tCHECKCOMPOUNDREP\nrep\tb\tbb\nrep\t^ca$\tc_a\nphrase\tab ba\nphrase\tc a\n"
+    "forbidden\tabab\n"
+    "form\ta\tbme\t\nform\taa\tbm\t\nform\taab\te\t\nform\tab\tsbe\t\nform\tabb\tbe\t\n"
+    "form\tb\tbme\t\nform\tba\tbe\t\nform\tbb\tme\t\nform\tbbb\tb\t\nform\tc\tbe\t\n"
+    "form\tca\teu\t\nform\tcc\tbe\t\nform\td\tm\t\n";
+const std::set<std::string> kListed = {"ab", "abba", "abbba"};
+
+struct Form {
+  std::uint8_t roles;
+};
+
+// The model: every split, tried one by one.
+class Model {
+ public:
+  explicit Model(const CompoundData& data) : data_(data) {
+    for (const auto& f : data.forms) forms_[f.word] = f.roles;
+  }
+
+  bool Accepts(const std::string& w, bool capital) const {
+    if (w.size() < 2) return false;
+    for (const std::string& f : data_.forbidden) {
+      if (f == w) return false;
+    }
+    std::vector<std::string> parts;
+    if (!Splits(w, 0, parts, capital)) return false;
+    for (const auto& rep : data_.reps) {
+      std::string from = rep.from;
+      const bool start = !from.empty() && from.front() == '^';
+      if (start) from.erase(0, 1);
+      const bool end = !from.empty() && from.back() == '$';
+      if (end) from.pop_back();
+      for (std::size_t at = 0; at + from.size() <= w.size(); ++at) {
+        if (w.compare(at, from.size(), from) != 0) continue;
+        if ((start && at != 0) || (end && at + from.size() != w.size())) continue;
+        const std::string r = w.substr(0, at) + rep.to + w.substr(at + from.size());
+        if (kListed.count(r) != 0 || Phrase(r)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::uint8_t RolesOf(const std::string& s) const {
+    const auto it = forms_.find(s);
+    return it == forms_.end() ? 0 : it->second;
+  }
+  bool Phrase(const std::string& s) const {
+    for (const std::string& p : data_.phrases) {
+      if (p == s) return true;
+    }
+    return false;
+  }
+
+  bool Splits(const std::string& w, std::size_t pos, std::vector<std::string>& parts,
+              bool capital) const {
+    using namespace stavkoll::compounds;
+    for (std::size_t len = 1; pos + len <= w.size(); ++len) {
+      const std::string part = w.substr(pos, len);
+      const std::uint8_t roles = RolesOf(part);
+      if (roles == 0) continue;
+      if (!parts.empty() && parts.back() == part) continue;
+      if (!parts.empty() && Phrase(parts.back() + " " + part)) continue;
+      const std::size_t end = pos + len;
+      parts.push_back(part);
+      bool ok = false;
+      if (end == w.size()) {
+        ok = parts.size() >= 2 && (roles & kEnd) && (!(roles & kForceCapital) || capital);
+      } else if ((roles & (pos == 0 ? kBegin : kMiddle)) && parts.size() < CompoundChecker::kMostParts) {
+        const bool triple = w[end - 1] == w[end] &&
+                            ((end >= 2 && w[end - 2] == w[end]) ||
+                             (end + 1 < w.size() && w[end + 1] == w[end]));
+        ok = (!triple && Splits(w, end, parts, capital)) ||
+             (len >= 2 && w[end - 1] == w[end - 2] && Splits(w, end - 1, parts, capital));
+      }
+      parts.pop_back();
+      if (ok) return true;
+    }
+    return false;
+  }
+
+  const CompoundData& data_;
+  std::map<std::string, std::uint8_t> forms_;
+};
+
+struct Fixture {
+  CompoundData data;
+  std::optional<CompoundLexicon> lexicon;
+  Fixture() {
+    std::string error;
+    if (!stavkoll::compounds::ParseCompoundText(kText, data, error)) std::abort();
+    const std::optional<std::string> bytes = stavkoll::compounds::EncodeCompoundFile(data, error);
+    if (!bytes) std::abort();
+    lexicon = stavkoll::compounds::DecodeCompoundFile(*bytes, error);
+    if (!lexicon) std::abort();
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Fixture fixture;
+  static const Model model(fixture.data);
+  if (size == 0) return 0;
+  const bool capital = (data[0] & 1) != 0;
+  const std::string word(reinterpret_cast<const char*>(data + 1), size - 1);
+  const CompoundChecker checker(*fixture.lexicon,
+                                [](std::string_view w) { return kListed.count(std::string(w)) != 0; });
+  const std::uint64_t before = fixture.lexicon->Lookups();
+  const bool accepted =
+      checker.Accepts(word, capital ? WrittenCapital::kYes : WrittenCapital::kNo);
+  // One walk a position, the forbidden list, and a phrase search for each
+  // joint of each split that reached the end; REP searches only for a
+  // word that split, a few per REP match.
+  const std::uint64_t lookups = fixture.lexicon->Lookups() - before;
+  const std::size_t n = word.size() <= CompoundChecker::kLongestWord ? word.size() : 0;
+  if (lookups > 1 + n + n * n * CompoundChecker::kMostParts + CompoundChecker::kMostRepChecks) {
+    std::fprintf(stderr, "compound_check: %llu lookups for a word of %zu bytes\n",
+                 static_cast<unsigned long long>(lookups), word.size());
+    std::abort();
+  }
+  if (word.size() <= 12 && accepted != model.Accepts(word, capital)) {
+    std::fprintf(stderr, "compound_check: the check says %d, the model %d\n", accepted ? 1 : 0,
+                 accepted ? 0 : 1);
+    std::abort();
+  }
+  return 0;
+}

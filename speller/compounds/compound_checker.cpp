@@ -1,0 +1,147 @@
+#include "compound_checker.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "compound_rules.h"
+
+namespace stavkoll::compounds {
+namespace {
+
+// One word's split: the forms beginning each position, found once, and the
+// states known not to lead to a split, in the checker's scratch buffers.
+class Split {
+ public:
+  Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
+        SplitScratch& scratch)
+      : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
+        options_(lexicon.Options()), s_(scratch) {
+    s_.formCounts.assign(word.size(), -1);
+    s_.forms.resize(word.size() * CompoundLexicon::kMaxPrefixes);
+    s_.failed.assign(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false);
+    s_.parts.clear();
+  }
+
+  bool Run() { return From(0, {0, 0}, false); }
+
+  // The forms that begin the word at pos, from the one walk made there.
+  FormList FormsAt(std::size_t pos) {
+    FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
+    if (s_.formCounts[pos] < 0) {
+      s_.formCounts[pos] = static_cast<int>(lexicon_.FormsBeginning(word_.substr(pos), at));
+    }
+    return {at, static_cast<std::size_t>(s_.formCounts[pos])};
+  }
+
+ private:
+  std::string_view Text(Part p) const { return word_.substr(p.start, p.length); }
+
+  // Three equal letters across the joint before pos.
+  bool Triple(std::size_t pos) const {
+    const std::string_view w = word_;
+    if (pos == 0 || pos >= w.size() || w[pos - 1] != w[pos]) return false;
+    return (pos >= 2 && w[pos - 2] == w[pos]) || (pos + 1 < w.size() && w[pos + 1] == w[pos]);
+  }
+
+  // Written together, two parts that the dictionary lists as a phrase.
+  bool IsPhrase(Part previous, Part part) {
+    if (!lexicon_.HasPhrases()) return false;
+    pair_.assign(Text(previous)).push_back(' ');
+    pair_.append(Text(part));
+    return lexicon_.IsPhrase(pair_);
+  }
+
+  // Whether the rest of the word splits depends on where it starts, on
+  // the part before it (for the duplicate and phrase rules) and on how
+  // many parts are left to use.
+  std::size_t FailedIndex(std::size_t pos, Part previous, bool simplified) const {
+    const std::size_t n = word_.size() + 1;
+    return ((pos * n + previous.start) * 2 + (simplified ? 1 : 0)) * kMostPartsHere +
+           s_.parts.size();
+  }
+
+  // Whether the word from pos on is (middle)* end, or begin (middle)* end
+  // at the start; previous is the part before pos.
+  bool From(std::size_t pos, Part previous, bool simplified) {
+    const std::size_t index = FailedIndex(pos, previous, simplified);
+    if (s_.failed[index]) return false;
+    const bool first = pos == 0;
+    for (const FoundForm& form : FormsAt(pos)) {
+      if (form.length < options_.minimumPart) continue;
+      const Part part{pos, form.length};
+      if (!first && options_.checkDuplicate && previous.length == part.length &&
+          Text(previous) == Text(part)) {
+        continue;
+      }
+      const std::size_t end = pos + form.length;
+      const bool last = end == word_.size();
+      const bool usable =
+          last ? !first && (form.roles & kEnd) && ((form.roles & kForceCapital) == 0 || capital_)
+               : (form.roles & (first ? kBegin : kMiddle)) && s_.parts.size() + 1 < kMostPartsHere;
+      if (!usable || (!first && IsPhrase(previous, part))) continue;
+      if (last) return true;
+      s_.parts.push_back(part);
+      if (!(options_.checkTriple && Triple(end)) && From(end, part, false)) return true;
+      // "glas|skål" for glass + skål: the next part takes the last letter.
+      if (options_.simplifiedTriple && form.length >= 2 && word_[end - 1] == word_[end - 2] &&
+          From(end - 1, part, true)) {
+        return true;
+      }
+      s_.parts.pop_back();
+    }
+    s_.failed[index] = true;
+    return false;
+  }
+
+  static constexpr std::size_t kMostPartsHere = CompoundChecker::kMostParts;
+  const CompoundLexicon& lexicon_;
+  std::string_view word_;
+  bool capital_;
+  const CompoundOptions& options_;
+  SplitScratch& s_;
+  std::string pair_;
+};
+
+}  // namespace
+
+CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
+                                 std::function<bool(std::string_view)> isListed)
+    : lexicon_(lexicon), rules_(lexicon), isListed_(std::move(isListed)) {}
+
+bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
+  if (word.size() < 2 || word.size() > kLongestWord) return false;
+  Split split(lexicon_, word, capital, scratch_);
+  const bool joined =
+      split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
+  // A forbidden word is refused whatever its split; asked only of words
+  // that split, which are few.
+  if (!joined || lexicon_.IsForbidden(word)) return false;
+  return !(lexicon_.Options().checkRep && HasRepFault(word));
+}
+
+bool CompoundChecker::HasRepFault(std::string_view word) const {
+  std::size_t checks = 0;
+  std::string candidate;
+  for (const RepPair& rep : lexicon_.Reps()) {
+    std::string_view from = rep.from;
+    const bool atStart = from.starts_with('^');
+    if (atStart) from.remove_prefix(1);
+    const bool atEnd = from.ends_with('$');
+    if (atEnd) from.remove_suffix(1);
+    if (from.empty()) continue;
+    for (std::size_t hit = word.find(from); hit != std::string_view::npos;
+         hit = word.find(from, hit + 1)) {
+      if (atStart && hit != 0) break;
+      if (atEnd && hit + from.size() != word.size()) continue;
+      if (++checks > kMostRepChecks) return false;
+      ++listedChecks_;
+      candidate.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + from.size()));
+      if (isListed_(candidate)) return true;
+      if (candidate.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace stavkoll::compounds

@@ -1,0 +1,87 @@
+// Whether a word that the dictionaries reject is a compound: a begin form,
+// any number of middle forms and an end form written together
+// ("upphovs|rätts|villkor"), or parts that a COMPOUNDRULE joins
+// ("60-tals"), under the rules of the affix file:
+//
+// - CHECKCOMPOUNDTRIPLE: no three equal letters across a joint
+//   ("glass|skål" is not "glassskål"), and with SIMPLIFIEDTRIPLE the
+//   joint may drop one ("glasskål");
+// - CHECKCOMPOUNDDUP: no part twice in a row ("husshus" is no compound);
+// - FORCEUCASE: a compound ending in such a part needs its capital;
+// - a pair of parts that the dictionary lists as a phrase is not a
+//   compound when written together ("allafall" for "alla fall");
+// - CHECKCOMPOUNDREP: a word that one REP replacement turns into a listed
+//   word is a misspelling of that word, not a compound;
+// - a forbidden word is refused before any split.
+//
+// The work is bounded whatever the word: words longer than kLongestWord
+// bytes are not split, a split has at most kMostParts parts, the forms
+// beginning each position are found once (one walk of the graph each), and
+// a position already found not to end a split is not tried again, so a
+// word of n bytes costs at most n walks and n * n small steps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "compound_lexicon.h"
+#include "compound_rules.h"
+
+namespace stavkoll::compounds {
+
+// Whether the word as the user wrote it starts with a capital, which a
+// FORCEUCASE compound needs.
+enum class WrittenCapital { kNo, kYes };
+
+// A part of a split: where it starts and how long it is.
+struct Part {
+  std::size_t start;
+  std::size_t length;
+};
+
+// The buffers of one split, kept from word to word so that checking a
+// word allocates nothing once they have grown.
+struct SplitScratch {
+  std::vector<FoundForm> forms;  // kMaxPrefixes a position
+  std::vector<int> formCounts;   // -1: no walk there yet
+  std::vector<bool> failed;
+  std::vector<Part> parts;
+};
+
+// Not for use from two threads at once: a check uses the checker's
+// scratch buffers.
+class CompoundChecker {
+ public:
+  static constexpr std::size_t kLongestWord = 100;
+  static constexpr std::size_t kMostParts = 10;
+  // REP replacements tried for one word, at most; sv_SE's 59 pairs rarely
+  // match more than a dozen times in a real word.
+  static constexpr std::size_t kMostRepChecks = 200;
+
+  // isListed tells whether a Windows-1252 word (which may hold spaces) is
+  // in the dictionaries as written; it is asked only by the REP guard. The
+  // lexicon must outlive the checker.
+  CompoundChecker(const CompoundLexicon& lexicon, std::function<bool(std::string_view)> isListed);
+
+  // True when word (Windows-1252, in the case it is to be split in) is a
+  // compound under the rules above.
+  bool Accepts(std::string_view word, WrittenCapital capital) const;
+
+  const CompoundLexicon& Lexicon() const { return lexicon_; }
+  // How often the REP guard has asked isListed, for the benchmarks.
+  std::uint64_t ListedChecks() const { return listedChecks_; }
+
+ private:
+  bool HasRepFault(std::string_view word) const;
+
+  const CompoundLexicon& lexicon_;
+  CompoundRules rules_;
+  std::function<bool(std::string_view)> isListed_;
+  mutable SplitScratch scratch_;
+  mutable std::uint64_t listedChecks_ = 0;
+};
+
+}  // namespace stavkoll::compounds

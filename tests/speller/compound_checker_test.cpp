@@ -1,0 +1,118 @@
+#include "compound_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "compound_fixture.h"
+
+namespace stavkoll::compounds {
+namespace {
+
+using testing::Cp1252;
+using testing::FixtureLexicon;
+using testing::kFixtureListedWords;
+
+class CompoundCheck : public ::testing::Test {
+ protected:
+  CompoundCheck() {
+    for (std::string_view w : kFixtureListedWords) listed_.insert(Cp1252(w));
+  }
+  bool Accepts(std::string_view utf8, WrittenCapital capital = WrittenCapital::kNo) {
+    const CompoundChecker checker(*lexicon_, [this](std::string_view w) {
+      return listed_.count(std::string(w)) != 0;
+    });
+    return checker.Accepts(Cp1252(utf8), capital);
+  }
+
+  std::optional<CompoundLexicon> lexicon_ = FixtureLexicon();
+  std::set<std::string> listed_;
+};
+
+TEST_F(CompoundCheck, AcceptsAndRejectsByEachRule) {
+  struct Case {
+    std::string_view word;
+    bool accepted;
+    std::string_view why;
+  } const kCases[] = {
+      {"datanätverk", true, "begin + end"},
+      {"upphovsrättsvillkor", true, "begin + middle + end"},
+      {"produktionssfären", true, "a begin form that is no word of its own"},
+      {"husdatabil", false, "data has no middle role"},
+      {"upphovsrättsrättsvillkor", false, "the same middle part twice in a row"},
+      {"rättsvillkor", false, "a middle form cannot begin"},
+      {"nätverkdata", false, "nätverk cannot begin"},
+      {"kaffekaffe", false, "kaffe cannot end, and no part twice in a row"},
+      {"hushus", false, "CHECKCOMPOUNDDUP"},
+      {"husbilhus", true, "a part twice, but not in a row"},
+      {"husbilbilhus", false, "a middle part twice in a row"},
+      {"glasskål", true, "SIMPLIFIEDTRIPLE: glass + skål with one s dropped"},
+      {"glassskål", false, "CHECKCOMPOUNDTRIPLE: three s across the joint"},
+      {"allafall", false, "alla fall is a phrase"},
+      {"fallalla", true, "fall alla is no phrase"},
+      {"belte", false, "CHECKCOMPOUNDREP: e -> ä gives the listed bälte"},
+      {"beldata", true, "no REP replacement gives a listed word"},
+      {"sydafrika", false, "FORCEUCASE: written without its capital"},
+      {"bilhus", false, "a forbidden word is not split"},
+      {"data", false, "one part is no compound"},
+      {"datanätver", false, "the last part is no form"},
+      {"6-talsinredning", true, "COMPOUNDRULE 1*-3Y"},
+      {"60-talsinredning", true, "COMPOUNDRULE, the digits repeated"},
+      {"60talsinredning", false, "COMPOUNDRULE needs its hyphen"},
+      {"-talsinredning", true, "COMPOUNDRULE: 1* may match no digit"},
+      {"6talsinredning-", false, "COMPOUNDRULE: its parts in its order"},
+      {"datanätverkdatanätverk", false, "nätverk cannot begin"},
+      {"husbilrättsbilrättsbildata", true, "seven parts"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Accepts(c.word), c.accepted) << c.word << ": " << c.why;
+}
+
+TEST_F(CompoundCheck, ForceCapitalNeedsTheCapital) {
+  EXPECT_TRUE(Accepts("sydafrika", WrittenCapital::kYes));
+  EXPECT_FALSE(Accepts("sydafrika", WrittenCapital::kNo));
+}
+
+TEST_F(CompoundCheck, LongWordsCostBoundedWork) {
+  // Every prefix of a's is a form that may begin, stand inside and end a
+  // compound: without memory of the positions that fail, "a...ab" would
+  // be tried in 2^n ways.
+  std::string text = "option\tCHECKCOMPOUNDTRIPLE\n";
+  std::string run;
+  for (int i = 0; i < 12; ++i) {
+    run += 'a';
+    text += "form\t" + run + "\tbme\t\n";
+  }
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text);
+  ASSERT_TRUE(lexicon.has_value());
+  const CompoundChecker checker(*lexicon, [](std::string_view) { return false; });
+  for (const std::size_t length : {std::size_t{20}, std::size_t{99}, std::size_t{10000}}) {
+    const std::string word = std::string(length - 1, 'a') + "b";
+    const std::uint64_t before = lexicon->Lookups();
+    EXPECT_FALSE(checker.Accepts(word, WrittenCapital::kNo));
+    // At most one walk a position, and the forbidden list once.
+    EXPECT_LE(lexicon->Lookups() - before, std::min(length, CompoundChecker::kLongestWord) + 1)
+        << length;
+  }
+  // A word of thousands of hyphens is over the length limit at once.
+  EXPECT_FALSE(checker.Accepts(std::string(5000, '-'), WrittenCapital::kNo));
+}
+
+TEST_F(CompoundCheck, FindsEveryFormBeginningAWordInOneWalk) {
+  FoundForm forms[CompoundLexicon::kMaxPrefixes];
+  const std::uint64_t before = lexicon_->Lookups();
+  const std::size_t n = lexicon_->FormsBeginning(Cp1252("glasskål"), forms);
+  EXPECT_EQ(lexicon_->Lookups() - before, 1u);
+  ASSERT_EQ(n, 1u);
+  EXPECT_EQ(forms[0].length, 5u);
+  EXPECT_EQ(forms[0].roles, kBegin | kEnd);
+  EXPECT_EQ(lexicon_->RolesOf(Cp1252("afrika")), kEnd | kForceCapital);
+  EXPECT_EQ(lexicon_->RolesOf(Cp1252("övrigt")), 0);  // stands alone only
+  ASSERT_EQ(lexicon_->FormsBeginning("talsinredning", forms), 1u);
+  EXPECT_EQ(lexicon_->RuleFlags(forms[0].ruleSet), "3");
+  ASSERT_EQ(lexicon_->FormsBeginning("hus", forms), 1u);
+  EXPECT_EQ(lexicon_->RuleFlags(forms[0].ruleSet), "");
+}
+
+}  // namespace
+}  // namespace stavkoll::compounds

@@ -1,0 +1,39 @@
+# The compound data of the default dictionary, share/stavkoll/sv_SE.compounds
+# beside sv_SE.dic, installed with it. stavkoll-mkcompounds compiles it from
+# the expander's compound data text (STAVKOLL_SWEDISH_COMPOUND_TEXT); a build
+# that takes its dictionary from another build and has no text of its own
+# (a cross build) takes the sv_SE.compounds beside that dictionary too.
+#
+# Other CMake code finds the file through the global property
+# STAVKOLL_DEFAULT_COMPOUNDS, empty when there is none.
+set(compounds ${CMAKE_BINARY_DIR}/share/stavkoll/sv_SE.compounds)
+set(compounds_found "")
+if(given)
+  get_filename_component(given_folder ${given} DIRECTORY)
+  set(given_compounds ${given_folder}/sv_SE.compounds)
+endif()
+
+if(STAVKOLL_SWEDISH_COMPOUND_TEXT AND TARGET stavkoll-mkcompounds)
+  add_custom_command(
+    OUTPUT ${compounds}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/stavkoll
+    COMMAND stavkoll-mkcompounds ${STAVKOLL_SWEDISH_COMPOUND_TEXT} ${compounds}
+    DEPENDS stavkoll-mkcompounds ${STAVKOLL_SWEDISH_COMPOUND_TEXT}
+    COMMENT "Compiling the compound data of the default Swedish dictionary")
+  set(compounds_found ${compounds})
+elseif(given AND EXISTS ${given_compounds})
+  add_custom_command(
+    OUTPUT ${compounds}
+    COMMAND ${CMAKE_COMMAND} -E copy ${given_compounds} ${compounds}
+    DEPENDS ${given_compounds}
+    COMMENT "Taking the compound data from ${given_compounds}")
+  set(compounds_found ${compounds})
+else()
+  message(STATUS "No compound data for the default dictionary: compounds are not checked")
+endif()
+
+set_property(GLOBAL PROPERTY STAVKOLL_DEFAULT_COMPOUNDS "${compounds_found}")
+if(compounds_found)
+  add_custom_target(stavkoll_default_compounds ALL DEPENDS ${compounds})
+  install(FILES ${compounds} DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll)
+endif()
