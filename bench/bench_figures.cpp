@@ -94,6 +94,10 @@ BenchFigures& Figures() {
   return figures;
 }
 
+// The load of the default dictionary before the keys and the entry index
+// (bench run of 2026-12-25 03:44 UTC on the machine of the results below).
+constexpr double kLoadBeforeIndexes = 5.4e-3;
+
 void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   const PeerFigures& s = f.peer[kStavkoll];
   const PeerFigures& a = f.peer[kAspell];
@@ -124,8 +128,8 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   }
 
   Row mem = PeerRow(f, "Heap of the loaded dictionary (MB)", &PeerFigures::loadedHeapBytes, kMB, 2);
-  mem.target = "≤ 2.5 MB";
-  mem.verdict = Verdict(s.loadedHeapBytes > 0, s.loadedHeapBytes <= 2.5 * kMB);
+  mem.target = "≤ 3 MB";
+  mem.verdict = Verdict(s.loadedHeapBytes > 0, s.loadedHeapBytes <= 3 * kMB);
   WriteRow(out, mem);
   Row peak = PeerRow(f, "Heap peak while loading (MB)", &PeerFigures::loadPeakHeapBytes, kMB, 2);
   peak.target = "reported";
@@ -134,7 +138,8 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   rss.target = "reported";
   WriteRow(out, rss);
   Row load = PeerRow(f, "Load time (ms)", &PeerFigures::loadSeconds, 1e-3, 1);
-  load.target = "reported";
+  load.target = "≤ 2× " + Fixed(kLoadBeforeIndexes * 1e3, 1) + " ms";
+  load.verdict = Verdict(s.loadSeconds > 0, s.loadSeconds <= 2 * kLoadBeforeIndexes);
   WriteRow(out, load);
 
   Row contains;
@@ -148,15 +153,13 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   Row check = PeerRow(f, "Word check, `TRVFindWord` / `aspell_speller_check` / `Hunspell::spell` "
                          "(million words/s)",
                       &PeerFigures::checkWordsPerSecond, 1e6, 2);
-  check.target = "≥ 1× Aspell (aim 2×), ≥ 20× Hunspell";
+  check.target = "≥ 2.5× Aspell, ≥ 20× Hunspell";
   const bool checkMeasured = s.checkWordsPerSecond > 0 && a.checkWordsPerSecond > 0 &&
                              h.checkWordsPerSecond > 0;
-  const bool vsA = s.checkWordsPerSecond >= a.checkWordsPerSecond;
+  const bool vsA = s.checkWordsPerSecond >= 2.5 * a.checkWordsPerSecond;
   const bool vsH = s.checkWordsPerSecond >= 20 * h.checkWordsPerSecond;
   check.verdict = !checkMeasured ? "not measured"
-                  : vsA && vsH   ? (s.checkWordsPerSecond >= 2 * a.checkWordsPerSecond
-                                        ? "met (aim met)"
-                                        : "met (aim of 2× missed)")
+                  : vsA && vsH   ? "met"
                   : !vsA && !vsH ? "**missed** (both)"
                   : !vsA         ? "**missed** (vs Aspell)"
                                  : "**missed** (vs Hunspell)";
@@ -164,7 +167,9 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
 
   Row distinct = PeerRow(f, "Word check over the distinct words, each once (million words/s)",
                          &PeerFigures::checkDistinctWordsPerSecond, 1e6, 2);
-  distinct.target = "reported";
+  distinct.target = "≥ 1.5× Aspell";
+  distinct.verdict = Verdict(s.checkDistinctWordsPerSecond > 0 && a.checkDistinctWordsPerSecond > 0,
+                             s.checkDistinctWordsPerSecond >= 1.5 * a.checkDistinctWordsPerSecond);
   WriteRow(out, distinct);
 
   Row accepted;
@@ -185,9 +190,9 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   median.vsHunspell = Ratio(s.suggest.medianNs, h.suggest.medianNs);
   p99.vsAspell = Ratio(s.suggest.p99Ns, a.suggest.p99Ns);
   p99.vsHunspell = Ratio(s.suggest.p99Ns, h.suggest.p99Ns);
-  median.target = "≤ 1× Aspell, ≤ 0.02× Hunspell (50× below)";
+  median.target = "≤ 0.33× Aspell, ≤ 0.02× Hunspell (50× below)";
   const bool sugMeasured = s.suggest.samples > 0 && a.suggest.samples > 0 && h.suggest.samples > 0;
-  const bool mA = s.suggest.medianNs <= a.suggest.medianNs;
+  const bool mA = s.suggest.medianNs <= 0.33 * a.suggest.medianNs;
   const bool mH = 50 * s.suggest.medianNs <= h.suggest.medianNs;
   median.verdict = !sugMeasured  ? "not measured"
                    : mA && mH    ? "met"
@@ -241,11 +246,15 @@ void WriteResultsTable(const BenchFigures& f, std::ostream& out) {
   out << "\nTargets:\n\n";
   const std::pair<const Row*, std::string> targets[] = {
       {&size, "default dictionary at most 1.5 MB: " + size.values[kStavkoll] + " MB"},
-      {&mem, "loaded list at most 2.5 MB of heap: " + mem.values[kStavkoll] + " MB"},
-      {&check, "word check at least Aspell's words/s (aim 2×) and 20× Hunspell's: " +
-                   check.vsAspell + " Aspell, " + check.vsHunspell + " Hunspell"},
-      {&median, "suggestion median at most Aspell's and 50× below Hunspell's: " + median.vsAspell +
-                    " Aspell, " + median.vsHunspell + " Hunspell"},
+      {&mem, "loaded list at most 3 MB of heap: " + mem.values[kStavkoll] + " MB"},
+      {&load, "load at most twice the " + Fixed(kLoadBeforeIndexes * 1e3, 1) +
+                  " ms it took before the lookup's indexes: " + load.values[kStavkoll] + " ms"},
+      {&check, "word check at least 2.5× Aspell's words/s and 20× Hunspell's: " + check.vsAspell +
+                   " Aspell, " + check.vsHunspell + " Hunspell"},
+      {&distinct, "word check over the distinct words at least 1.5× Aspell's: " +
+                      distinct.vsAspell + " Aspell"},
+      {&median, "suggestion median at most 0.33× Aspell's and 50× below Hunspell's: " +
+                    median.vsAspell + " Aspell, " + median.vsHunspell + " Hunspell"},
       {&allocs, "no allocation per candidate not added: slope " +
                     Fixed(f.extraAllocationsPerCheckedWord, 4) + " allocations per word checked"}};
   for (const auto& [row, text] : targets) {

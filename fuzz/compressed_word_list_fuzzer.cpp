@@ -1,6 +1,8 @@
 // Property: CompressedWordList::Load of any bytes, in either coding, with or
 // without endings, in either byte order, never crashes, never reads outside
-// its block and never hangs, and every lookup in a list it built ends.
+// its block and never hangs, and every lookup in a list it built ends:
+// through what the list builds at load for speed (the keys of the first
+// words, the entry index, the cache) and through the bisection alone.
 //
 // Input: one byte of flags (bit 0 word-coded, bit 1 with endings, bit 2 a
 // big-endian file), then the word data.
@@ -12,23 +14,25 @@
 #include "dictionary/compressed_word_list.h"
 #include "platform/memory_block.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using stavkoll::dictionary::CompressedWordList;
-  using stavkoll::dictionary::LoadResult;
-  namespace platform = stavkoll::platform;
-  if (size < 1 || size > (1u << 20)) return 0;
-  const std::uint8_t flags = data[0];
-  const auto length = static_cast<std::uint32_t>(size - 1);
+namespace {
+
+using stavkoll::dictionary::CompressedWordList;
+using stavkoll::dictionary::LoadResult;
+using stavkoll::dictionary::Speedups;
+namespace platform = stavkoll::platform;
+
+bool Load(CompressedWordList& list, const std::uint8_t* data, std::uint32_t length, bool swapped) {
   // As the loader hands it over: 16 bytes more than the data, a NUL behind it.
   platform::MemoryHandle block = platform::GlobalAlloc(length + 16);
-  if (block == nullptr) return 0;
+  if (block == nullptr) return false;
   auto* bytes = static_cast<std::uint8_t*>(platform::GlobalLock(block));
-  std::memcpy(bytes, data + 1, length);
+  std::memcpy(bytes, data, length);
   bytes[length] = 0;
   platform::GlobalUnlock(block);
+  return list.Load(block, length, swapped) == LoadResult::Built;
+}
 
-  CompressedWordList list((flags & 1) != 0 ? 1 : 0, (flags & 2) != 0 ? 1 : 0);
-  if (list.Load(block, length, (flags & 4) != 0) != LoadResult::Built) return 0;
+void LookUp(CompressedWordList& list, const std::uint8_t* data, std::size_t size) {
   static const char* const kWords[] = {"", "a", "apa", "bil", "bilar", "bilen", "\xF6l", "zzzz",
                                        "\xFF\xFF\xFF", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
   for (const char* w : kWords) list.Contains(w);
@@ -48,6 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       word.push_back(c);
     }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1 || size > (1u << 20)) return 0;
+  const std::uint8_t flags = data[0];
+  const auto length = static_cast<std::uint32_t>(size - 1);
+  for (Speedups speedups : {Speedups::Built, Speedups::None}) {
+    CompressedWordList list((flags & 1) != 0 ? 1 : 0, (flags & 2) != 0 ? 1 : 0, speedups);
+    if (!Load(list, data + 1, length, (flags & 4) != 0)) return 0;
+    LookUp(list, data, size);
   }
   return 0;
 }

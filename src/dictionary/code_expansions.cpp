@@ -1,6 +1,5 @@
 #include "dictionary/code_expansions.h"
 
-#include <cstring>
 #include <new>
 
 #include "dictionary/pair_table.h"
@@ -37,12 +36,66 @@ void Fill(const unsigned char* table, unsigned char code, const std::uint16_t* o
     const unsigned char b = pairs::Second(table, code);
     Fill(table, a, offsets, out, done);
     Fill(table, b, offsets, out, done);
-    const std::size_t na = static_cast<std::size_t>(offsets[a + 1] - offsets[a]);
-    const std::size_t nb = static_cast<std::size_t>(offsets[b + 1] - offsets[b]);
-    std::memcpy(at, out + offsets[a], na);
-    std::memcpy(at + na, out + offsets[b], nb);
+    // Expansions are a few bytes long: a loop is cheaper than a call.
+    const unsigned char* from = out + offsets[a];
+    for (std::size_t i = 0, n = offsets[a + 1] - offsets[a]; i < n; ++i) *at++ = from[i];
+    from = out + offsets[b];
+    for (std::size_t i = 0, n = offsets[b + 1] - offsets[b]; i < n; ++i) *at++ = from[i];
   }
   done[code] = true;
+}
+
+// Whether every pair of table stands below the pairs it is made of, as the
+// dictionary compiler numbers them: then going from code 255 down to 0
+// meets every code after its parts, and no recursion is needed.
+bool PartsAbove(const unsigned char* table) {
+  for (unsigned c = 0; c < 256; ++c) {
+    const auto code = static_cast<unsigned char>(c);
+    if (pairs::IsLiteral(table, code)) continue;
+    const unsigned char a = pairs::First(table, code);
+    const unsigned char b = pairs::Second(table, code);
+    if ((!pairs::IsLiteral(table, a) && a <= c) || (!pairs::IsLiteral(table, b) && b <= c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Lengths(const unsigned char* table, bool partsAbove, std::uint32_t* lengths) {
+  if (!partsAbove) {
+    for (unsigned c = 0; c < 256; ++c) LengthOf(table, static_cast<unsigned char>(c), lengths);
+    return;
+  }
+  for (unsigned c = 0; c < 256; ++c) lengths[c] = 1;
+  for (unsigned c = 256; c-- > 0;) {
+    const auto code = static_cast<unsigned char>(c);
+    if (!pairs::IsLiteral(table, code)) {
+      lengths[c] = lengths[pairs::First(table, code)] + lengths[pairs::Second(table, code)];
+    }
+  }
+}
+
+void FillAll(const unsigned char* table, bool partsAbove, const std::uint16_t* offsets,
+             unsigned char* out) {
+  bool done[256] = {};
+  if (!partsAbove) {
+    for (unsigned c = 0; c < 256; ++c) Fill(table, static_cast<unsigned char>(c), offsets, out, done);
+    return;
+  }
+  for (unsigned c = 0; c < 256; ++c) {
+    if (pairs::IsLiteral(table, static_cast<unsigned char>(c))) out[offsets[c]] = static_cast<unsigned char>(c);
+  }
+  for (unsigned c = 256; c-- > 0;) {
+    const auto code = static_cast<unsigned char>(c);
+    if (pairs::IsLiteral(table, code)) continue;
+    unsigned char* at = out + offsets[c];
+    const unsigned char a = pairs::First(table, code);
+    const unsigned char b = pairs::Second(table, code);
+    const unsigned char* from = out + offsets[a];
+    for (std::size_t i = 0, n = offsets[a + 1] - offsets[a]; i < n; ++i) *at++ = from[i];
+    from = out + offsets[b];
+    for (std::size_t i = 0, n = offsets[b + 1] - offsets[b]; i < n; ++i) *at++ = from[i];
+  }
 }
 
 }  // namespace
@@ -65,14 +118,18 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
 
   // First the offsets and the arena's size, then the arena in one piece.
   std::size_t total = 0;
+  std::unique_ptr<bool[]> partsAbove(new (std::nothrow) bool[count]);
+  if (partsAbove == nullptr) return false;
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t lengths[256] = {};
+    partsAbove[i] = PartsAbove(tables[i]);
+    Lengths(tables[i], partsAbove[i], lengths);
     std::uint16_t* o = offsets.get() + kOffsetsPerBlock * i;
     std::uint32_t sum = 0;
     bool flat = true;
     for (unsigned c = 0; c < 256; ++c) {
       o[c] = static_cast<std::uint16_t>(flat ? sum : 0);
-      sum += LengthOf(tables[i], static_cast<unsigned char>(c), lengths);
+      sum += lengths[c];
       if (sum > kMaxBlockBytes) flat = false;
     }
     o[256] = static_cast<std::uint16_t>(flat ? sum : 0);
@@ -87,11 +144,7 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
   if (arena == nullptr) return false;
   for (std::size_t i = 0; i < count; ++i) {
     if (bases[i] == kNoBlock) continue;
-    bool done[256] = {};
-    for (unsigned c = 0; c < 256; ++c) {
-      Fill(tables[i], static_cast<unsigned char>(c), offsets.get() + kOffsetsPerBlock * i,
-           arena.get() + bases[i], done);
-    }
+    FillAll(tables[i], partsAbove[i], offsets.get() + kOffsetsPerBlock * i, arena.get() + bases[i]);
   }
   arena_ = std::move(arena);
   bases_ = std::move(bases);

@@ -8,7 +8,9 @@
 #include "dictionary/block_layout.h"
 #include "dictionary/entry_comparison.h"
 #include "dictionary/file_format.h"
+#include "dictionary/flat_entry_reader.h"
 #include "dictionary/pair_table.h"
+#include "dictionary/prefix_key.h"
 #include "dictionary/stream_entry_reader.h"
 
 namespace stavkoll::dictionary {
@@ -51,8 +53,9 @@ void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned
   out[size] = 0;
 }
 
-CompressedWordList::CompressedWordList(std::uint32_t wordCoded, std::uint32_t withEndings)
-    : wordCoded_(wordCoded), withEndings_(withEndings) {}
+CompressedWordList::CompressedWordList(std::uint32_t wordCoded, std::uint32_t withEndings,
+                                       Speedups speedups)
+    : wordCoded_(wordCoded), withEndings_(withEndings), speedups_(speedups) {}
 
 CompressedWordList::~CompressedWordList() { platform::GlobalFree(block_); }
 
@@ -62,8 +65,9 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
   block_ = block;
   blockIndex_.clear();
   expansions_.Clear();
+  firstWordKeys_.Clear();
+  entryIndex_.Clear();
   cache_.Clear();
-  memo_.Clear();
   if (block_ == nullptr) return LoadResult::Damaged;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
   scratch_.reset(new (std::nothrow) unsigned char[pairs::kMaxExpansion]);
@@ -88,8 +92,10 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
   // Without memory for these the list answers all the same, only slower.
   // The cache grows with the list: 32 slots a block, 8192 for the default
   // dictionary's 268 blocks.
-  if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
-  BuildProbeMemo();
+  if (speedups_ == Speedups::Built) {
+    if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
+    BuildIndexes();
+  }
   // The codes stay where they are; a failed shrink keeps the larger block.
   if (platform::MemoryHandle smaller = platform::GlobalReAlloc(block_, used + 1)) {
     block_ = smaller;
@@ -145,7 +151,9 @@ LoadResult CompressedWordList::LoadBlocks(unsigned char* data, std::uint32_t len
 }
 
 bool CompressedWordList::BuildExpansions() {
-  if (wordCoded_ != 0) return true;  // word-coded searches compare codes unexpanded
+  // Word-coded searches compare codes unexpanded; the reference search
+  // expands on the stack.
+  if (wordCoded_ != 0 || speedups_ == Speedups::None) return true;
   std::unique_ptr<const unsigned char*[]> tables(
       new (std::nothrow) const unsigned char*[std::max<std::size_t>(blockIndex_.size(), 1)]);
   if (tables == nullptr) return false;
@@ -153,77 +161,39 @@ bool CompressedWordList::BuildExpansions() {
   return expansions_.Build(tables.get(), blockIndex_.size());
 }
 
-void CompressedWordList::BuildProbeMemo() {
-  if (wordCoded_ != 0 || !memo_.Reset(blockIndex_.size())) return;
-  codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
-  for (std::size_t b = 0; b < blockIndex_.size(); ++b) {
-    const BlockIndexEntry& block = *blockIndex_[b];
-    if (block.lastOffset < block.firstOffset) continue;
-    SelectBlock(b);
-    KeepProbes(b, 1, block.firstOffset, block.lastOffset, block.firstOffset, block.lastOffset);
+void CompressedWordList::BuildIndexes() {
+  const std::size_t count = blockIndex_.size();
+  std::unique_ptr<const unsigned char*[]> firstWords(
+      new (std::nothrow) const unsigned char*[std::max<std::size_t>(count, 1)]);
+  if (firstWords == nullptr) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    firstWords[i] = reinterpret_cast<const unsigned char*>(blockIndex_[i]->firstWord.get());
   }
+  firstWordKeys_.Build(firstWords.get(), count);
+  if (wordCoded_ != 0) return;
+
+  std::unique_ptr<EntryIndex::BlockSource[]> sources(
+      new (std::nothrow) EntryIndex::BlockSource[std::max<std::size_t>(count, 1)]);
+  if (sources == nullptr) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    const BlockIndexEntry& block = *blockIndex_[i];
+    sources[i].first = block.firstOffset;
+    sources[i].last = block.lastOffset;
+    sources[i].nulPositions = block.pairTable.get() + pairs::kNulPositions;
+    sources[i].expansions = expansions_.At(i);
+  }
+  const auto* codes = static_cast<const unsigned char*>(platform::GlobalLock(block_));
+  entryIndex_.Build(codes, sources.get(), count, withEndings_ != 0);
   platform::GlobalUnlock(block_);
-  codes_ = nullptr;
 }
 
-void CompressedWordList::KeepProbes(std::size_t b, std::size_t n, std::int64_t lo,
-                                    std::int64_t hi, std::uint32_t first, std::uint32_t last) {
-  ProbeNode* node = memo_.Node(b, n);
-  if (node == nullptr || lo > hi) return;
-  // What CompareEntryAt does up to its first comparison.
-  const auto mid = static_cast<std::uint32_t>((lo + hi) / 2);
-  std::uint32_t pos = mid;
-  while (currentNulPositions_[codes_[pos]] == pairs::kNoNul && pos > first) --pos;
-  const unsigned char nulAt = currentNulPositions_[codes_[pos]];
-  const std::uint32_t k = nulAt == pairs::kNoNul ? 0 : std::uint32_t{nulAt} + 1;
-  const CodeSource source(currentExpansions_, currentPairs_, expansionStack_.get(), scratch_.get());
-  StreamEntryReader e(source, codes_, last, kMaxEntry);
-  node->probe = mid;
-  node->pos = pos;
-  if (k >= e.StartAt(pos)) {
-    if (pos >= last) {
-      node->kind = ProbeNode::kBehindBlock;
-      KeepProbes(b, 2 * n, lo, static_cast<std::int64_t>(pos) - 1, first, last);
-      return;
-    }
-    e.StartNextCode();
-  } else {
-    e.Skip(k);
-  }
-  node->kind = ProbeNode::kEntry;
-  std::size_t i = 0;
-  for (; i < ProbeNode::kKept && e.Byte() != 0; ++i, e.Step()) node->bytes[i] = e.Byte();
-  node->length = static_cast<unsigned char>(i);
-  node->complete = e.Byte() == 0 ? 1 : 0;
-  node->next = EntryEnd(pos, std::max(e.At(), mid), last);
-  KeepProbes(b, 2 * n, lo, static_cast<std::int64_t>(pos) - 1, first, last);
-  KeepProbes(b, 2 * n + 1, std::max<std::int64_t>(node->next, std::int64_t{mid} + 1), hi, first,
-             last);
-}
-
-bool CompressedWordList::CompareKept(const ProbeNode& node, const unsigned char* word, int* r,
-                                     std::uint32_t* pos, std::uint32_t* next) const {
-  *pos = node.pos;
-  *next = node.probe + 1;
-  if (node.kind == ProbeNode::kBehindBlock) {
-    *r = 1;
-    return true;
-  }
-  KeptEntryReader e(node);
-  const unsigned char b0 = e.Byte();
-  if (e.Overrun()) return false;
-  if (b0 != word[0]) {
-    *r = b0 < word[0] ? -1 : 1;
-    return true;
-  }
-  *r = withEndings_ != 0 ? CompareEntryWithEndings(e, word) : CompareEntryBytes(e, word);
-  if (e.Overrun()) return false;
-  *next = node.next;
-  return true;
+std::size_t CompressedWordList::IndexedBlockCount() const {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < blockIndex_.size(); ++i) n += entryIndex_.At(i).Indexed() ? 1 : 0;
+  return n;
 }
 
 void CompressedWordList::SelectBlock(std::size_t b) {
-  currentBlock_ = b;
   currentPairs_ = blockIndex_[b]->pairTable.get();
   currentNulPositions_ = currentPairs_ + pairs::kNulPositions;
   currentExpansions_ = expansions_.At(b);
@@ -241,17 +211,71 @@ bool CompressedWordList::Contains(const char* word) {
 }
 
 bool CompressedWordList::Search(const unsigned char* w) {
+  bool equal = false;
+  const std::size_t b = firstWordKeys_.Empty() ? BisectBlocks(w, &equal) : ChooseBlock(w, &equal);
+  if (b == kNoBlock) return false;  // before the first block, and so before every block
+  if (equal) return true;
+
+  const BlockIndexEntry& block = *blockIndex_[b];
+  if (block.lastOffset < block.firstOffset) return false;
+  SelectBlock(b);
+  codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
+  bool found = false;
+  if (wordCoded_ != 0) {
+    found = FindCodedWord(block.firstOffset, block.lastOffset, w);
+  } else if (const EntryIndex::Block entries = entryIndex_.At(b); entries.Indexed()) {
+    found = FindIndexedWord(entries, block.lastOffset, w);
+  } else {
+    found = FindStreamWord(block.firstOffset, block.lastOffset, w);
+  }
+  platform::GlobalUnlock(block_);
+  codes_ = nullptr;
+  return found;
+}
+
+std::size_t CompressedWordList::ChooseBlock(const unsigned char* w, bool* equal) const {
+  const std::uint64_t key = PrefixKey(w);
+  std::size_t b = firstWordKeys_.CountAtMost(key);
+  if (b > 0 && firstWordKeys_.At(b - 1) == key) {
+    // First words that begin as the word does: their bytes decide.
+    std::size_t lo = firstWordKeys_.CountBelow(key);
+    std::size_t hi = b;
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      const int c = CompareStrings(w, reinterpret_cast<const unsigned char*>(
+                                          blockIndex_[mid]->firstWord.get()));
+      if (c == 0) {
+        *equal = true;
+        return mid;
+      }
+      if (c < 0) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    b = lo;
+  }
+  *equal = false;
+  return b == 0 ? kNoBlock : b - 1;
+}
+
+std::size_t CompressedWordList::BisectBlocks(const unsigned char* w, bool* equal) const {
   auto compareFirst = [this, w](std::size_t i) {
     const char* firstWord = blockIndex_[i]->firstWord.get();
     return CompareStrings(w, reinterpret_cast<const unsigned char*>(firstWord));
   };
+  *equal = false;
   std::size_t lo = 0;
   std::size_t hi = blockIndex_.size() - 1;
   std::size_t mid = blockIndex_.size() / 2;
   if (hi > 0) {
     do {
       const int c = compareFirst(mid);
-      if (c == 0) return true;
+      if (c == 0) {
+        *equal = true;
+        return mid;
+      }
       if (c < 0) {
         hi = mid - 1;
       } else {
@@ -261,44 +285,82 @@ bool CompressedWordList::Search(const unsigned char* w) {
     } while (lo < hi);
   }
   const int c = compareFirst(mid);
-  if (c < 0) return false;  // before this block, and so before every block
-  if (c == 0) return true;
+  if (c < 0) return kNoBlock;
+  *equal = c == 0;
+  return mid;
+}
 
-  const BlockIndexEntry& block = *blockIndex_[mid];
-  if (block.lastOffset < block.firstOffset) return false;
-  SelectBlock(mid);
-  codes_ = static_cast<const unsigned char*>(platform::GlobalLock(block_));
-  const bool found = wordCoded_ != 0 ? FindCodedWord(block.firstOffset, block.lastOffset, w)
-                                     : FindStreamWord(block.firstOffset, block.lastOffset, w);
-  platform::GlobalUnlock(block_);
-  codes_ = nullptr;
-  return found;
+bool CompressedWordList::FindIndexedWord(const EntryIndex::Block& entries, std::uint32_t last,
+                                         const unsigned char* w) {
+  const std::uint64_t* keys = entries.Keys();
+  const std::size_t count = entries.Count();
+  const std::uint64_t key = PrefixKey(w);
+  // The kept entries whose stems are at most the word: by the keys, and
+  // where a key equals the word's, by the entries' bytes.
+  std::size_t n = CountKeysAtMost(keys, count, key);
+  if (n > 0 && keys[n - 1] == key) {
+    std::size_t lo = CountKeysBelow(keys, count, key);
+    std::size_t hi = n;
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      std::uint32_t at = 0;
+      const int r = CompareEntryFrom(entries.StartOf(mid), last, w, &at);
+      if (r == 0) return true;
+      if (r > 0) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    n = lo;
+  }
+  if (n == 0) return false;  // before the block's first entry
+
+  // The word can only be in the last entry whose stem is at most the word:
+  // the kept one, or one of the entries behind it up to the next kept one.
+  EntryIndex::Start start = entries.StartOf(n - 1);
+  const bool bounded = n < count;
+  const EntryIndex::Start next = bounded ? entries.StartOf(n) : EntryIndex::Start{};
+  for (;;) {
+    std::uint32_t at = 0;
+    const int r = CompareEntryFrom(start, last, w, &at);
+    if (r >= 0) return r == 0;
+    // The entry's NUL is in the code the comparison stopped in or behind it,
+    // never in the code holding the NUL in front of the entry.
+    const std::uint32_t from = at > start.pos || !start.afterNul ? at : start.pos + 1;
+    if (!NextEntryStart(codes_, from, last, currentNulPositions_, currentExpansions_, &start)) {
+      return false;
+    }
+    // In blocks out of order the next kept entry need not sort after the word.
+    if (bounded && start.pos >= next.pos && (start.pos > next.pos || start.afterNul == next.afterNul)) {
+      return false;
+    }
+  }
+}
+
+int CompressedWordList::CompareEntryFrom(EntryIndex::Start start, std::uint32_t last,
+                                         const unsigned char* w, std::uint32_t* at) const {
+  FlatEntryReader e(codes_, last, currentNulPositions_, currentExpansions_, start);
+  const int r = CompareFlatEntry(e, w, withEndings_ != 0);
+  *at = e.At();
+  return r;
 }
 
 bool CompressedWordList::FindStreamWord(std::uint32_t first, std::uint32_t last,
                                         const unsigned char* word) {
   std::int64_t lo = first;
   std::int64_t hi = last;
-  std::size_t n = 1;  // the node of the probe tree this probe stands at
   while (lo <= hi) {
     const auto mid = static_cast<std::uint32_t>((lo + hi) / 2);
     std::uint32_t pos = mid;
     std::uint32_t next = mid + 1;
-    int r = 0;
-    const ProbeNode* kept = memo_.Node(currentBlock_, n);
-    if (kept == nullptr || kept->kind == ProbeNode::kNone || kept->probe != mid ||
-        !CompareKept(*kept, word, &r, &pos, &next)) {
-      pos = mid;
-      r = CompareEntryAt(first, last, pos, next, word);
-    }
+    const int r = CompareEntryAt(first, last, pos, next, word);
     if (r == 0) return true;
     if (r > 0) {
       hi = static_cast<std::int64_t>(pos) - 1;
-      n = 2 * n;
     } else {
       // Damaged data can leave next at mid; always move on.
       lo = std::max<std::int64_t>(next, static_cast<std::int64_t>(mid) + 1);
-      n = 2 * n + 1;
     }
   }
   return false;

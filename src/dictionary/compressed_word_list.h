@@ -4,12 +4,15 @@
 // expands only the entries it compares. The list can be searched, not changed
 // nor handed out.
 //
-// For speed, a stream-coded list also keeps, from load on: every code's
-// expansion (code_expansions.h), so that an entry is read by pointer
-// instead of being expanded on the stack; the top probes of each block's
-// search (probe_memo.h); and the answers of recent lookups
-// (lookup_cache.h). For the default Swedish dictionary (268 blocks) that
-// is about 0.9 MB beside the 1.4 MB of codes, tables and first words.
+// For speed the list also keeps, from load on: the keys of the blocks'
+// first words (first_word_keys.h), to choose a block without following
+// pointers; for stream-coded blocks every code's expansion
+// (code_expansions.h), so that an entry is read by pointer instead of being
+// expanded on the stack, and where their entries begin (entry_index.h), so
+// that a lookup bisects entries instead of code positions; and the answers
+// of recent lookups (lookup_cache.h). For the default Swedish dictionary
+// (268 blocks) that is about 1.25 MB beside the 1.4 MB of codes, tables
+// and first words.
 //
 // The layout of the word data is dictionary/block_layout.h's.
 #pragma once
@@ -19,8 +22,9 @@
 #include <vector>
 
 #include "dictionary/code_expansions.h"
+#include "dictionary/entry_index.h"
+#include "dictionary/first_word_keys.h"
 #include "dictionary/lookup_cache.h"
-#include "dictionary/probe_memo.h"
 #include "dictionary/word_list.h"
 
 namespace stavkoll::dictionary {
@@ -36,10 +40,16 @@ struct BlockIndexEntry {
   std::unique_ptr<char[]> firstWord;
 };
 
+// Whether Load builds what the list keeps for speed. Without it a list
+// answers as the format describes, by bisection alone: the reference that
+// tests and fuzz targets hold the faster searches to.
+enum class Speedups { Built, None };
+
 class CompressedWordList final : public WordList {
  public:
   // wordCoded and withEndings are header bytes 11 and 12.
-  CompressedWordList(std::uint32_t wordCoded, std::uint32_t withEndings);
+  CompressedWordList(std::uint32_t wordCoded, std::uint32_t withEndings,
+                     Speedups speedups = Speedups::Built);
   ~CompressedWordList() override;
 
   // Never fails: damaged data gives wrong answers, and every search ends
@@ -59,31 +69,37 @@ class CompressedWordList final : public WordList {
   std::size_t BlockCount() const { return blockIndex_.size(); }
   // The first word of block i (i below BlockCount()).
   const char* FirstWord(std::size_t i) const { return blockIndex_[i]->firstWord.get(); }
-  // Heap bytes of what the list keeps for speed: the codes' expansions and
-  // the answers of recent lookups.
+  // Heap bytes of the codes' expansions.
   std::size_t ExpansionBytes() const { return expansions_.Bytes(); }
-  std::size_t CacheBytes() const { return cache_.Bytes(); }
-  std::size_t ProbeMemoBytes() const { return memo_.Bytes(); }
+  // The number of blocks whose entries are indexed.
+  std::size_t IndexedBlockCount() const;
 
  private:
+  static constexpr std::size_t kNoBlock = ~std::size_t{0};
+
   LoadResult LoadBlocks(unsigned char* data, std::uint32_t length, bool swapped);
   // Expands the codes of every stream-coded block; false when memory runs out.
   bool BuildExpansions();
-  // Keeps the top probes of every stream-coded block's search in memo_
-  // (none when memory runs out).
-  void BuildProbeMemo();
-  // Fills node n of block b for a search between lo and hi, and its children.
-  void KeepProbes(std::size_t b, std::size_t n, std::int64_t lo, std::int64_t hi,
-                  std::uint32_t first, std::uint32_t last);
-  // CompareEntryAt's result, pos and next from a kept node; false when its
-  // kept bytes do not decide, and CompareEntryAt must run.
-  bool CompareKept(const ProbeNode& node, const unsigned char* word, int* r, std::uint32_t* pos,
-                   std::uint32_t* next) const;
+  // Keys of the first words and the entry index; without memory for them
+  // the list answers all the same, only slower.
+  void BuildIndexes();
   // Makes block b the one searched.
   void SelectBlock(std::size_t b);
-  // Contains without the cache: the bisection over the blocks' first
-  // words, then the search of one block.
+  // Contains without the cache: the choice of a block by its first word,
+  // then the search of that block.
   bool Search(const unsigned char* word);
+  // The block whose first word is the last one at most word, by the
+  // keys; kNoBlock when word sorts before every block. *equal tells
+  // whether that first word is word.
+  std::size_t ChooseBlock(const unsigned char* word, bool* equal) const;
+  // The same by bisection over the first words, for blocks out of order.
+  std::size_t BisectBlocks(const unsigned char* word, bool* equal) const;
+  bool FindIndexedWord(const EntryIndex::Block& entries, std::uint32_t last,
+                       const unsigned char* word);
+  // The comparison of the entry beginning at start with word, as
+  // CompareEntryAt gives it; *at is the code it stopped in.
+  int CompareEntryFrom(EntryIndex::Start start, std::uint32_t last, const unsigned char* word,
+                       std::uint32_t* at) const;
   bool FindStreamWord(std::uint32_t first, std::uint32_t last, const unsigned char* word);
   int CompareEntryAt(std::uint32_t first, std::uint32_t last, std::uint32_t& pos,
                      std::uint32_t& next, const unsigned char* word);
@@ -100,15 +116,16 @@ class CompressedWordList final : public WordList {
   // For a block without expansions in expansions_: the latest one expanded.
   std::unique_ptr<unsigned char[]> scratch_;
   CodeExpansions expansions_;
+  FirstWordKeys firstWordKeys_;
+  EntryIndex entryIndex_;
   LookupCache cache_;
-  ProbeMemo memo_;
   std::uint32_t wordCoded_;
   std::uint32_t withEndings_;
+  Speedups speedups_;
   // Set by Contains for the block it searches.
   const unsigned char* currentPairs_ = nullptr;
   const unsigned char* currentNulPositions_ = nullptr;
   CodeExpansions::Block currentExpansions_;
-  std::size_t currentBlock_ = 0;
   const unsigned char* codes_ = nullptr;  // the locked data block during a search
 };
 

@@ -1,6 +1,5 @@
 // The order of a stream-coded entry against a word, for any reader of the
-// entry's bytes: the reader of a block's codes (StreamEntryReader), or the
-// first bytes of an entry kept from an earlier search (ProbeMemo).
+// entry's bytes (StreamEntryReader reads them from a block's codes).
 //
 // A reader gives Byte() (0 behind the entry's end), Step() to the next
 // byte, and MatchRest(rest): MatchEndings (match_endings.h) of the ending

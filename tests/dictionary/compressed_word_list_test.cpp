@@ -55,9 +55,10 @@ std::string Description(const std::vector<std::array<unsigned, 3>>& pairList) {
 // the data with a NUL behind the data. loaded tells what Load answered.
 std::unique_ptr<CompressedWordList> Loaded(const std::string& data, Coding coding,
                                            Endings endings = Endings::Without,
-                                           bool swapped = false, bool* loaded = nullptr) {
+                                           bool swapped = false, bool* loaded = nullptr,
+                                           Speedups speedups = Speedups::Built) {
   auto list = std::make_unique<CompressedWordList>(coding == Coding::Word ? 1 : 0,
-                                                   endings == Endings::With ? 1 : 0);
+                                                   endings == Endings::With ? 1 : 0, speedups);
   const auto size = static_cast<std::uint32_t>(data.size());
   platform::MemoryHandle block = platform::GlobalAlloc(size + 16);
   auto* bytes = static_cast<char*>(platform::GlobalLock(block));
@@ -305,12 +306,131 @@ TEST(CompressedWordList, BlockWithHugeExpansionsIsSearchedAsWell) {
   for (const auto& pairList : {small, huge}) {
     for (Endings endings : {Endings::Without, Endings::With}) {
       auto list = Loaded(Block(Description(pairList), codes), Coding::Stream, endings);
-      // 257 bytes of expansions kept, or none.
+      // 257 bytes of expansions kept and an entry index, or neither.
       EXPECT_EQ(list->ExpansionBytes() > 700, pairList.size() == 1);
+      EXPECT_EQ(list->IndexedBlockCount(), pairList.size() == 1 ? 1u : 0u);
       ExpectAnswers(*list, {"apa", "aab", "aaaac", "bil"}, true);
       ExpectAnswers(*list, {"aa", "aaa", "aac", "ab", "bi", "bilx"}, false);
     }
   }
+}
+
+// Stream-coded text: a NUL, then the entries, each followed by a NUL.
+std::string StreamText(const std::vector<std::string>& entries) {
+  std::string text(1, '\0');
+  for (const std::string& e : entries) text += e + '\0';
+  return text;
+}
+
+// The words an entry stands for, and words next to them: cut short, made
+// longer, changed in their last byte.
+std::vector<std::string> WordsAround(const std::vector<std::string>& entries, Endings endings) {
+  std::vector<std::string> words;
+  for (const std::string& e : entries) {
+    std::vector<std::string> forms = {e};
+    if (endings == Endings::With) {
+      forms.clear();
+      std::size_t mark = e.find('\x01');
+      const std::string stem = e.substr(0, mark);
+      forms.push_back(stem);
+      while (mark != std::string::npos) {
+        const std::size_t next = e.find('\x01', mark + 1);
+        forms.push_back(stem + e.substr(mark + 1, next == std::string::npos ? next : next - mark - 1));
+        mark = next;
+      }
+    }
+    for (const std::string& f : forms) {
+      words.push_back(f);
+      words.push_back(f + "a");
+      words.push_back(f + "\xF6");
+      words.push_back(f.substr(0, f.size() - 1));
+      std::string changed = f;
+      changed.back() = static_cast<char>(changed.back() + 1);
+      words.push_back(changed);
+    }
+  }
+  return words;
+}
+
+// The list as built answers every word as the bisection alone does.
+void ExpectReferenceAnswers(const std::string& data, Endings endings,
+                            const std::vector<std::string>& words) {
+  auto built = Loaded(data, Coding::Stream, endings);
+  auto reference = Loaded(data, Coding::Stream, endings, false, nullptr, Speedups::None);
+  for (int round = 0; round < 2; ++round) {  // the second from the cache
+    for (const std::string& w : words) {
+      EXPECT_EQ(built->Contains(w.c_str()), reference->Contains(w.c_str())) << w;
+    }
+  }
+}
+
+TEST(CompressedWordList, IndexedSearchAnswersAsTheBisection) {
+  // Entries that share their first 8 bytes or more, which their keys cannot
+  // tell apart; short ones between them.
+  std::vector<std::string> shared;
+  for (int i = 0; i < 600; ++i) {
+    char w[40];
+    std::snprintf(w, sizeof w, "samma\xE5ttabyte%04d", i);
+    shared.emplace_back(w);
+    std::snprintf(w, sizeof w, "t%03d", i);
+    shared.emplace_back(w);
+  }
+  std::sort(shared.begin(), shared.end());
+  // Stems with endings, some a prefix of the next stem.
+  const std::vector<std::string> withEndings = {
+      "bil\x01" "ar\x01" "en",     "bilf\xF6rs\xE4kring\x01" "ar", "bo",
+      "bok\x01" "en\x01" "s",      "bokstav",                         "bokstavlig\x01" "a\x01" "t",
+      "\xF6l\x01" "en\x01" "et", "\xF6ra\x01" "t"};
+  struct Case {
+    const char* what;
+    std::string data;
+    Endings endings;
+    std::vector<std::string> words;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"shared prefixes in one block", Block(kLiterals, StreamText(shared)),
+                   Endings::Without, WordsAround(shared, Endings::Without)});
+  cases.push_back({"endings", Block(kLiterals, StreamText(withEndings)), Endings::With,
+                   WordsAround(withEndings, Endings::With)});
+  // Blocks whose first words share their first 8 bytes: the keys of the
+  // first words tie, and their bytes choose the block.
+  std::string blocks;
+  for (std::size_t i = 0; i < shared.size(); i += 40) {
+    const std::vector<std::string> part(shared.begin() + static_cast<std::ptrdiff_t>(i),
+                                        shared.begin() + static_cast<std::ptrdiff_t>(std::min(i + 40, shared.size())));
+    blocks += Block(kLiterals, StreamText(part));
+  }
+  cases.push_back({"first words alike", blocks, Endings::Without, WordsAround(shared, Endings::Without)});
+  // Codes that join entries: "x\0a", 'a', NUL, "apa\0", "bil\0k", 'o', NUL;
+  // the x in front of the first code's NUL belongs to no entry.
+  const std::string joined = Description({{0x80, 'a', 'p'}, {0x81, 0x80, 'a'}, {0x82, 0x81, 0},
+                                          {0x86, 'i', 'l'}, {0x85, 'b', 0x86}, {0x83, 0x85, 0},
+                                          {0x84, 0x83, 'k'}, {0x87, 'x', 0}, {0x88, 0x87, 'a'}});
+  cases.push_back({"codes that join entries", Block(joined, Bytes("\x88" "a\0\x82\x84o\0")),
+                   Endings::Without, WordsAround({"aa", "apa", "bil", "ko", "x"}, Endings::Without)});
+  cases.push_back({"last entry without its NUL", Block(kLiterals, Bytes("\0apa\0bil\0ko")),
+                   Endings::With, WordsAround({"apa", "bil", "ko"}, Endings::Without)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectReferenceAnswers(c.data, c.endings, c.words);
+  }
+}
+
+TEST(CompressedWordList, IndexesBlocksWithFlatExpansionsAndFewEnoughCodes) {
+  std::vector<std::string> many;  // more codes than an index position can hold
+  for (int i = 0; i < 6000; ++i) {
+    char w[16];
+    std::snprintf(w, sizeof w, "w%05d", i);
+    many.emplace_back(w);
+  }
+  const std::string big = StreamText(many);
+  ASSERT_GT(big.size(), EntryIndex::kMaxCodes);
+  auto list = Loaded(Block(kLiterals, big) + Block(kLiterals, Bytes("\0x\0y\0")), Coding::Stream);
+  EXPECT_EQ(list->IndexedBlockCount(), 1u);
+  ExpectReferenceAnswers(Block(kLiterals, big), Endings::Without, WordsAround(many, Endings::Without));
+  // Word-coded blocks compare codes and keep no entry index.
+  EXPECT_EQ(Loaded(kThreeWordBlocks, Coding::Word)->IndexedBlockCount(), 0u);
+  EXPECT_EQ(Loaded(kThreeStreamBlocks, Coding::Stream)->IndexedBlockCount(), 3u);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "check/word_lookup.h"
+#include "dictionary/compressed_word_list.h"
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/dictionary_record.h"
+#include "dictionary/file_format.h"
+#include "platform/memory_block.h"
 #include "dictionary_dump.h"
 #include "stavkoll.h"
 
@@ -23,6 +27,32 @@ std::string Describe(const DictionaryOptions& o) {
   s += o.charset == TextCharset::MacRoman ? " WB" : " WP";
   s += o.withEndings ? " with endings" : "";
   return s + " blocks of " + std::to_string(o.blockSize);
+}
+
+// The file's compressed word list as the format describes it, without what
+// the library keeps for speed, in a record like the loader's: the
+// reference that the loaded list must answer as.
+dictionary::DictionaryRecord ReferenceRecord(const std::string& bytes) {
+  dictionary::DictionaryRecord ref;
+  std::string header = bytes.substr(0, dictionary::format::kHeaderLength);
+  auto* h = reinterpret_cast<unsigned char*>(header.data());
+  bool swapped = false;
+  if (!dictionary::format::CheckHeader(h, &swapped)) return ref;
+  const std::uint32_t offset = dictionary::format::Field(h, dictionary::format::kWordDataOffset);
+  const std::uint32_t length = dictionary::format::Field(h, dictionary::format::kWordDataLength);
+  if (offset > bytes.size() || length > bytes.size() - offset) return ref;
+  auto list = std::make_unique<dictionary::CompressedWordList>(
+      h[dictionary::format::kWordCoded], h[dictionary::format::kWithEndings],
+      dictionary::Speedups::None);
+  platform::MemoryHandle block = platform::GlobalAlloc(length + 16);
+  auto* data = static_cast<char*>(platform::GlobalLock(block));
+  std::memcpy(data, bytes.data() + offset, length);
+  data[length] = 0;
+  platform::GlobalUnlock(block);
+  if (list->Load(block, length, swapped) != dictionary::LoadResult::Built) return ref;
+  ref.wordList = std::move(list);
+  ref.macRoman = swapped ? 1 : 0;
+  return ref;
 }
 
 }  // namespace
@@ -64,6 +94,22 @@ void CheckRoundTrip(const std::vector<std::string>& words, const std::vector<std
     }
   }
   EXPECT_EQ(extra, 0) << "non-words found";
+
+  // Every answer as the bisection alone gives it.
+  if (options.compressed) {
+    const dictionary::DictionaryRecord ref = ReferenceRecord(bytes);
+    ASSERT_NE(ref.wordList, nullptr);
+    int differ = 0;
+    for (const auto* list : {&words, &nonWords}) {
+      for (const std::string& w : *list) {
+        if (check::DictionaryContains(rec, w.c_str()) != check::DictionaryContains(ref, w.c_str()) &&
+            ++differ <= kMaxReports) {
+          ADD_FAILURE() << "answer differs from the bisection's: " << w;
+        }
+      }
+    }
+    EXPECT_EQ(differ, 0) << "answers that differ from the bisection's";
+  }
 
   // The export, as a host calls it.
   ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
