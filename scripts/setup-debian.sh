@@ -4,9 +4,10 @@
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
 # dictionary is compiled from, the peers the benchmarks compare against,
 # Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
-# language server, and Python with what the Python package and the
-# LibreOffice extension need. Safe to run again: it installs only what is
-# missing.
+# language server, Python with what the Python package and the LibreOffice
+# extension need, and Enchant with the clients that the provider's tests
+# load it into (enchant-2, pyenchant, gspell). Safe to run again: it
+# installs only what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -24,6 +25,7 @@ packages=(
   gettext
   man-db bsdextrautils
   emacs-nox
+  libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
   libreoffice-writer-nogui python3-uno
@@ -67,7 +69,8 @@ fi
 # The tools the build and the tests call, so that a broken install shows here
 # and not as a puzzling build failure.
 for tool in cmake ninja g++ clang++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres \
-            i686-w64-mingw32-objdump wine wineboot wineserver iconv; do
+            i686-w64-mingw32-objdump wine wineboot wineserver iconv \
+            enchant-2 enchant-lsmod-2 unshare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "setup: $tool is missing after the install" >&2
     exit 1

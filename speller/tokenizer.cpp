@@ -1,12 +1,11 @@
 #include "tokenizer.h"
 
-#include "letters.h"
 #include "windows1252.h"
+#include "word_characters.h"
 
 namespace stavkoll::speller {
 
 using text::DecodeUtf8;
-using text::kInvalidUtf8;
 namespace {
 
 bool IsBlank(char32_t cp) {
@@ -16,15 +15,6 @@ bool IsBlank(char32_t cp) {
 }
 
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
-
-bool IsWordCharacter(char32_t cp) { return IsLetter(cp) || IsDigit(cp) || cp == kInvalidUtf8; }
-
-// Characters that join two parts of one word.
-bool IsJoiner(char32_t cp) {
-  return cp == '-' || cp == 0x2010 || cp == 0x2011 ||  // hyphens
-         cp == '\'' || cp == 0x2019 ||                  // apostrophes
-         cp == ':' || cp == '.';
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;

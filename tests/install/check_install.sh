@@ -59,3 +59,21 @@ cmake_dictionary=$(cat "$tmp/cmake/build/dictionary.txt")
 # CMake links the imported library with its folder as the build tree's rpath.
 check_run find_package "$tmp/cmake/build/host" "$cmake_dictionary"
 echo "install: host.c built with pkg-config and find_package(stavkoll), both run: ok"
+
+# The Enchant provider, where it was built: Enchant's clients load the
+# installed module, which finds the installed library and dictionary.
+module=$(find "$prefix" -name enchant_stavkoll.so | head -n 1)
+if [ -n "$module" ]; then
+  status=0
+  compounds=""
+  if [ -f "$prefix/share/stavkoll/sv_SE.compounds" ]; then compounds=1; fi
+  env -u STAVKOLL_DICTIONARY STAVKOLL_TEST_COMPOUNDS="$compounds" \
+    bash "$src/tests/enchant/enchant_clients_test.sh" "$module" \
+    "$(pkg-config --variable=libdir enchant-2)/enchant-2" "$prefix/bin/stavkoll" \
+    > "$tmp/enchant.log" 2>&1 || status=$?
+  case $status in
+    0) echo "install: the installed Enchant provider answers Enchant's clients: ok" ;;
+    77) echo "install: Enchant provider not tried: $(cat "$tmp/enchant.log")" ;;
+    *) cat "$tmp/enchant.log" >&2; fail "the installed Enchant provider" ;;
+  esac
+fi

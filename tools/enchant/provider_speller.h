@@ -1,0 +1,74 @@
+// The speller as the Enchant provider shares it among the dictionaries it
+// hands out. The library has one global state, and Enchant hosts (GTK
+// programs, pyenchant) may call from several threads and hold several
+// dictionaries at once ("sv_SE" and "sv", or one per broker), so every call
+// goes through one lock, and the library's dictionaries are open exactly
+// while at least one Enchant dictionary is.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speller.h"
+
+namespace stavkoll::enchant {
+
+class ProviderSpeller {
+ public:
+  // True when tag names the default Swedish dictionary ("sv_SE", "sv") and
+  // its file is there to be opened.
+  bool Offers(std::string_view tag) const;
+
+  // Counts one more dictionary handed out; the first one opens the default
+  // dictionary with the compound data beside it. False, with a message for
+  // the host, when either cannot be read; the count is then unchanged.
+  bool Acquire(std::string& error);
+
+  // Counts one dictionary less; the last one closes the library's
+  // dictionaries and forgets the session's words.
+  void Release();
+
+  // Words come from the host as bytes with a length, unchecked: they may
+  // hold a NUL, be invalid UTF-8, be very long or have characters that
+  // Windows-1252 lacks. Such a word is never correct and has no
+  // suggestions; it is never cut short at the NUL and checked in part.
+
+  // Whether the command-line checker would find no unknown word in text:
+  // every word the tokenizer finds in it is known, and text in which it
+  // finds none ("mp3", "1800-talet", an address) is correct as well.
+  bool IsCorrect(std::string_view text) const;
+
+  // The speller's suggestions for a word, in its order, as UTF-8.
+  std::vector<std::string> Suggest(std::string_view word) const;
+
+  // Accepts a word until the last dictionary is given back. Enchant keeps
+  // the personal word list itself and answers its words before asking the
+  // provider; the speller needs them as well for the words they are part
+  // of ("pyenchant-stöd" once "pyenchant" is accepted).
+  void Accept(std::string_view word);
+
+ private:
+  mutable std::mutex mutex_;
+  int handedOut_ = 0;
+  std::optional<speller::Speller> speller_;
+};
+
+// The one instance of the module: one library state, one lock.
+ProviderSpeller& TheProviderSpeller();
+
+// The longest word the provider checks, in bytes of UTF-8. No word of a
+// language is near it (Swedish compounds chained with hyphens stay well
+// under 200), but a host may hand over a whole blob without blanks (base64,
+// a minified line), which the tokenizer would cut into pieces it skips or
+// accepts; such a "word" is misspelled.
+inline constexpr std::size_t kLongestWord = 1024;
+
+// True for text that a word can be made of: not empty, at most kLongestWord
+// bytes, UTF-8, no NUL.
+bool IsWordText(std::string_view text);
+
+}  // namespace stavkoll::enchant
