@@ -27,6 +27,12 @@ struct CaseTable {
   std::size_t pairCount = 0;
   std::array<char32_t, 8> uncased{};
   std::size_t uncasedCount = 0;
+  // The partners of the first 256 characters, from the pairs above: every
+  // letter of a word goes through ToLower or ToUpper, most of them below
+  // U+0100.
+  std::array<char32_t, 256> lower{};
+  std::array<char32_t, 256> upper{};
+  std::array<bool, 256> letter{};  // IsLetter below U+0100, from both lists
 };
 
 const CaseTable& Table() {
@@ -41,6 +47,17 @@ const CaseTable& Table() {
     pos = 0;
     while (pos < kUncasedLetters.size() && t.uncasedCount < t.uncased.size()) {
       t.uncased[t.uncasedCount++] = DecodeUtf8(kUncasedLetters, pos);
+    }
+    for (char32_t cp = 0; cp < t.lower.size(); ++cp) t.lower[cp] = t.upper[cp] = cp;
+    for (std::size_t i = 0; i < t.pairCount; ++i) {
+      const auto [upper, lower] = t.pairs[i];
+      if (upper < t.lower.size()) t.lower[upper] = lower;
+      if (lower < t.upper.size()) t.upper[lower] = upper;
+      if (upper < t.letter.size()) t.letter[upper] = true;
+      if (lower < t.letter.size()) t.letter[lower] = true;
+    }
+    for (std::size_t i = 0; i < t.uncasedCount; ++i) {
+      if (t.uncased[i] < t.letter.size()) t.letter[t.uncased[i]] = true;
     }
     return t;
   }();
@@ -100,21 +117,13 @@ std::string MapLetters(std::string_view utf8, Map map) {
 
 bool IsLetter(char32_t cp) {
   if (cp == kInvalidUtf8 || IsInvisible(cp)) return false;
-  if (cp <= 0xFF) {
-    const CaseTable& t = Table();
-    for (std::size_t i = 0; i < t.pairCount; ++i) {
-      if (t.pairs[i].first == cp || t.pairs[i].second == cp) return true;
-    }
-    for (std::size_t i = 0; i < t.uncasedCount; ++i) {
-      if (t.uncased[i] == cp) return true;
-    }
-    return false;
-  }
+  if (cp <= 0xFF) return Table().letter[cp];
   return !IsSymbolBlock(cp);
 }
 
 char32_t ToLower(char32_t cp) {
   const CaseTable& t = Table();
+  if (cp < t.lower.size()) return t.lower[cp];
   for (std::size_t i = 0; i < t.pairCount; ++i) {
     if (t.pairs[i].first == cp) return t.pairs[i].second;
   }
@@ -123,6 +132,7 @@ char32_t ToLower(char32_t cp) {
 
 char32_t ToUpper(char32_t cp) {
   const CaseTable& t = Table();
+  if (cp < t.upper.size()) return t.upper[cp];
   for (std::size_t i = 0; i < t.pairCount; ++i) {
     if (t.pairs[i].second == cp) return t.pairs[i].first;
   }

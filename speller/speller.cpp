@@ -65,15 +65,18 @@ std::vector<std::string> HyphenParts(std::string_view plain) {
   return parts;
 }
 
-// A Windows-1252 word that the dictionaries hold exactly as written.
+// A Windows-1252 word that the dictionaries hold exactly as written. The
+// REP guard asks this for every replacement that matches a compound, so
+// the word's NUL-terminated copy is kept from call to call (one speller a
+// program, as the library's state is one).
 bool ListedAsWritten(std::string_view bytes) {
-  const std::string word(bytes);
+  static std::string word;
+  word.assign(bytes);
   uint32_t found = 0;
   return TRVFindWord(word.c_str(), &found) == TRV_OK && (found & TRV_FOUND_AS_WRITTEN) != 0;
 }
 
-WrittenCapital CapitalOf(std::string_view utf8) {
-  const CaseShape shape = ShapeOf(utf8);
+WrittenCapital CapitalOf(CaseShape shape) {
   return shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals
              ? WrittenCapital::kYes
              : WrittenCapital::kNo;
@@ -161,6 +164,7 @@ Speller::~Speller() { TRVCloseDictionary(nullptr); }
 bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   std::optional<CompoundLexicon> loaded = compounds::LoadCompoundFile(path, error);
   if (!loaded) return false;
+  ForgetVerdicts();
   checker_.reset();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
   checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
@@ -185,23 +189,31 @@ std::uint64_t Speller::CompoundLookups() const {
   return lexicon_ ? lexicon_->Lookups() + checker_->ListedChecks() : 0;
 }
 
-bool Speller::IsCompound(std::string_view word) const {
+bool Speller::IsCompound(std::string_view word, CaseShape shape) const {
   // The case forms that the capitals rules allow for a word: as written
   // ("Aftonbladsredaktionen"), and for a capitalised or all-capitals word
   // in lower case ("Datanätverk") and capitalised ("AFTONBLADS...").
-  const CaseShape shape = ShapeOf(word);
-  const WrittenCapital capital = CapitalOf(word);
+  const WrittenCapital capital = CapitalOf(shape);
   std::string forms[3] = {std::string(word), {}, {}};
   if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
     forms[1] = LowerCased(word);
   }
   if (shape == CaseShape::kAllCapitals) forms[2] = Capitalised(word);
-  std::string bytes;
+  std::string bytes[3];
+  std::size_t count = 0;
   for (const std::string& form : forms) {
-    if (form.empty() || Utf8ToWindows1252(form, bytes) != ConversionProblem::kNone) continue;
-    // A forbidden word stays refused in every case form.
-    if (lexicon_->IsForbidden(bytes)) return false;
-    if (checker_->Accepts(bytes, capital)) return true;
+    if (!form.empty() && Utf8ToWindows1252(form, bytes[count]) == ConversionProblem::kNone) {
+      ++count;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!checker_->Accepts(bytes[i], capital)) continue;
+    // A forbidden word stays refused in every case form: the form tried
+    // first refuses it. Searched only for a word that splits, which few do.
+    for (std::size_t j = 0; j <= i; ++j) {
+      if (lexicon_->IsForbidden(bytes[j])) return false;
+    }
+    return true;
   }
   return false;
 }
@@ -228,6 +240,7 @@ bool Speller::KnownByBreaks(std::string_view word) const {
 ResultCode Speller::OpenDictionary(const std::string& path) {
   std::string bytes;
   if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  ForgetVerdicts();
   return TRVOpenDictionary(bytes.c_str());
 }
 
@@ -242,6 +255,7 @@ bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {
 }
 
 ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+  ForgetVerdicts();
   std::error_code ec;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   if (!std::filesystem::exists(file, ec)) {
@@ -266,6 +280,7 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
 ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
   std::string bytes;
   if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
+  ForgetVerdicts();
   DictionaryInfo info;
   // A file that is open already becomes the open personal dictionary
   // through the set-up alone; opening it again would be refused.
@@ -281,6 +296,13 @@ bool Speller::IsOwnWord(std::string_view word) const {
 }
 
 CheckResult Speller::Check(std::string_view word) const {
+  if (const CheckResult* recent = verdicts_.Find(word)) return *recent;
+  CheckResult result = CheckAnew(word);
+  verdicts_.Store(word, result);
+  return result;
+}
+
+CheckResult Speller::CheckAnew(std::string_view word) const {
   if (IsOwnWord(word)) return {Verdict::kKnown, {}};
   // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
   if (word.find(kHyphen) != std::string_view::npos ||
@@ -296,7 +318,9 @@ CheckResult Speller::Check(std::string_view word) const {
     case ConversionProblem::kNone:
       break;
   }
-  const uint32_t found = FoundFlags(word);
+  // One lookup gives both: as written, and in lower case.
+  uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) found = 0;
   if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
 
   const CaseShape shape = ShapeOf(word);
@@ -322,7 +346,7 @@ CheckResult Speller::Check(std::string_view word) const {
     CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
     if (IsKnown(plain.verdict)) return plain;
   }
-  if (checker_ && (IsCompound(word) || KnownByBreaks(word))) {
+  if (checker_ && (IsCompound(word, shape) || KnownByBreaks(word))) {
     return {Verdict::kKnownCompound, {}};
   }
   const std::vector<std::string> parts = HyphenParts(word);
@@ -418,6 +442,7 @@ std::vector<std::string> Speller::CompoundSuggestions(std::string_view word,
 ResultCode Speller::AddWord(std::string_view line) {
   std::string word;
   if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
+  ForgetVerdicts();
   if (!hasPersonal_) {
     AcceptForSession(word);
     return TRV_OK;
@@ -446,10 +471,15 @@ ResultCode Speller::AddWord(std::string_view line) {
   return rc == TRV_ERR_FAILED ? ResultCode{TRV_OK} : rc;
 }
 
-void Speller::AcceptForSession(std::string_view word) { sessionWords_.emplace(word); }
+void Speller::AcceptForSession(std::string_view word) {
+  ForgetVerdicts();
+  sessionWords_.emplace(word);
+}
 
 ResultCode Speller::SavePersonalDictionary() {
   lastSaveError_.clear();
+  // A save merges the words another program added to the file meanwhile.
+  ForgetVerdicts();
   if (!hasPersonal_ || !pendingPersonal_.empty()) return TRV_OK;
   if (plain_) {
     lastSaveError_ = plain_->Save();

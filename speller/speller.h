@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "letters.h"
 #include "plain_word_file.h"
 #include "stavkoll.h"
 #include "tokenizer.h"
+#include "verdict_cache.h"
 
 namespace stavkoll::compounds {
 class CompoundChecker;
@@ -145,9 +147,14 @@ class Speller {
   // A UTF-8 path as the library takes it; false when it cannot be given.
   static bool LibraryPath(const std::string& utf8, std::string& bytes);
 
+  // Check without the cache of recent verdicts.
+  CheckResult CheckAnew(std::string_view word) const;
+  // Every answer may change: a word was added, a dictionary opened.
+  void ForgetVerdicts() { verdicts_.Clear(); }
+
   // Whether a word the dictionaries reject is a compound, in one of the
   // case forms the capitals rules allow.
-  bool IsCompound(std::string_view word) const;
+  bool IsCompound(std::string_view word, CaseShape shape) const;
   // Whether BREAK patterns other than the hyphen split the word into known
   // parts.
   bool KnownByBreaks(std::string_view word) const;
@@ -168,6 +175,7 @@ class Speller {
   std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
+  mutable VerdictCache verdicts_;
 };
 
 }  // namespace stavkoll::speller

@@ -1,5 +1,6 @@
 #include "windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -126,13 +127,24 @@ char32_t FromWindows1252(unsigned char byte) {
 }
 
 ConversionProblem Utf8ToWindows1252(std::string_view utf8, std::string& out) {
+  // Most words are plain ASCII, which is its own Windows-1252 (but for NUL,
+  // refused below).
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+      })) {
+    out.assign(utf8);
+    return ConversionProblem::kNone;
+  }
   out.clear();
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalidUtf8) return ConversionProblem::kNotUtf8;
-    if (pos < utf8.size()) {
+    // Every accent is above U+007F: behind a word's ASCII letters, the
+    // common case, there is none to look for.
+    if (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) >= 0x80) {
       std::size_t next = pos;
       const char32_t composed = Composed(cp, DecodeUtf8(utf8, next));
       if (composed != 0) {

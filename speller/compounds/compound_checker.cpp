@@ -18,10 +18,19 @@ class Split {
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
         options_(lexicon.Options()), s_(scratch) {
     s_.formCounts.assign(word.size(), -1);
-    s_.forms.resize(word.size() * CompoundLexicon::kMaxPrefixes);
-    s_.failed.assign(2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere, false);
+    // Grown only: shrinking and growing again would clear it each time.
+    const std::size_t forms = word.size() * CompoundLexicon::kMaxPrefixes;
+    if (s_.forms.size() < forms) s_.forms.resize(forms);
+    const std::size_t states = 2 * (word.size() + 1) * (word.size() + 1) * kMostPartsHere;
+    if (s_.failed.size() < states) s_.failed.resize(states, false);
     s_.parts.clear();
   }
+  ~Split() {
+    for (const std::size_t index : s_.failedSet) s_.failed[index] = false;
+    s_.failedSet.clear();
+  }
+  Split(const Split&) = delete;
+  Split& operator=(const Split&) = delete;
 
   bool Run() { return From(0, {0, 0}, false); }
 
@@ -91,6 +100,7 @@ class Split {
       s_.parts.pop_back();
     }
     s_.failed[index] = true;
+    s_.failedSet.push_back(index);
     return false;
   }
 

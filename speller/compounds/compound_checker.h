@@ -47,7 +47,11 @@ struct Part {
 struct SplitScratch {
   std::vector<FoundForm> forms;  // kMaxPrefixes a position
   std::vector<int> formCounts;   // -1: no walk there yet
+  // States found not to lead to a split. Only the few set are cleared
+  // after a split (failedSet lists them): clearing all of them, 2 (n+1)^2
+  // kMostParts for a word of n bytes, took more time than the split.
   std::vector<bool> failed;
+  std::vector<std::size_t> failedSet;
   std::vector<Part> parts;
 };
 

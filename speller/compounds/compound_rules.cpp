@@ -1,5 +1,7 @@
 #include "compound_rules.h"
 
+#include <bitset>
+
 namespace stavkoll::compounds {
 
 CompoundRules::CompoundRules(const CompoundLexicon& lexicon) : lexicon_(lexicon) {
@@ -27,10 +29,20 @@ bool CompoundRules::HasFlag(const FoundForm& form, char flag) const {
 bool CompoundRules::Matches(std::string_view word, const FormsAtPosition& formsAt) const {
   if (rules_.empty() || word.empty()) return false;
   const FormList first = formsAt(0);
+  // The flags of the forms that begin the word, gathered once: the
+  // suggestion engine asks about hundreds of words a request, and most
+  // begin with no form that has any.
+  std::bitset<256> firstFlags;
+  for (const FoundForm& form : first) {
+    for (const char flag : lexicon_.RuleFlags(form.ruleSet)) {
+      firstFlags.set(static_cast<unsigned char>(flag));
+    }
+  }
+  if (firstFlags.none()) return false;
   for (const Rule& rule : rules_) {
     bool mayStart = false;
-    for (const FoundForm& form : first) {
-      for (const char flag : rule.firstFlags) mayStart = mayStart || HasFlag(form, flag);
+    for (const char flag : rule.firstFlags) {
+      mayStart = mayStart || firstFlags.test(static_cast<unsigned char>(flag));
     }
     if (!mayStart) continue;
     failed_.assign((word.size() + 1) * (rule.elements.size() + 1) * 3, false);

@@ -127,5 +127,61 @@ TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeOnlyForAWord) {
   EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
 }
 
+// A word checked before a change of the words is checked anew after it:
+// each way the known words can grow, with the word and its capitals
+// checked first, so that a verdict from before the change would show.
+TEST(SpellerVerdicts, FollowEveryChangeOfTheWords) {
+  struct Case {
+    const char* what;
+    void (*change)(Speller& speller, TempDir& dir);
+  };
+  static const Case kCases[] = {
+      {"added to the session's words",
+       [](Speller& s, TempDir&) { EXPECT_EQ(s.AddWord("qwxz"), TRV_OK); }},
+      {"accepted for the session", [](Speller& s, TempDir&) { s.AcceptForSession("qwxz"); }},
+      {"added to a plain-text personal dictionary",
+       [](Speller& s, TempDir& dir) {
+         ASSERT_EQ(s.UsePersonalDictionary(dir.Write("egen.txt", "")), TRV_OK);
+         EXPECT_EQ(s.AddWord("qwxz"), TRV_OK);
+       }},
+      {"added to a personal dictionary made for it",
+       [](Speller& s, TempDir& dir) {
+         ASSERT_EQ(s.UsePersonalDictionary(dir.PathOf("egen.dic")), TRV_OK);
+         EXPECT_EQ(s.AddWord("qwxz"), TRV_OK);
+       }},
+      {"in a plain-text personal dictionary set up",
+       [](Speller& s, TempDir& dir) {
+         ASSERT_EQ(s.UsePersonalDictionary(dir.Write("egen.txt", "qwxz\n")), TRV_OK);
+       }},
+      {"in a personal dictionary opened",
+       [](Speller& s, TempDir& dir) {
+         const std::string own =
+             dir.Write("egen.dic", LibraryFileBytes(PlainWordData({"qwxz"}), "egen"));
+         ASSERT_EQ(s.UsePersonalDictionary(own), TRV_OK);
+       }},
+      {"in another dictionary opened",
+       [](Speller& s, TempDir& dir) {
+         const std::string more =
+             dir.Write("mer.dic", LibraryFileBytes(PlainWordData({"qwxz"}), "mer"));
+         ASSERT_EQ(s.OpenDictionary(more), TRV_OK);
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Speller speller;
+    ASSERT_EQ(speller.OpenDictionary(
+                  dir.Write("ord.dic", LibraryFileBytes(PlainWordData({"bil"}), "ord"))),
+              TRV_OK);
+    EXPECT_EQ(speller.Check("qwxz").verdict, Verdict::kUnknown);
+    EXPECT_EQ(speller.Check("QWXZ").verdict, Verdict::kUnknown);
+    c.change(speller, dir);
+    EXPECT_EQ(speller.Check("qwxz").verdict, Verdict::kKnown);
+    const CheckResult capitals = speller.Check("QWXZ");
+    EXPECT_EQ(capitals.verdict, Verdict::kKnownByCase);
+    EXPECT_EQ(capitals.root, "qwxz");
+  }
+}
+
 }  // namespace
 }  // namespace stavkoll::speller
