@@ -1,13 +1,12 @@
 #include "provider_speller.h"
 
+#include "default_dictionary.h"
 #include "dictionary_location.h"
-#include "result_codes.h"
 #include "tokenizer.h"
 #include "windows1252.h"
 
 namespace stavkoll::enchant {
 
-using speller::DefaultDictionaryCandidates;
 using speller::FindDefaultDictionary;
 using speller::IsKnown;
 using speller::Token;
@@ -32,25 +31,12 @@ bool ProviderSpeller::Acquire(std::string& error) {
     ++handedOut_;
     return true;
   }
-  const std::string path = FindDefaultDictionary();
-  if (path.empty()) {
-    error = "stavkoll: the default Swedish dictionary is missing (looked for " +
-            speller::JoinedForMessage(DefaultDictionaryCandidates()) + ")";
-    return false;
-  }
   speller_.emplace();
-  const ResultCode rc = speller_->OpenDictionary(path);
-  if (rc != TRV_OK) {
-    speller_.reset();
-    error = "stavkoll: " + path + ": cannot open the dictionary: " + speller::DescribeResult(rc);
-    return false;
-  }
   // Compound words come with the default dictionary's compound data, as
   // the checker loads it; a damaged file is an error there too.
-  std::string compoundError;
-  if (!speller_->UseCompoundDataBeside(path, compoundError)) {
+  if (OpenDefaultDictionary(*speller_, speller::CompoundData::kLoad, "", error).empty()) {
     speller_.reset();
-    error = "stavkoll: " + compoundError;
+    error = "stavkoll: " + error;
     return false;
   }
   handedOut_ = 1;

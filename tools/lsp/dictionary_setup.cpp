@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "default_dictionary.h"
 #include "dictionary_location.h"
 #include "result_codes.h"
 
@@ -36,25 +37,20 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
   std::vector<std::string> names = options.dictionaries;
   if (names.empty()) names.emplace_back("sv_SE");
   for (const std::string& name : names) {
-    std::string path = name;
+    std::string error;
     if (speller::NamesDefaultDictionary(name)) {
-      path = speller::FindDefaultDictionary();
-      if (path.empty()) {
-        return "the default Swedish dictionary is missing (looked for " +
-               speller::JoinedForMessage(speller::DefaultDictionaryCandidates()) + "); set " +
-               speller::kDictionaryVariable + " or name one in initializationOptions.dictionaries";
+      // Compound words come with the default dictionary's compound data.
+      const std::string hint = std::string("set ") + speller::kDictionaryVariable +
+                               " or name one in initializationOptions.dictionaries";
+      if (OpenDefaultDictionary(speller, speller::CompoundData::kLoad, hint, error).empty()) {
+        return error;
       }
+      continue;
     }
-    const ResultCode rc = speller.OpenDictionary(path);
+    const ResultCode rc = speller.OpenDictionary(name);
     // The same file named twice is open, which is all that was asked.
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
-      return path + ": cannot open the dictionary: " + speller::DescribeResult(rc);
-    }
-    // Compound words come with the default dictionary's compound data.
-    std::string error;
-    if (speller::NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
-        !speller.UseCompoundDataBeside(path, error)) {
-      return error;
+      return name + ": cannot open the dictionary: " + speller::DescribeResult(rc);
     }
   }
   const std::string personal =
