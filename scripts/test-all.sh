@@ -44,6 +44,10 @@ passed=0
 failed=0
 skipped=0
 summary=()
+# Logs whose end is printed again after the summary: a CI system that keeps
+# only the start and the end of the output still shows why a stage failed.
+failure_logs=()
+remember_failure() { failure_logs+=("$1"); }
 
 stamp() { date +%s; }
 started=$(stamp)
@@ -65,11 +69,13 @@ configure_and_build() {
   if ! cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAVKOLL_WERROR=ON "$@" >"$dir.configure.log" 2>&1; then
     cat "$dir.configure.log"
     echo "== $stage: configuration FAILED"
+    remember_failure "$dir.configure.log"
     return 1
   fi
   echo "== $stage: build"
-  if ! cmake --build "$dir" -j "$jobs"; then
+  if ! cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir.build.log"; then
     echo "== $stage: build FAILED"
+    remember_failure "$dir.build.log"
     return 1
   fi
 }
@@ -85,6 +91,7 @@ run_ctest() {
   line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
     echo "== $stage: ctest gave no summary"
+    remember_failure "$log"
     note "$stage" 0 1
     return
   fi
@@ -92,6 +99,7 @@ run_ctest() {
   total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
   # ctest counts a skipped test among the passed ones; it lists them apart.
   skip=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+  if [ "$bad" -gt 0 ]; then remember_failure "$log"; fi
   note "$stage" $((total - bad - skip)) "$bad" "$skip"
 }
 
@@ -112,12 +120,19 @@ stage_install() {
   echo "== install: configure $dir (Release), install into $prefix"
   if cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
        "${args[@]}" >"$dir.configure.log" 2>&1; then
-    if cmake --build "$dir" -j "$jobs" && cmake --install "$dir" >"$dir.install.log" 2>&1 &&
-       sh tests/install/check_install.sh "$prefix"; then
+    if ! cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir.build.log"; then
+      remember_failure "$dir.build.log"
+    elif ! cmake --install "$dir" >"$dir.install.log" 2>&1; then
+      cat "$dir.install.log"
+      remember_failure "$dir.install.log"
+    elif sh tests/install/check_install.sh "$prefix" 2>&1 | tee "$dir.check.log"; then
       ok=1
+    else
+      remember_failure "$dir.check.log"
     fi
   else
     cat "$dir.configure.log"
+    remember_failure "$dir.configure.log"
   fi
   rm -rf "$prefix"
   if [ "$ok" -eq 1 ]; then note install 1 0; else echo "== install: FAILED"; note install 0 1; fi
@@ -177,6 +192,7 @@ stage_fuzz() {
     else
       tail -n 60 "$dir/$name.log"
       echo "== fuzz: $name FAILED; the input is in $dir/artifacts/$name/"
+      remember_failure "$dir/$name.log"
       bad=$((bad + 1))
     fi
   done
@@ -194,6 +210,11 @@ for stage in $stages; do
   "stage_$stage"
 done
 
+for log in "${failure_logs[@]}"; do
+  echo
+  echo "== the end of $log"
+  tail -n 40 "$log"
+done
 echo
 echo "== summary ($(( $(stamp) - started ))s)"
 for line in "${summary[@]}"; do echo "   $line"; done

@@ -55,8 +55,21 @@ HANDLE ToHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 FileHandle CreateFileA(const char* path, FileMode mode) {
   HANDLE h;
   if (mode == FileMode::OpenForReading) {
-    h = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A file that another process is replacing this moment is held by its
+    // rename for a few milliseconds, with a sharing violation to anyone who
+    // opens it meanwhile. That is no reason to call the file unreadable, so
+    // the open is tried again for about a second, as the rename is.
+    constexpr int kTries = 40;
+    constexpr DWORD kPauseMs = 25;
+    for (int i = 1;; ++i) {
+      h = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h != INVALID_HANDLE_VALUE || i == kTries ||
+          ::GetLastError() != ERROR_SHARING_VIOLATION) {
+        break;
+      }
+      ::Sleep(kPauseMs);
+    }
   } else {
     if (ShouldFail(FaultKind::Create)) {
       Inject();
