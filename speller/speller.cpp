@@ -296,8 +296,9 @@ bool Speller::IsOwnWord(std::string_view word) const {
 }
 
 CheckResult Speller::Check(std::string_view word) const {
-  if (const CheckResult* recent = verdicts_.Find(word)) return *recent;
-  CheckResult result = CheckAnew(word);
+  CheckResult result;
+  if (verdicts_.Find(word, result)) return result;
+  result = CheckAnew(word);
   verdicts_.Store(word, result);
   return result;
 }
