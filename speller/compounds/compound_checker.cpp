@@ -131,9 +131,17 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
 
 bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
-  Split split(lexicon_, word, capital, scratch_);
-  const bool joined =
-      split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
+  bool joined = false;
+  {
+    Split split(lexicon_, word, capital, scratch_);
+    joined = split.Run() ||
+             rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
+  }
+  // The split's buffers grow with the square of the word (about 1 KB a
+  // byte for its forms alone) and would otherwise stay as large as the
+  // longest word ever checked needed; a longer word than kHeldSplitBytes,
+  // rare in text, gives them back.
+  if (word.size() > kHeldSplitBytes) scratch_ = SplitScratch{};
   // A forbidden word is refused whatever its split; asked only of words
   // that split, which are few.
   if (!joined || lexicon_.IsForbidden(word)) return false;
