@@ -28,7 +28,7 @@ struct CheckResult;
 
 class VerdictCache {
  public:
-  static constexpr std::size_t kSlots = 6144;
+  static constexpr std::size_t kSlots = 7168;
   static constexpr std::size_t kWays = 4;  // slots a word may take
   static constexpr std::size_t kSlotBytes = 24;
   static_assert(kSlots % kWays == 0, "whole sets");

@@ -64,7 +64,7 @@ class CompoundChecker {
   static constexpr std::size_t kLongestWord = 100;
   static constexpr std::size_t kMostParts = 10;
   // The longest word whose split's buffers are kept for the next word.
-  static constexpr std::size_t kHeldSplitBytes = 48;
+  static constexpr std::size_t kHeldSplitBytes = 40;
   // REP replacements tried for one word, at most; sv_SE's 59 pairs rarely
   // match more than a dozen times in a real word.
   static constexpr std::size_t kMostRepChecks = 200;

@@ -24,7 +24,7 @@ class SortedStrings {
 
  private:
   std::string_view At(std::size_t i) const {
-    return std::string_view(text_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    return {text_.data() + starts_[i], starts_[i + 1] - starts_[i]};
   }
 
   std::string text_;
