@@ -3,17 +3,18 @@
 // reject costs a compound split and REP lookups each time it is checked, so
 // Check answers a repeated word from here.
 //
-// A slot holds a word and its verdict in place, the root of a verdict that
-// has one behind the word: kSlotBytes bytes a slot and nothing else, so that
-// many slots fit in little memory (kSlots * kSlotBytes bytes, made at the
-// first Store). A word that does not fit, with its root, is not kept; few
-// words are that long, though many of them are compounds. A word's set of
-// kWays slots is chosen by its hash, and a new word takes the place of the
-// one of its set used longest ago (which keeps "och" when rare words of the
-// same set come between two of its uses). Whoever owns the cache must Clear
-// it whenever an answer may change: a word added or accepted, a dictionary
-// opened or saved (a save merges the words others added to the file),
-// compound data loaded.
+// The words are kept in buckets of kBucketBytes bytes, each word with its
+// verdict and the root of a verdict that has one, packed one behind the
+// other, the one used last first: a word of eight letters takes 11 bytes,
+// so a bucket holds five or six of them, and the cache holds about 16,000
+// words of running text in kBuckets * kBucketBytes bytes (made at the
+// first Store) and nothing else. A word's bucket is chosen by its hash; a
+// new word goes first, and those used longest ago give way at the end
+// (which keeps "och" when rare words of the same bucket come between two
+// of its uses). A word that does not fit a bucket with its root is not
+// kept. Whoever owns the cache must Clear it whenever an answer may
+// change: a word added or accepted, a dictionary opened or saved (a save
+// merges the words others added to the file), compound data loaded.
 #pragma once
 
 #include <array>
@@ -28,10 +29,8 @@ struct CheckResult;
 
 class VerdictCache {
  public:
-  static constexpr std::size_t kSlots = 7168;
-  static constexpr std::size_t kWays = 4;  // slots a word may take
-  static constexpr std::size_t kSlotBytes = 24;
-  static_assert(kSlots % kWays == 0, "whole sets");
+  static constexpr std::size_t kBuckets = 2688;
+  static constexpr std::size_t kBucketBytes = 64;  // a cache line
 
   VerdictCache();
   ~VerdictCache();
@@ -45,20 +44,17 @@ class VerdictCache {
   void Clear();
 
  private:
-  static constexpr std::size_t kTextBytes = kSlotBytes - 3;
-  struct Slot {
-    std::uint8_t wordLength;  // 0: empty
-    std::uint8_t verdict;
-    std::uint8_t rootLength;
-    std::array<char, kTextBytes> text;  // the word, then the root
+  // Entries from the start: the word's length (0 ends the bucket), the
+  // verdict, the root's length, the word, the root. Every entry lies
+  // wholly inside its bucket.
+  static constexpr std::size_t kEntryHead = 3;
+  struct alignas(kBucketBytes) Bucket {
+    std::array<unsigned char, kBucketBytes> bytes;
   };
-  static_assert(sizeof(Slot) == kSlotBytes, "no padding in a slot");
-  static constexpr std::size_t kSets = kSlots / kWays;
 
-  // The first slot of word's set; the one used last comes first.
-  Slot* SetOf(std::string_view word);
+  Bucket& BucketOf(std::string_view word);
 
-  std::unique_ptr<std::array<Slot, kSlots>> slots_;  // made at the first Store
+  std::unique_ptr<std::array<Bucket, kBuckets>> buckets_;  // made at the first Store
 };
 
 }  // namespace stavkoll::speller

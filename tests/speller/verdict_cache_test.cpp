@@ -39,25 +39,33 @@ TEST(VerdictCache, GivesBackWhatWasStoredUntilCleared) {
   EXPECT_EQ(Found(cache, "Bil").root, "");  // no root left from before the clear
 }
 
-// A word that does not fit its slot with its root is not kept, and is not
-// found cut to what would fit.
-TEST(VerdictCache, KeepsNoWordLongerThanItsSlot) {
+// A word that does not fit a bucket with its root is not kept, and is not
+// found cut to what would fit; one that just fits is.
+TEST(VerdictCache, KeepsNoWordLongerThanABucket) {
   VerdictCache cache;
-  const std::string longWord = "upphovsrättsvillkorsförändringarna";
-  cache.Store(longWord, {Verdict::kKnownCompound, {}});
-  cache.Store("Upphovsrätten", {Verdict::kKnownByCase, "upphovsrätten"});  // 28 bytes together
+  const std::string fits(VerdictCache::kBucketBytes - 3, 'a');
+  const std::string tooLong(VerdictCache::kBucketBytes - 2, 'a');
+  cache.Store(tooLong, {Verdict::kUnknown, {}});
+  EXPECT_EQ(Found(cache, tooLong).verdict, Verdict::kNotUtf8);
+  cache.Store(fits, {Verdict::kKnownCompound, {}});
+  EXPECT_EQ(Found(cache, fits).verdict, Verdict::kKnownCompound);
+  // 38 bytes and its 38-byte root.
+  const std::string capitalised = "Upphovsrättsvillkorsförändringarnas";
+  cache.Store(capitalised, {Verdict::kKnownByCase, "upphovsrättsvillkorsförändringarnas"});
+  EXPECT_EQ(Found(cache, capitalised).verdict, Verdict::kNotUtf8);
+  EXPECT_EQ(Found(cache, fits).verdict, Verdict::kKnownCompound);
   cache.Store("", {Verdict::kUnknown, {}});
-  EXPECT_EQ(Found(cache, longWord).verdict, Verdict::kNotUtf8);
-  EXPECT_EQ(Found(cache, longWord.substr(0, 20)).verdict, Verdict::kNotUtf8);
-  EXPECT_EQ(Found(cache, "Upphovsrätten").verdict, Verdict::kNotUtf8);
   EXPECT_EQ(Found(cache, "").verdict, Verdict::kNotUtf8);
 }
 
-// More words than slots: a word whose slot another took is no longer
-// found, and no word is ever found with another one's verdict.
+// More words than the cache holds: a word whose room others took is no
+// longer found, and no word is ever found with another one's verdict,
+// however the entries of a bucket moved.
 TEST(VerdictCache, NeverGivesOneWordsVerdictForAnother) {
   VerdictCache cache;
-  const std::size_t words = 3 * VerdictCache::kSlots;
+  // Entries of 11 to 19 bytes ("ord7" and its root to "ord12345").
+  const std::size_t room = VerdictCache::kBuckets * VerdictCache::kBucketBytes;
+  const std::size_t words = 3 * room / 11;
   for (std::size_t i = 0; i < words; ++i) {
     const std::string word = "ord" + std::to_string(i);
     cache.Store(word, {Verdict::kKnownByCase, word});
@@ -70,8 +78,9 @@ TEST(VerdictCache, NeverGivesOneWordsVerdictForAnother) {
       EXPECT_EQ(result.root, word);
       ++found;
     }
+    if (i % 3 == 0) cache.Find("ord" + std::to_string(i / 2), result);  // moves entries
   }
-  EXPECT_LE(found, VerdictCache::kSlots);
+  EXPECT_LE(found, room / 11);
   EXPECT_GT(found, 0u);
 }
 
@@ -80,7 +89,7 @@ TEST(VerdictCache, NeverGivesOneWordsVerdictForAnother) {
 TEST(VerdictCache, KeepsTheWordUsedLast) {
   VerdictCache cache;
   cache.Store("och", {Verdict::kKnown, {}});
-  for (std::size_t i = 0; i < 3 * VerdictCache::kSlots; ++i) {
+  for (std::size_t i = 0; i < 3 * VerdictCache::kBuckets * VerdictCache::kBucketBytes / 11; ++i) {
     cache.Store("ord" + std::to_string(i), {Verdict::kUnknown, {}});
     ASSERT_EQ(Found(cache, "och").verdict, Verdict::kKnown) << "after " << i << " words";
   }
