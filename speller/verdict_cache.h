@@ -6,9 +6,10 @@
 // The words are kept in buckets of kBucketBytes bytes, each word with its
 // verdict and the root of a verdict that has one, packed one behind the
 // other, the one used last first: a word of eight letters takes 11 bytes,
-// so a bucket holds five or six of them, and the cache holds about 16,000
-// words of running text in kBuckets * kBucketBytes bytes (made at the
-// first Store) and nothing else. A word's bucket is chosen by its hash; a
+// so a bucket holds five or six of them, and the cache about 17,000 words
+// of running text in its kBuckets * kBucketBytes bytes (192 KB, made at
+// the first Store), more than twice what slots of a fixed size would hold
+// in the same room. A word's bucket is chosen by its hash; a
 // new word goes first, and those used longest ago give way at the end
 // (which keeps "och" when rare words of the same bucket come between two
 // of its uses). A word that does not fit a bucket with its root is not
@@ -29,7 +30,7 @@ struct CheckResult;
 
 class VerdictCache {
  public:
-  static constexpr std::size_t kBuckets = 2688;
+  static constexpr std::size_t kBuckets = 3072;
   static constexpr std::size_t kBucketBytes = 64;  // a cache line
 
   VerdictCache();
