@@ -201,6 +201,12 @@ int main(int argc, char** argv) {
   for (const std::string* word : distinct) static_cast<void>(speller.Check(*word));
   const std::int64_t afterCompoundChecks = bench::TakeAllocationSnapshot().liveBytes;
   bench::SetAllocationCounting(false);
+  // What follows starts from compound data just loaded, as in a program,
+  // so that no lookup counted below is saved by a verdict of the pass above.
+  if (o.compounds && !speller.UseCompoundData(compounds, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   f.dictionaryHeapBytes = withDictionary - before;
   f.compoundHeapBytes = withCompounds - beforeCompounds;
   f.cacheBytes = (afterChecks - withDictionary) + (afterCompoundChecks - withCompounds);
