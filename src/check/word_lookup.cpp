@@ -45,26 +45,39 @@ bool DictionaryContains(const dictionary::DictionaryRecord& rec, const char* wor
   return rec.wordList->Contains(copy.data());
 }
 
-std::uint32_t CheckWord(const dictionary::DictionaryRegistry& registry,
-                        const userdict::UserWordList& userWords, const char* lower,
-                        const char* word) {
+namespace {
+
+// CheckWord for a word whose lower-cased copy differs from it when capitals.
+std::uint32_t CheckCasedWord(const dictionary::DictionaryRegistry& registry,
+                             const userdict::UserWordList& userWords, const char* lower,
+                             const char* word, bool capitals) {
   constexpr std::uint32_t kBoth = TRV_FOUND_AS_WRITTEN | TRV_FOUND_LOWER_CASED;
-  const bool capitals = std::strcmp(lower, word) != 0;
   std::uint32_t flags = 0;
-  for (std::int32_t i = 0;; ++i) {
-    const dictionary::DictionaryRecord* rec = registry.At(i);
-    if (rec == nullptr) break;
-    if (rec->caseSensitive != 0) {
-      if (DictionaryContains(*rec, word)) flags |= TRV_FOUND_AS_WRITTEN;
-      if (capitals && DictionaryContains(*rec, lower)) flags |= TRV_FOUND_LOWER_CASED;
-    } else if (DictionaryContains(*rec, lower)) {
+  const std::int32_t count = registry.Count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const dictionary::DictionaryRecord* at = registry.At(i);
+    if (at == nullptr) break;
+    const dictionary::DictionaryRecord& rec = *at;
+    if (rec.caseSensitive != 0) {
+      if (DictionaryContains(rec, word)) flags |= TRV_FOUND_AS_WRITTEN;
+      if (capitals && DictionaryContains(rec, lower)) flags |= TRV_FOUND_LOWER_CASED;
+    } else if (DictionaryContains(rec, lower)) {
       flags |= capitals ? TRV_FOUND_LOWER_CASED : TRV_FOUND_AS_WRITTEN;
     }
     if (flags == kBoth) return flags;
   }
+  if (userWords.Size() == 0) return flags;
   if (userWords.Contains(word)) flags |= TRV_FOUND_AS_WRITTEN;
   if (capitals && userWords.Contains(lower)) flags |= TRV_FOUND_LOWER_CASED;
   return flags;
+}
+
+}  // namespace
+
+std::uint32_t CheckWord(const dictionary::DictionaryRegistry& registry,
+                        const userdict::UserWordList& userWords, const char* lower,
+                        const char* word) {
+  return CheckCasedWord(registry, userWords, lower, word, std::strcmp(lower, word) != 0);
 }
 
 ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
@@ -74,7 +87,8 @@ ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
   WordCopy lower(word, std::strlen(word));
   if (lower.data() == nullptr) return TRV_ERR_NO_MEMORY;
   platform::CharLowerBuffA(lower.data(), static_cast<std::uint32_t>(lower.length()));
-  *found = CheckWord(registry, userWords, lower.data(), word);
+  *found = CheckCasedWord(registry, userWords, lower.data(), word,
+                          std::memcmp(lower.data(), word, lower.length()) != 0);
   return TRV_OK;
 }
 

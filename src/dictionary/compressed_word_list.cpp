@@ -202,11 +202,11 @@ void CompressedWordList::SelectBlock(std::size_t b) {
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
-  std::size_t pair = 0;
-  const LookupCache::Answer kept = cache_.Find(w, &pair);
+  LookupCache::Probe probe;
+  const LookupCache::Answer kept = cache_.Find(w, &probe);
   if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
   const bool found = Search(w);
-  cache_.Keep(pair, w, found);
+  cache_.Keep(probe, found);
   return found;
 }
 
