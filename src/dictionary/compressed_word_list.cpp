@@ -67,6 +67,7 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
   expansions_.Clear();
   firstWordKeys_.Clear();
   entryIndex_.Clear();
+  filters_.Clear();
   cache_.Clear();
   if (block_ == nullptr) return LoadResult::Damaged;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
@@ -183,7 +184,10 @@ void CompressedWordList::BuildIndexes() {
     sources[i].expansions = expansions_.At(i);
   }
   const auto* codes = static_cast<const unsigned char*>(platform::GlobalLock(block_));
-  entryIndex_.Build(codes, sources.get(), count, withEndings_ != 0);
+  if (entryIndex_.Build(codes, sources.get(), count, withEndings_ != 0) &&
+      !filters_.Reset(count)) {
+    filters_.Clear();
+  }
   platform::GlobalUnlock(block_);
 }
 
@@ -224,7 +228,12 @@ bool CompressedWordList::Search(const unsigned char* w) {
   if (wordCoded_ != 0) {
     found = FindCodedWord(block.firstOffset, block.lastOffset, w);
   } else if (const EntryIndex::Block entries = entryIndex_.At(b); entries.Indexed()) {
-    found = FindIndexedWord(entries, block.lastOffset, w);
+    std::uint64_t hash = 0;
+    const bool rejected = entries.Count() > 0 && BlockWordFilters::Hash(w, &hash) &&
+                          !filters_.MayHold(b, hash, codes_, block.firstOffset, block.lastOffset,
+                                            currentNulPositions_, currentExpansions_,
+                                            entries.StartOf(0), withEndings_ != 0);
+    found = !rejected && FindIndexedWord(entries, block.lastOffset, w);
   } else {
     found = FindStreamWord(block.firstOffset, block.lastOffset, w);
   }
