@@ -111,6 +111,7 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
     if (!take(stem)) return;
     keep(stem);
     while (withEndings && e.Byte() == format::kEndingMark) {
+      if (budget-- == 0) return;
       e.Step();
       WordHash word = stem;
       if (!take(word)) return;

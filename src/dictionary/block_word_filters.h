@@ -18,7 +18,7 @@
 // takes the words as the entry comparison matches them. A word with a byte
 // 0x01 (the ending mark) is never asked of the filter, since the comparison
 // lets such a word run over an ending mark. A walk that reads more than
-// kBytesPerCode bytes a code (only damaged data does) is given up, and the
+// kBytesPerCode bytes a code (well-formed blocks read a few) is given up, and the
 // block is searched without a filter.
 #pragma once
 
