@@ -57,12 +57,6 @@ bool LookupCache::Reset(std::size_t wanted) {
   return true;
 }
 
-bool LookupCache::Holds(const Slot& slot, const Probe& probe) {
-  return ((slot.image[0] ^ probe.image[0]) | (slot.image[1] ^ probe.image[1]) |
-          (slot.image[2] ^ probe.image[2]) | ((slot.image[3] ^ probe.image[3]) & kCompareMask)) ==
-         0;
-}
-
 LookupCache::Answer LookupCache::Find(const unsigned char* word, Probe* probe) {
   probe->set = kNoSet;
   const std::size_t n = strnlen(reinterpret_cast<const char*>(word), kMaxWord + 1);
@@ -72,22 +66,33 @@ LookupCache::Answer LookupCache::Find(const unsigned char* word, Probe* probe) {
   for (; k + 8 <= n; k += 8) image[k / 8] = Load<8>(word + k);
   if (k < n) image[k / 8] = Tail(word, n, n - k);
   image[3] |= std::uint64_t{n} << kLengthShift;
-  std::memcpy(probe->image, image, sizeof image);
 
   // Four independent products, mixed once: a few cycles for any length.
   std::uint64_t h = image[0] * 0x9E3779B97F4A7C15u ^ image[1] * 0xC2B2AE3D27D4EB4Fu ^
                     image[2] * 0x165667B19E3779F9u ^ image[3] * 0xD6E8FEB86659FD93u;
   h ^= h >> 32;
   h *= 0x9E3779B97F4A7C15u;
-  probe->set = ((h >> 32) & (count_ / kWays - 1)) * kWays;
+  const std::size_t set = ((h >> 32) & (count_ / kWays - 1)) * kWays;
 
-  Slot* s = slots_ + probe->set;
-  for (std::size_t k2 = 0; k2 < kWays; ++k2) {
-    if (!Holds(s[k2], *probe)) continue;
-    const bool present = s[k2].image[3] >> kAnswerShift == kPresent;
-    if (k2 > 0) std::swap(s[k2], s[k2 - 1]);
-    return present ? Answer::Present : Answer::Absent;
+  // The image in registers: the slots' stores cannot change it.
+  const std::uint64_t a0 = image[0], a1 = image[1], a2 = image[2], a3 = image[3];
+  auto holds = [a0, a1, a2, a3](const Slot& slot) {
+    return ((slot.image[0] ^ a0) | (slot.image[1] ^ a1) | (slot.image[2] ^ a2) |
+            ((slot.image[3] ^ a3) & kCompareMask)) == 0;
+  };
+  auto answer = [](const Slot& slot) {
+    return slot.image[3] >> kAnswerShift == kPresent ? Answer::Present : Answer::Absent;
+  };
+  Slot* s = slots_ + set;
+  if (holds(s[0])) return answer(s[0]);
+  for (std::size_t way = 1; way < kWays; ++way) {
+    if (!holds(s[way])) continue;
+    const Answer a = answer(s[way]);
+    std::swap(s[way], s[way - 1]);
+    return a;
   }
+  std::memcpy(probe->image, image, sizeof image);
+  probe->set = set;
   return Answer::Unknown;
 }
 

@@ -54,7 +54,7 @@ class LookupCache {
   }
 
   // The kept answer for word (NUL-terminated), Unknown when its set does not
-  // hold it. Fills *probe for Keep.
+  // hold it; then *probe is what Keep needs.
   Answer Find(const unsigned char* word, Probe* probe);
   // Keeps the answer for the word of probe in the last slot of its set.
   void Keep(const Probe& probe, bool present);
@@ -73,8 +73,6 @@ class LookupCache {
   static constexpr std::uint64_t kEmpty = 0xFF;
   static constexpr unsigned kLengthShift = 48;
   static constexpr unsigned kAnswerShift = 56;
-
-  static bool Holds(const Slot& slot, const Probe& probe);
 
   std::unique_ptr<unsigned char[]> storage_;
   Slot* slots_ = nullptr;  // storage_ aligned to a cache line

@@ -12,7 +12,7 @@ struct CaseTables {
   std::array<unsigned char, 256> lower{};
   std::array<unsigned char, 256> upper{};
 
-  CaseTables() {
+  constexpr CaseTables() {
     for (int c = 0; c < 256; ++c) lower[c] = upper[c] = static_cast<unsigned char>(c);
     auto pair = [this](int capital, int small) {
       lower[capital] = static_cast<unsigned char>(small);
@@ -29,10 +29,10 @@ struct CaseTables {
   }
 };
 
-const CaseTables& Tables() {
-  static const CaseTables tables;
-  return tables;
-}
+// Made by the compiler, so that no call asks whether they are made yet.
+constexpr CaseTables kTables;
+
+const CaseTables& Tables() { return kTables; }
 
 }  // namespace
 
