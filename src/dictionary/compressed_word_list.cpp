@@ -91,10 +91,10 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
     return result;
   }
   // Without memory for these the list answers all the same, only slower.
-  // The cache grows with the list: 32 slots a block, 8192 for the default
+  // The cache grows with the list: 64 slots a block, 16384 for the default
   // dictionary's 268 blocks.
   if (speedups_ == Speedups::Built) {
-    if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
+    if (!cache_.Reset(64 * blockIndex_.size())) cache_.Clear();
     BuildIndexes();
   }
   // The codes stay where they are; a failed shrink keeps the larger block.

@@ -28,8 +28,8 @@ std::uint64_t Load(const unsigned char* p) {
   }
 }
 
-// The word's last rest bytes in front of p + n (rest below 8, n at least
-// rest) as a number, by loads that stay inside word[0..n-1].
+// word[n - rest .. n - 1] (rest below 8, n at least rest) as a number,
+// byte n - rest lowest, by loads that stay inside word[0 .. n - 1].
 std::uint64_t Tail(const unsigned char* word, std::size_t n, std::size_t rest) {
   const unsigned char* p = word + n - rest;
   if (n >= 8) return Load<8>(word + n - 8) >> (8 * (8 - rest));
@@ -45,14 +45,14 @@ bool LookupCache::Reset(std::size_t wanted) {
   Clear();
   std::size_t n = kMinSlots;
   while (n < wanted && n < kMaxSlots) n *= 2;
-  // A set of four takes two whole cache lines.
+  // A set of four is one cache line.
   constexpr std::size_t kLine = 64;
   storage_.reset(new (std::nothrow) unsigned char[n * sizeof(Slot) + kLine]);
   if (storage_ == nullptr) return false;
   void* at = storage_.get();
   std::size_t space = n * sizeof(Slot) + kLine;
   slots_ = static_cast<Slot*>(std::align(kLine, n * sizeof(Slot), at, space));
-  for (std::size_t i = 0; i < n; ++i) slots_[i] = Slot{{0, 0, 0, kEmpty << kLengthShift}};
+  for (std::size_t i = 0; i < n; ++i) slots_[i] = Slot{{0, kEmpty << kLengthShift}};
   count_ = n;
   return true;
 }
@@ -61,27 +61,28 @@ LookupCache::Answer LookupCache::Find(const unsigned char* word, Probe* probe) {
   probe->set = kNoSet;
   const std::size_t n = strnlen(reinterpret_cast<const char*>(word), kMaxWord + 1);
   if (n > kMaxWord || count_ == 0) return Answer::Unknown;
-  std::uint64_t image[4] = {0, 0, 0, 0};
-  std::size_t k = 0;
-  for (; k + 8 <= n; k += 8) image[k / 8] = Load<8>(word + k);
-  if (k < n) image[k / 8] = Tail(word, n, n - k);
-  image[3] |= std::uint64_t{n} << kLengthShift;
+  std::uint64_t image[2] = {0, 0};
+  if (n >= 8) {
+    image[0] = Load<8>(word);
+    if (n > 8) image[1] = Tail(word, n, n - 8);
+  } else if (n > 0) {
+    image[0] = Tail(word, n, n);
+  }
+  image[1] |= std::uint64_t{n} << kLengthShift;
 
-  // Four independent products, mixed once: a few cycles for any length.
-  std::uint64_t h = image[0] * 0x9E3779B97F4A7C15u ^ image[1] * 0xC2B2AE3D27D4EB4Fu ^
-                    image[2] * 0x165667B19E3779F9u ^ image[3] * 0xD6E8FEB86659FD93u;
+  // Two independent products, mixed once: a few cycles for any length.
+  std::uint64_t h = image[0] * 0x9E3779B97F4A7C15u ^ image[1] * 0xC2B2AE3D27D4EB4Fu;
   h ^= h >> 32;
   h *= 0x9E3779B97F4A7C15u;
   const std::size_t set = ((h >> 32) & (count_ / kWays - 1)) * kWays;
 
   // The image in registers: the slots' stores cannot change it.
-  const std::uint64_t a0 = image[0], a1 = image[1], a2 = image[2], a3 = image[3];
-  auto holds = [a0, a1, a2, a3](const Slot& slot) {
-    return ((slot.image[0] ^ a0) | (slot.image[1] ^ a1) | (slot.image[2] ^ a2) |
-            ((slot.image[3] ^ a3) & kCompareMask)) == 0;
+  const std::uint64_t a0 = image[0], a1 = image[1];
+  auto holds = [a0, a1](const Slot& slot) {
+    return ((slot.image[0] ^ a0) | ((slot.image[1] ^ a1) & kCompareMask)) == 0;
   };
   auto answer = [](const Slot& slot) {
-    return slot.image[3] >> kAnswerShift == kPresent ? Answer::Present : Answer::Absent;
+    return slot.image[1] >> kAnswerShift == kPresent ? Answer::Present : Answer::Absent;
   };
   Slot* s = slots_ + set;
   if (holds(s[0])) return answer(s[0]);
@@ -100,7 +101,7 @@ void LookupCache::Keep(const Probe& probe, bool present) {
   if (probe.set == kNoSet || count_ == 0) return;
   Slot& s = slots_[probe.set + kWays - 1];
   std::memcpy(s.image, probe.image, sizeof s.image);
-  s.image[3] |= (present ? kPresent : kAbsent) << kAnswerShift;
+  s.image[1] |= (present ? kPresent : kAbsent) << kAnswerShift;
 }
 
 }  // namespace stavkoll::dictionary
