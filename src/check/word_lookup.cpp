@@ -18,6 +18,14 @@ class WordCopy {
     data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
     if (data_ != nullptr) std::memcpy(data_, word, length + 1);
   }
+  // The copy in lower case.
+  struct Lowered {};
+  WordCopy(const char* word, std::size_t length, Lowered) : length_(length) {
+    data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
+    if (data_ == nullptr) return;
+    changed_ = platform::CharLowerCopyA(word, data_, static_cast<std::uint32_t>(length));
+    data_[length] = '\0';
+  }
   WordCopy(const WordCopy&) = delete;
   WordCopy& operator=(const WordCopy&) = delete;
   ~WordCopy() {
@@ -25,11 +33,14 @@ class WordCopy {
   }
   char* data() { return data_; }
   std::size_t length() const { return length_; }
+  // For a lowered copy: whether it differs from the word.
+  bool changed() const { return changed_; }
 
  private:
   char local_[kStackWord];
   char* data_;
   std::size_t length_;
+  bool changed_ = false;
 };
 
 }  // namespace
@@ -84,11 +95,9 @@ ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
                     const userdict::UserWordList& userWords, const char* word,
                     std::uint32_t* found) {
   *found = 0;
-  WordCopy lower(word, std::strlen(word));
+  WordCopy lower(word, std::strlen(word), WordCopy::Lowered{});
   if (lower.data() == nullptr) return TRV_ERR_NO_MEMORY;
-  platform::CharLowerBuffA(lower.data(), static_cast<std::uint32_t>(lower.length()));
-  *found = CheckCasedWord(registry, userWords, lower.data(), word,
-                          std::memcmp(lower.data(), word, lower.length()) != 0);
+  *found = CheckCasedWord(registry, userWords, lower.data(), word, lower.changed());
   return TRV_OK;
 }
 

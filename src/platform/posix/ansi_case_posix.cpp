@@ -47,6 +47,17 @@ void CharLowerBuffA(char* text, std::uint32_t length) {
   }
 }
 
+bool CharLowerCopyA(const char* text, char* out, std::uint32_t length) {
+  const auto& t = Tables().lower;
+  unsigned changed = 0;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out[i] = static_cast<char>(t[c]);
+    changed |= t[c] ^ c;
+  }
+  return changed != 0;
+}
+
 void CharUpperBuffA(char* text, std::uint32_t length) {
   const auto& t = Tables().upper;
   for (std::uint32_t i = 0; i < length; ++i) {
