@@ -74,7 +74,7 @@ LookupCache::Answer LookupCache::Find(const unsigned char* word, Probe* probe) {
   std::uint64_t h = image[0] * 0x9E3779B97F4A7C15u ^ image[1] * 0xC2B2AE3D27D4EB4Fu;
   h ^= h >> 32;
   h *= 0x9E3779B97F4A7C15u;
-  const std::size_t set = ((h >> 32) & (count_ / kWays - 1)) * kWays;
+  const std::size_t set = (static_cast<std::size_t>(h >> 32) & (count_ / kWays - 1)) * kWays;
 
   // The image in registers: the slots' stores cannot change it.
   const std::uint64_t a0 = image[0], a1 = image[1];
