@@ -25,6 +25,7 @@
 #include "bench_figures.h"
 #include "checker_benchmarks.h"
 #include "counting_allocator.h"
+#include "dictionary/compressed_word_list.h"
 #include "dictionary/dictionary_loader.h"
 #include "memory_usage.h"
 #include "message_text.h"
@@ -153,9 +154,23 @@ bool MeasureLoad(PeerFigures* figures, Open open) {
 
 void NoRefresh() {}
 
+// Makes everything a compressed list builds on its first lookups, so that
+// the heap figure holds it: one lookup behind each block's first word
+// (the word itself is answered before the block is searched).
+void SearchEveryBlock(stavkoll::dictionary::WordList* list) {
+  auto* compressed = dynamic_cast<stavkoll::dictionary::CompressedWordList*>(list);
+  if (compressed == nullptr) return;
+  for (std::size_t i = 0; i < compressed->BlockCount(); ++i) {
+    const std::string behind = std::string(compressed->FirstWord(i)) + "\x02";
+    compressed->Contains(behind.c_str());
+  }
+}
+
 // The default dictionary loaded into a record of its own, outside the
 // registry, so that the heap growth is the word list with its alphabet
-// alone, not the rule tables the engine rebuilds when a dictionary opens.
+// alone, not the rule tables the engine rebuilds when a dictionary opens;
+// with every block searched once, so that it also holds the word filters
+// the blocks make on their first lookup.
 bool LoadListAlone(const std::string& path, std::string* error) {
   stavkoll::dictionary::DictionaryRecord rec;
   if (path.size() >= sizeof rec.path) {
@@ -165,7 +180,11 @@ bool LoadListAlone(const std::string& path, std::string* error) {
   std::memcpy(rec.path, path.c_str(), path.size() + 1);
   PeerFigures& f = Figures().peer[kStavkoll];
   ResultCode rc = TRV_OK;
-  MeasureLoad(&f, [&] { return (rc = stavkoll::dictionary::LoadDictionary(rec, &NoRefresh)) == TRV_OK; });
+  MeasureLoad(&f, [&] {
+    rc = stavkoll::dictionary::LoadDictionary(rec, &NoRefresh);
+    if (rc == TRV_OK) SearchEveryBlock(rec.wordList.get());
+    return rc == TRV_OK;
+  });
   if (rc != TRV_OK) *error = "LoadDictionary(" + path + ") gave " + std::to_string(rc);
   return rc == TRV_OK;
 }

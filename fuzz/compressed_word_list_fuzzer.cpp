@@ -1,8 +1,9 @@
 // Property: CompressedWordList::Load of any bytes, in either coding, with or
 // without endings, in either byte order, never crashes, never reads outside
 // its block and never hangs, and every lookup in a list it built ends:
-// through what the list builds at load for speed (the keys of the first
-// words, the entry index, the cache) and through the bisection alone.
+// through what the list builds for speed (at load the keys of the first
+// words, the entry index and the cache; on a block's first lookup its word
+// filter) and through the bisection alone.
 //
 // Input: one byte of flags (bit 0 word-coded, bit 1 with endings, bit 2 a
 // big-endian file), then the word data.

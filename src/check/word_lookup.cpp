@@ -18,6 +18,14 @@ class WordCopy {
     data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
     if (data_ != nullptr) std::memcpy(data_, word, length + 1);
   }
+  // The copy in lower case.
+  struct Lowered {};
+  WordCopy(const char* word, std::size_t length, Lowered) : length_(length) {
+    data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
+    if (data_ == nullptr) return;
+    changed_ = platform::CharLowerCopyA(word, data_, static_cast<std::uint32_t>(length));
+    data_[length] = '\0';
+  }
   WordCopy(const WordCopy&) = delete;
   WordCopy& operator=(const WordCopy&) = delete;
   ~WordCopy() {
@@ -25,11 +33,14 @@ class WordCopy {
   }
   char* data() { return data_; }
   std::size_t length() const { return length_; }
+  // For a lowered copy: whether it differs from the word.
+  bool changed() const { return changed_; }
 
  private:
   char local_[kStackWord];
   char* data_;
   std::size_t length_;
+  bool changed_ = false;
 };
 
 }  // namespace
@@ -45,36 +56,48 @@ bool DictionaryContains(const dictionary::DictionaryRecord& rec, const char* wor
   return rec.wordList->Contains(copy.data());
 }
 
-std::uint32_t CheckWord(const dictionary::DictionaryRegistry& registry,
-                        const userdict::UserWordList& userWords, const char* lower,
-                        const char* word) {
+namespace {
+
+// CheckWord for a word whose lower-cased copy differs from it when capitals.
+std::uint32_t CheckCasedWord(const dictionary::DictionaryRegistry& registry,
+                             const userdict::UserWordList& userWords, const char* lower,
+                             const char* word, bool capitals) {
   constexpr std::uint32_t kBoth = TRV_FOUND_AS_WRITTEN | TRV_FOUND_LOWER_CASED;
-  const bool capitals = std::strcmp(lower, word) != 0;
   std::uint32_t flags = 0;
-  for (std::int32_t i = 0;; ++i) {
-    const dictionary::DictionaryRecord* rec = registry.At(i);
-    if (rec == nullptr) break;
-    if (rec->caseSensitive != 0) {
-      if (DictionaryContains(*rec, word)) flags |= TRV_FOUND_AS_WRITTEN;
-      if (capitals && DictionaryContains(*rec, lower)) flags |= TRV_FOUND_LOWER_CASED;
-    } else if (DictionaryContains(*rec, lower)) {
+  const std::int32_t count = registry.Count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const dictionary::DictionaryRecord* at = registry.At(i);
+    if (at == nullptr) break;
+    const dictionary::DictionaryRecord& rec = *at;
+    if (rec.caseSensitive != 0) {
+      if (DictionaryContains(rec, word)) flags |= TRV_FOUND_AS_WRITTEN;
+      if (capitals && DictionaryContains(rec, lower)) flags |= TRV_FOUND_LOWER_CASED;
+    } else if (DictionaryContains(rec, lower)) {
       flags |= capitals ? TRV_FOUND_LOWER_CASED : TRV_FOUND_AS_WRITTEN;
     }
     if (flags == kBoth) return flags;
   }
+  if (userWords.Size() == 0) return flags;
   if (userWords.Contains(word)) flags |= TRV_FOUND_AS_WRITTEN;
   if (capitals && userWords.Contains(lower)) flags |= TRV_FOUND_LOWER_CASED;
   return flags;
+}
+
+}  // namespace
+
+std::uint32_t CheckWord(const dictionary::DictionaryRegistry& registry,
+                        const userdict::UserWordList& userWords, const char* lower,
+                        const char* word) {
+  return CheckCasedWord(registry, userWords, lower, word, std::strcmp(lower, word) != 0);
 }
 
 ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
                     const userdict::UserWordList& userWords, const char* word,
                     std::uint32_t* found) {
   *found = 0;
-  WordCopy lower(word, std::strlen(word));
+  WordCopy lower(word, std::strlen(word), WordCopy::Lowered{});
   if (lower.data() == nullptr) return TRV_ERR_NO_MEMORY;
-  platform::CharLowerBuffA(lower.data(), static_cast<std::uint32_t>(lower.length()));
-  *found = CheckWord(registry, userWords, lower.data(), word);
+  *found = CheckCasedWord(registry, userWords, lower.data(), word, lower.changed());
   return TRV_OK;
 }
 

@@ -67,6 +67,7 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
   expansions_.Clear();
   firstWordKeys_.Clear();
   entryIndex_.Clear();
+  filters_.Clear();
   cache_.Clear();
   if (block_ == nullptr) return LoadResult::Damaged;
   expansionStack_.reset(new (std::nothrow) unsigned char[pairs::kStackSize]);
@@ -90,10 +91,10 @@ LoadResult CompressedWordList::Load(platform::MemoryHandle block, std::uint32_t 
     return result;
   }
   // Without memory for these the list answers all the same, only slower.
-  // The cache grows with the list: 32 slots a block, 8192 for the default
+  // The cache grows with the list: 64 slots a block, 16384 for the default
   // dictionary's 268 blocks.
   if (speedups_ == Speedups::Built) {
-    if (!cache_.Reset(32 * blockIndex_.size())) cache_.Clear();
+    if (!cache_.Reset(64 * blockIndex_.size())) cache_.Clear();
     BuildIndexes();
   }
   // The codes stay where they are; a failed shrink keeps the larger block.
@@ -183,7 +184,10 @@ void CompressedWordList::BuildIndexes() {
     sources[i].expansions = expansions_.At(i);
   }
   const auto* codes = static_cast<const unsigned char*>(platform::GlobalLock(block_));
-  entryIndex_.Build(codes, sources.get(), count, withEndings_ != 0);
+  if (entryIndex_.Build(codes, sources.get(), count, withEndings_ != 0) &&
+      !filters_.Reset(count)) {
+    filters_.Clear();
+  }
   platform::GlobalUnlock(block_);
 }
 
@@ -202,11 +206,11 @@ void CompressedWordList::SelectBlock(std::size_t b) {
 bool CompressedWordList::Contains(const char* word) {
   if (blockIndex_.empty() || word == nullptr) return false;
   const auto* w = reinterpret_cast<const unsigned char*>(word);
-  std::size_t pair = 0;
-  const LookupCache::Answer kept = cache_.Find(w, &pair);
+  LookupCache::Probe probe;
+  const LookupCache::Answer kept = cache_.Find(w, &probe);
   if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
   const bool found = Search(w);
-  cache_.Keep(pair, w, found);
+  cache_.Keep(probe, found);
   return found;
 }
 
@@ -224,7 +228,12 @@ bool CompressedWordList::Search(const unsigned char* w) {
   if (wordCoded_ != 0) {
     found = FindCodedWord(block.firstOffset, block.lastOffset, w);
   } else if (const EntryIndex::Block entries = entryIndex_.At(b); entries.Indexed()) {
-    found = FindIndexedWord(entries, block.lastOffset, w);
+    std::uint64_t hash = 0;
+    const bool rejected = entries.Count() > 0 && BlockWordFilters::Hash(w, &hash) &&
+                          !filters_.MayHold(b, hash, codes_, block.firstOffset, block.lastOffset,
+                                            currentNulPositions_, currentExpansions_,
+                                            entries.StartOf(0), withEndings_ != 0);
+    found = !rejected && FindIndexedWord(entries, block.lastOffset, w);
   } else {
     found = FindStreamWord(block.firstOffset, block.lastOffset, w);
   }

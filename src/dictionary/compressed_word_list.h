@@ -12,7 +12,9 @@
 // that a lookup bisects entries instead of code positions; and the answers
 // of recent lookups (lookup_cache.h). For the default Swedish dictionary
 // (268 blocks) that is about 1.25 MB beside the 1.4 MB of codes, tables
-// and first words.
+// and first words. Each indexed block also gets a filter of its words the
+// first time a lookup comes to it (block_word_filters.h), about 0.3 MB once
+// every block has been searched.
 //
 // The layout of the word data is dictionary/block_layout.h's.
 #pragma once
@@ -21,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary/block_word_filters.h"
 #include "dictionary/code_expansions.h"
 #include "dictionary/entry_index.h"
 #include "dictionary/first_word_keys.h"
@@ -73,6 +76,8 @@ class CompressedWordList final : public WordList {
   std::size_t ExpansionBytes() const { return expansions_.Bytes(); }
   // The number of blocks whose entries are indexed.
   std::size_t IndexedBlockCount() const;
+  // Heap bytes of the word filters made so far.
+  std::size_t FilterBytes() const { return filters_.Bytes(); }
 
  private:
   static constexpr std::size_t kNoBlock = ~std::size_t{0};
@@ -118,6 +123,7 @@ class CompressedWordList final : public WordList {
   CodeExpansions expansions_;
   FirstWordKeys firstWordKeys_;
   EntryIndex entryIndex_;
+  BlockWordFilters filters_;
   LookupCache cache_;
   std::uint32_t wordCoded_;
   std::uint32_t withEndings_;

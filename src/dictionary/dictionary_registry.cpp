@@ -92,9 +92,4 @@ DictionaryRecord* DictionaryRegistry::FindByLabel(const char* label) const {
   return nullptr;
 }
 
-DictionaryRecord* DictionaryRegistry::At(std::int32_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return records_[static_cast<std::size_t>(index)].get();
-}
-
 }  // namespace stavkoll::dictionary

@@ -37,7 +37,10 @@ class DictionaryRegistry {
   DictionaryRecord* FindByPath(const char* path) const;
   // Ignores the case of A to Z only.
   DictionaryRecord* FindByLabel(const char* label) const;
-  DictionaryRecord* At(std::int32_t index) const;
+  DictionaryRecord* At(std::int32_t index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return records_[static_cast<std::size_t>(index)].get();
+  }
   int Count() const { return static_cast<int>(records_.size()); }
 
   void RefreshAlphabet() const;

@@ -12,5 +12,8 @@ unsigned char CharUpperA(unsigned char c);
 // Convert length bytes of text in place.
 void CharLowerBuffA(char* text, std::uint32_t length);
 void CharUpperBuffA(char* text, std::uint32_t length);
+// Copies length bytes of text to out as CharLowerBuffA converts them; true
+// when any byte changed. The word check's one pass over a word.
+bool CharLowerCopyA(const char* text, char* out, std::uint32_t length);
 
 }  // namespace stavkoll::platform

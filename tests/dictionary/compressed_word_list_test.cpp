@@ -390,8 +390,14 @@ TEST(CompressedWordList, IndexedSearchAnswersAsTheBisection) {
   std::vector<Case> cases;
   cases.push_back({"shared prefixes in one block", Block(kLiterals, StreamText(shared)),
                    Endings::Without, WordsAround(shared, Endings::Without)});
+  // Words that hold an ending mark themselves, which the comparison lets
+  // run over the entry's marks; the word filters leave them to the search.
+  std::vector<std::string> aroundEndings = WordsAround(withEndings, Endings::With);
+  for (const char* w : {"bil\x01" "ar", "bil\x01" "ar\x01" "en", "bok\x01", "\x01" "en"}) {
+    aroundEndings.emplace_back(w);
+  }
   cases.push_back({"endings", Block(kLiterals, StreamText(withEndings)), Endings::With,
-                   WordsAround(withEndings, Endings::With)});
+                   aroundEndings});
   // Blocks whose first words share their first 8 bytes: the keys of the
   // first words tie, and their bytes choose the block.
   std::string blocks;
@@ -427,6 +433,10 @@ TEST(CompressedWordList, IndexesBlocksWithFlatExpansionsAndFewEnoughCodes) {
   ASSERT_GT(big.size(), EntryIndex::kMaxCodes);
   auto list = Loaded(Block(kLiterals, big) + Block(kLiterals, Bytes("\0x\0y\0")), Coding::Stream);
   EXPECT_EQ(list->IndexedBlockCount(), 1u);
+  // A block's word filter is made by its first lookup, not by the load.
+  const std::size_t loaded = list->FilterBytes();
+  EXPECT_FALSE(list->Contains("xa"));
+  EXPECT_GT(list->FilterBytes(), loaded);
   ExpectReferenceAnswers(Block(kLiterals, big), Endings::Without, WordsAround(many, Endings::Without));
   // Word-coded blocks compare codes and keep no entry index.
   EXPECT_EQ(Loaded(kThreeWordBlocks, Coding::Word)->IndexedBlockCount(), 0u);

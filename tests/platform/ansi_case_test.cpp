@@ -14,6 +14,7 @@ namespace {
 
 using stavkoll::platform::CharLowerA;
 using stavkoll::platform::CharLowerBuffA;
+using stavkoll::platform::CharLowerCopyA;
 using stavkoll::platform::CharUpperA;
 using stavkoll::platform::CharUpperBuffA;
 
@@ -85,6 +86,27 @@ TEST(AnsiCase, BuffersFollowTheCodePagePairs) {
   for (int c = 0; c < 256; ++c) {
     EXPECT_EQ(static_cast<unsigned char>(lower[c]), e.lower[c]) << "CharLowerBuffA at " << Hex(c);
     EXPECT_EQ(static_cast<unsigned char>(upper[c]), e.upper[c]) << "CharUpperBuffA at " << Hex(c);
+  }
+}
+
+TEST(AnsiCase, LoweredCopiesAreTheBuffersAndTellWhetherAnyByteChanged) {
+  const std::string all = AllBytes();
+  std::string lowered = all;
+  CharLowerBuffA(lowered.data(), 256);
+  std::string copy(256, '\0');
+  EXPECT_TRUE(CharLowerCopyA(all.data(), copy.data(), 256));
+  EXPECT_EQ(copy, lowered);
+  // A lower-case word, one capital at either end, a length that stops
+  // before the capital.
+  struct Case {
+    const char* text;
+    std::uint32_t length;
+    bool changed;
+  };
+  for (const Case& c : {Case{"\xE5sna", 4, false}, Case{"\xC5sna", 4, true}, Case{"asnA", 4, true},
+                        Case{"asnA", 3, false}, Case{"", 0, false}}) {
+    char out[8] = {};
+    EXPECT_EQ(CharLowerCopyA(c.text, out, c.length), c.changed) << c.text << " " << c.length;
   }
 }
 

@@ -12,7 +12,7 @@ struct CaseTables {
   std::array<unsigned char, 256> lower{};
   std::array<unsigned char, 256> upper{};
 
-  CaseTables() {
+  constexpr CaseTables() {
     for (int c = 0; c < 256; ++c) lower[c] = upper[c] = static_cast<unsigned char>(c);
     auto pair = [this](int capital, int small) {
       lower[capital] = static_cast<unsigned char>(small);
@@ -29,10 +29,10 @@ struct CaseTables {
   }
 };
 
-const CaseTables& Tables() {
-  static const CaseTables tables;
-  return tables;
-}
+// Made by the compiler, so that no call asks whether they are made yet.
+constexpr CaseTables kTables;
+
+const CaseTables& Tables() { return kTables; }
 
 }  // namespace
 
@@ -45,6 +45,17 @@ void CharLowerBuffA(char* text, std::uint32_t length) {
   for (std::uint32_t i = 0; i < length; ++i) {
     text[i] = static_cast<char>(t[static_cast<unsigned char>(text[i])]);
   }
+}
+
+bool CharLowerCopyA(const char* text, char* out, std::uint32_t length) {
+  const auto& t = Tables().lower;
+  unsigned changed = 0;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out[i] = static_cast<char>(t[c]);
+    changed |= t[c] ^ c;
+  }
+  return changed != 0;
 }
 
 void CharUpperBuffA(char* text, std::uint32_t length) {

@@ -1,6 +1,8 @@
 // Letter case on Windows: the user32 ANSI character functions.
 #include <windows.h>
 
+#include <cstring>
+
 #include "platform/ansi_case.h"
 
 namespace stavkoll::platform {
@@ -20,5 +22,11 @@ unsigned char CharUpperA(unsigned char c) {
 void CharLowerBuffA(char* text, std::uint32_t length) { ::CharLowerBuffA(text, length); }
 
 void CharUpperBuffA(char* text, std::uint32_t length) { ::CharUpperBuffA(text, length); }
+
+bool CharLowerCopyA(const char* text, char* out, std::uint32_t length) {
+  std::memcpy(out, text, length);
+  ::CharLowerBuffA(out, length);
+  return std::memcmp(out, text, length) != 0;
+}
 
 }  // namespace stavkoll::platform
