@@ -15,14 +15,6 @@
 
 namespace stavkoll::compounds {
 
-// The forms that begin a word at a position, shortest first.
-struct FormList {
-  const FoundForm* forms = nullptr;
-  std::size_t size = 0;
-  const FoundForm* begin() const { return forms; }
-  const FoundForm* end() const { return forms + size; }
-};
-
 // The forms at a position, found once per position by the caller.
 using FormsAtPosition = std::function<FormList(std::size_t)>;
 
