@@ -9,6 +9,7 @@
 #include "compound_file_loader.h"
 #include "compound_suggestions.h"
 #include "letters.h"
+#include "misspelling_walks.h"
 #include "personal_word.h"
 #include "plain_word_file.h"
 #include "text_file_replacement.h"
@@ -19,6 +20,7 @@ namespace stavkoll::speller {
 
 using compounds::CompoundChecker;
 using compounds::CompoundLexicon;
+using compounds::MisspellingWalks;
 using compounds::WrittenCapital;
 using text::ConversionProblem;
 using text::Utf8ToWindows1252;
@@ -95,6 +97,7 @@ std::string UpperCased(std::string_view utf8) {
 struct Request {
   const CompoundChecker* checker = nullptr;
   std::uint8_t partRole = 0;  // for a request about one part: the role it needs
+  const MisspellingWalks* walks = nullptr;  // along the word asked about
 };
 Request request;
 
@@ -102,11 +105,32 @@ Request request;
 class RequestScope {
  public:
   RequestScope(const CompoundChecker* checker, std::uint8_t partRole) {
-    request = {checker, partRole};
+    request = {checker, partRole, nullptr};
   }
-  ~RequestScope() { request = {}; }
+  // A request about word (Windows-1252) whose candidates are checked as
+  // compounds with the walks along it, and along it capitalised, as the
+  // engine asks about its candidates too.
+  RequestScope(const CompoundChecker& checker, MisspellingWalks& walks, std::string_view word)
+      : walks_(&walks) {
+    char capital = word.empty() ? '\0' : word[0];
+    if (!word.empty()) {
+      const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
+      if (const auto upper = text::ToWindows1252(ToUpper(first))) {
+        capital = static_cast<char>(*upper);
+      }
+    }
+    walks.Walk(checker.Lexicon(), word, capital);
+    request = {&checker, 0, &walks};
+  }
+  ~RequestScope() {
+    request = {};
+    if (walks_ != nullptr) walks_->Clear();
+  }
   RequestScope(const RequestScope&) = delete;
   RequestScope& operator=(const RequestScope&) = delete;
+
+ private:
+  MisspellingWalks* walks_ = nullptr;
 };
 
 // The word check of a suggestion request: the library's lookup, and then
@@ -122,7 +146,7 @@ int32_t STAVKOLL_CALL CheckWithCompounds(const char* word, int32_t asWritten) {
   const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
   const WrittenCapital capital =
       asWritten != 0 && ToLower(first) != first ? WrittenCapital::kYes : WrittenCapital::kNo;
-  return request.checker->Accepts(word, capital) ? 1 : 0;
+  return request.checker->Accepts(word, capital, request.walks) ? 1 : 0;
 }
 
 // The word check of a request about one part of a compound: forms that
@@ -168,6 +192,7 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   checker_.reset();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
   checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
+  requestWalks_ = std::make_unique<MisspellingWalks>();
   breakPatterns_.clear();
   for (const std::string& pattern : lexicon_->Breaks()) {
     // The hyphen is the checker's own rule; anchored patterns only strip
@@ -395,7 +420,8 @@ std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const
   {
     // The capitals flag lets the engine offer "Stockholm" for "stockholm";
     // without compound data it checks candidates with its own lookup.
-    const RequestScope scope(checker_.get(), 0);
+    std::optional<RequestScope> scope;
+    if (checker_) scope.emplace(*checker_, *requestWalks_, bytes);
     for (const std::string& s : RequestSuggestions(
              bytes, checker_ ? &CheckWithCompounds : nullptr, 1, status, rc)) {
       suggestions.push_back(Windows1252ToUtf8(s));
