@@ -1,6 +1,7 @@
 #include "speller.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -98,6 +99,11 @@ struct Request {
   const CompoundChecker* checker = nullptr;
   std::uint8_t partRole = 0;  // for a request about one part: the role it needs
   const MisspellingWalks* walks = nullptr;  // along the word asked about
+  // The last candidate asked about as written, and the library's found
+  // flags for it (the lookup takes at most 255 bytes).
+  std::array<char, 256> capitalised{};
+  std::size_t capitalisedLength = 0;
+  uint32_t capitalisedFound = 0;
 };
 Request request;
 
@@ -105,7 +111,7 @@ Request request;
 class RequestScope {
  public:
   RequestScope(const CompoundChecker* checker, std::uint8_t partRole) {
-    request = {checker, partRole, nullptr};
+    request = {checker, partRole, nullptr, {}, 0, 0};
   }
   // A request about word (Windows-1252) whose candidates are checked as
   // compounds with the walks along it, and along it capitalised, as the
@@ -120,7 +126,7 @@ class RequestScope {
       }
     }
     walks.Walk(checker.Lexicon(), word, capital);
-    request = {&checker, 0, &walks};
+    request = {&checker, 0, &walks, {}, 0, 0};
   }
   ~RequestScope() {
     request = {};
@@ -133,13 +139,51 @@ class RequestScope {
   MisspellingWalks* walks_ = nullptr;
 };
 
+// A Windows-1252 byte that the library lower-cases: A-Z, À-Þ but ×, and
+// Š, Œ, Ž, Ÿ.
+bool IsLibraryCapital(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A ||
+         c == 0x8C || c == 0x8E || c == 0x9F;
+}
+
+// Whether lower is the library's lower case of capitalised and has no
+// capital itself: capitalised is lower with its first letter a capital of
+// A-Z or À-Þ, whose small letters lie 0x20 above them.
+bool IsLowerCaseOf(std::string_view lower, std::string_view capitalised) {
+  if (lower.size() != capitalised.size() || lower.empty()) return false;
+  const auto capital = static_cast<unsigned char>(capitalised[0]);
+  const bool plain = (capital >= 'A' && capital <= 'Z') || (capital >= 0xC0 && capital <= 0xDE);
+  if (!plain || !IsLibraryCapital(capital) ||
+      static_cast<unsigned char>(lower[0]) != capital + 0x20 ||
+      lower.substr(1) != capitalised.substr(1)) {
+    return false;
+  }
+  return std::none_of(lower.begin(), lower.end(),
+                      [](char c) { return IsLibraryCapital(static_cast<unsigned char>(c)); });
+}
+
 // The word check of a suggestion request: the library's lookup, and then
 // the compound check. A candidate to be known as written (asWritten 1,
 // "Datanätverk" with its capital) is split as written; a lower-case one in
-// lower case.
+// lower case. The engine asks about each candidate capitalised before it
+// asks about it in lower case, and the lookup of the capitalised form has
+// told already whether its lower case is known (TRV_FOUND_LOWER_CASED: a
+// dictionary or the user's words hold it), which is all the lookup of the
+// lower case would tell; so that one is not made again.
 int32_t STAVKOLL_CALL CheckWithCompounds(const char* word, int32_t asWritten) {
   uint32_t found = 0;
-  if (TRVFindWord(word, &found) != TRV_OK) return 0;
+  const std::string_view text(word);
+  if (asWritten == 0 &&
+      IsLowerCaseOf(text, {request.capitalised.data(), request.capitalisedLength})) {
+    found = (request.capitalisedFound & TRV_FOUND_LOWER_CASED) != 0 ? TRV_FOUND_AS_WRITTEN : 0;
+  } else {
+    if (TRVFindWord(word, &found) != TRV_OK) return 0;
+    if (asWritten != 0 && text.size() <= request.capitalised.size()) {
+      std::copy(text.begin(), text.end(), request.capitalised.begin());
+      request.capitalisedLength = text.size();
+      request.capitalisedFound = found;
+    }
+  }
   if (asWritten != 0 ? (found & TRV_FOUND_AS_WRITTEN) != 0 : found != 0) return 1;
   if (request.checker == nullptr) return 0;
   // Only the first letter's case counts for FORCEUCASE.
