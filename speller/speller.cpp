@@ -139,12 +139,15 @@ class RequestScope {
   MisspellingWalks* walks_ = nullptr;
 };
 
-// A Windows-1252 byte that the library lower-cases: A-Z, À-Þ but ×, and
+// The Windows-1252 bytes that the library lower-cases: A-Z, À-Þ but ×, and
 // Š, Œ, Ž, Ÿ.
-bool IsLibraryCapital(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A ||
-         c == 0x8C || c == 0x8E || c == 0x9F;
-}
+constexpr std::array<bool, 256> kLibraryCapitals = [] {
+  std::array<bool, 256> capitals{};
+  for (int c = 'A'; c <= 'Z'; ++c) capitals[c] = true;
+  for (int c = 0xC0; c <= 0xDE; ++c) capitals[c] = c != 0xD7;
+  for (const int c : {0x8A, 0x8C, 0x8E, 0x9F}) capitals[c] = true;
+  return capitals;
+}();
 
 // Whether lower is the library's lower case of capitalised and has no
 // capital itself: capitalised is lower with its first letter a capital of
@@ -152,14 +155,13 @@ bool IsLibraryCapital(unsigned char c) {
 bool IsLowerCaseOf(std::string_view lower, std::string_view capitalised) {
   if (lower.size() != capitalised.size() || lower.empty()) return false;
   const auto capital = static_cast<unsigned char>(capitalised[0]);
-  const bool plain = (capital >= 'A' && capital <= 'Z') || (capital >= 0xC0 && capital <= 0xDE);
-  if (!plain || !IsLibraryCapital(capital) ||
+  if (capital < 'A' || (capital > 'Z' && capital < 0xC0) || !kLibraryCapitals[capital] ||
       static_cast<unsigned char>(lower[0]) != capital + 0x20 ||
       lower.substr(1) != capitalised.substr(1)) {
     return false;
   }
   return std::none_of(lower.begin(), lower.end(),
-                      [](char c) { return IsLibraryCapital(static_cast<unsigned char>(c)); });
+                      [](char c) { return kLibraryCapitals[static_cast<unsigned char>(c)]; });
 }
 
 // The word check of a suggestion request: the library's lookup, and then

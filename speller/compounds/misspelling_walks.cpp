@@ -1,10 +1,32 @@
 #include "misspelling_walks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "compound_checker.h"
 
 namespace stavkoll::compounds {
+namespace {
+
+// How many bytes a and b (n each) share at their start, eight at a time
+// where the byte order lets the first difference be found in a word.
+std::size_t CommonPrefix(const char* a, const char* b, std::size_t n) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t x = 0, y = 0;
+      std::memcpy(&x, a + i, 8);
+      std::memcpy(&y, b + i, 8);
+      if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
 
 void MisspellingWalks::Walk(const CompoundLexicon& lexicon, std::string_view word,
                             char otherFirst) {
@@ -45,7 +67,8 @@ Overlap MisspellingWalks::OverlapWith(std::string_view candidate) const {
     o.otherFirst = true;
     o.prefix = 1;
   }
-  while (o.prefix < shorter && word_[o.prefix] == candidate[o.prefix]) ++o.prefix;
+  o.prefix = o.prefix + CommonPrefix(word_.data() + o.prefix, candidate.data() + o.prefix,
+                                    shorter - o.prefix);
   return o;
 }
 
