@@ -136,6 +136,9 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
                               const MisspellingWalks* misspelling) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
   Split split(lexicon_, word, capital, misspelling, scratch_);
+  // No form begins the word (most candidates with a capital): neither a
+  // split nor a rule has a first part.
+  if (split.FormsAt(0).size == 0) return false;
   const bool joined =
       split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
   // A forbidden word is refused whatever its split; asked only of words
