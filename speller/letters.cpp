@@ -107,7 +107,12 @@ std::string MapLetters(std::string_view utf8, Map map) {
       out.append(utf8.substr(start, pos - start));  // kept byte for byte
       continue;
     }
-    AppendUtf8(map(cp, first), out);
+    const char32_t mapped = map(cp, first);
+    if (mapped < 0x80) {
+      out.push_back(static_cast<char>(mapped));
+    } else {
+      AppendUtf8(mapped, out);
+    }
     if (IsLetter(cp)) first = false;
   }
   return out;
@@ -146,12 +151,25 @@ CaseShape ShapeOf(std::string_view utf8) {
   bool seenLetter = false;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t cp = DecodeUtf8(utf8, pos);
-    if (!IsLetter(cp)) continue;
-    if (IsUpper(cp)) {
+    bool upper = false;
+    bool lower = false;
+    if (const auto byte = static_cast<unsigned char>(utf8[pos]); byte < 0x80) {
+      // Most letters of a Swedish word: ASCII, whose letters are A to Z
+      // and a to z, no table needed.
+      ++pos;
+      upper = byte >= 'A' && byte <= 'Z';
+      lower = byte >= 'a' && byte <= 'z';
+      if (!upper && !lower) continue;
+    } else {
+      const char32_t cp = DecodeUtf8(utf8, pos);
+      if (!IsLetter(cp)) continue;
+      upper = IsUpper(cp);
+      lower = !upper && IsLower(cp);
+    }
+    if (upper) {
       ++capitals;
       if (!seenLetter) firstIsCapital = true;
-    } else if (IsLower(cp)) {
+    } else if (lower) {
       ++smalls;
     }
     seenLetter = true;

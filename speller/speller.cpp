@@ -260,18 +260,18 @@ std::uint64_t Speller::CompoundLookups() const {
   return lexicon_ ? lexicon_->Lookups() + checker_->ListedChecks() : 0;
 }
 
-bool Speller::IsCompound(std::string_view word, CaseShape shape) const {
+bool Speller::IsCompound(std::string_view word, std::string_view written, CaseShape shape) const {
   // The case forms that the capitals rules allow for a word: as written
   // ("Aftonbladsredaktionen"), and for a capitalised or all-capitals word
   // in lower case ("Datanätverk") and capitalised ("AFTONBLADS...").
   const WrittenCapital capital = CapitalOf(shape);
-  std::string forms[3] = {std::string(word), {}, {}};
+  std::string forms[2];
   if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
-    forms[1] = LowerCased(word);
+    forms[0] = LowerCased(word);
   }
-  if (shape == CaseShape::kAllCapitals) forms[2] = Capitalised(word);
-  std::string bytes[3];
-  std::size_t count = 0;
+  if (shape == CaseShape::kAllCapitals) forms[1] = Capitalised(word);
+  std::string bytes[3] = {std::string(written), {}, {}};
+  std::size_t count = written.empty() ? 0 : 1;
   for (const std::string& form : forms) {
     if (!form.empty() && Utf8ToWindows1252(form, bytes[count]) == ConversionProblem::kNone) {
       ++count;
@@ -367,8 +367,9 @@ bool Speller::IsOwnWord(std::string_view word) const {
 }
 
 CheckResult Speller::Check(std::string_view word) const {
-  if (const CheckResult* recent = verdicts_.Find(word)) return *recent;
-  CheckResult result = CheckAnew(word);
+  CheckResult result;
+  if (verdicts_.Find(word, result)) return result;
+  result = CheckAnew(word);
   verdicts_.Store(word, result);
   return result;
 }
@@ -417,7 +418,7 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
     CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
     if (IsKnown(plain.verdict)) return plain;
   }
-  if (checker_ && (IsCompound(word, shape) || KnownByBreaks(word))) {
+  if (checker_ && (IsCompound(word, bytes, shape) || KnownByBreaks(word))) {
     return {Verdict::kKnownCompound, {}};
   }
   const std::vector<std::string> parts = HyphenParts(word);

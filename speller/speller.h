@@ -154,8 +154,9 @@ class Speller {
   void ForgetVerdicts() { verdicts_.Clear(); }
 
   // Whether a word the dictionaries reject is a compound, in one of the
-  // case forms the capitals rules allow.
-  bool IsCompound(std::string_view word, CaseShape shape) const;
+  // case forms the capitals rules allow; written is the word in
+  // Windows-1252.
+  bool IsCompound(std::string_view word, std::string_view written, CaseShape shape) const;
   // Whether BREAK patterns other than the hyphen split the word into known
   // parts.
   bool KnownByBreaks(std::string_view word) const;

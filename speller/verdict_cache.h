@@ -3,21 +3,25 @@
 // reject costs a compound split and REP lookups each time it is checked, so
 // Check answers a repeated word from here.
 //
-// The cache holds kSlots words, one a slot, in pairs of slots; a word's
-// pair is chosen by its hash, and a new word takes the place of the one of
-// its pair used longer ago (which keeps "och" when a rare word of the
-// same pair comes between two of its uses). Its size is
-// bounded whatever the text: about kSlots * 80 bytes, plus the words longer
-// than a string holds in place. Whoever owns it must Clear it whenever an
-// answer may change: a word added or accepted, a dictionary opened or
-// saved (a save merges the words others added to the file), compound data
-// loaded.
+// The words are kept in buckets of kBucketBytes bytes, each word with its
+// verdict and the root of a verdict that has one, packed one behind the
+// other, the one used last first: a word of eight letters takes 11 bytes,
+// so a bucket holds five or six of them, and the cache about 17,000 words
+// of running text in its kBuckets * kBucketBytes bytes (192 KB, made at
+// the first Store), more than twice what slots of a fixed size would hold
+// in the same room. A word's bucket is chosen by its hash; a
+// new word goes first, and those used longest ago give way at the end
+// (which keeps "och" when rare words of the same bucket come between two
+// of its uses). A word that does not fit a bucket with its root is not
+// kept. Whoever owns the cache must Clear it whenever an answer may
+// change: a word added or accepted, a dictionary opened or saved (a save
+// merges the words others added to the file), compound data loaded.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace stavkoll::speller {
@@ -26,30 +30,32 @@ struct CheckResult;
 
 class VerdictCache {
  public:
-  static constexpr std::size_t kSlots = 4096;
-  static constexpr std::size_t kWays = 2;  // slots a word may take
-  static_assert((kSlots & (kSlots - 1)) == 0, "a pair is chosen by masking the hash");
+  static constexpr std::size_t kBuckets = 3072;
+  static constexpr std::size_t kBucketBytes = 64;  // a cache line
 
   VerdictCache();
   ~VerdictCache();
   VerdictCache(const VerdictCache&) = delete;
   VerdictCache& operator=(const VerdictCache&) = delete;
 
-  // The verdict stored for word since the last Clear, or null. The pointer
-  // is good until the next Find, Store or Clear.
-  const CheckResult* Find(std::string_view word);
+  // The verdict stored for word since the last Clear, into result; false
+  // when there is none.
+  bool Find(std::string_view word, CheckResult& result);
   void Store(std::string_view word, const CheckResult& result);
-  // Forgets every verdict at once (by generation, without touching the
-  // slots).
-  void Clear() { ++generation_; }
+  void Clear();
 
  private:
-  struct Slot;
-  // The first slot of word's pair; the one used last comes first.
-  static std::size_t PairOf(std::string_view word);
+  // Entries from the start: the word's length (0 ends the bucket), the
+  // verdict, the root's length, the word, the root. Every entry lies
+  // wholly inside its bucket.
+  static constexpr std::size_t kEntryHead = 3;
+  struct alignas(kBucketBytes) Bucket {
+    std::array<unsigned char, kBucketBytes> bytes;
+  };
 
-  std::unique_ptr<std::array<Slot, kSlots>> slots_;  // made at the first Store
-  std::uint64_t generation_ = 1;  // a slot of another generation is empty
+  Bucket& BucketOf(std::string_view word);
+
+  std::unique_ptr<std::array<Bucket, kBuckets>> buckets_;  // made at the first Store
 };
 
 }  // namespace stavkoll::speller

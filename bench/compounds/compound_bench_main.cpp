@@ -164,7 +164,14 @@ int main(int argc, char** argv) {
   std::map<std::string, std::uint64_t> counts;
   for (const std::string& t : tokens) ++counts[t];
 
-  // The heap of the dictionary, then of the compound data.
+  // The heap the speller holds: the dictionary, then the compound data,
+  // each with what a check of every distinct word leaves behind (the cache
+  // of recent verdicts, the split's buffers). What the bench keeps of the
+  // verdicts is made before counting starts.
+  std::vector<const std::string*> distinct;
+  distinct.reserve(counts.size());
+  for (const auto& [word, n] : counts) distinct.push_back(&word);
+  std::vector<char> knownAlone(distinct.size(), 0);
   bench::SetAllocationCounting(true);
   const std::int64_t before = bench::TakeAllocationSnapshot().liveBytes;
   Speller speller;
@@ -174,11 +181,15 @@ int main(int argc, char** argv) {
   }
   const std::int64_t withDictionary = bench::TakeAllocationSnapshot().liveBytes;
   // Flagged: what the dictionaries alone reject.
-  std::set<std::string> flagged;
-  for (const auto& [word, n] : counts) {
-    if (!IsKnown(speller.Check(word).verdict)) flagged.insert(word);
+  for (std::size_t i = 0; i < distinct.size(); ++i) {
+    knownAlone[i] = IsKnown(speller.Check(*distinct[i]).verdict) ? 1 : 0;
   }
+  const std::int64_t afterChecks = bench::TakeAllocationSnapshot().liveBytes;
   bench::SetAllocationCounting(false);
+  std::set<std::string> flagged;
+  for (std::size_t i = 0; i < distinct.size(); ++i) {
+    if (!knownAlone[i]) flagged.insert(*distinct[i]);
+  }
   f.wordsPerSecondWithout = WordsPerSecond(tokens, 3, [&](const std::string& t) {
     return IsKnown(speller.Check(t).verdict);
   });
@@ -190,9 +201,20 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
-  f.heapBytes = (withDictionary - before) +
-                (bench::TakeAllocationSnapshot().liveBytes - beforeCompounds);
+  const std::int64_t withCompounds = bench::TakeAllocationSnapshot().liveBytes;
+  for (const std::string* word : distinct) static_cast<void>(speller.Check(*word));
+  const std::int64_t afterCompoundChecks = bench::TakeAllocationSnapshot().liveBytes;
   bench::SetAllocationCounting(false);
+  // What follows starts from compound data just loaded, as in a program,
+  // so that no lookup counted below is saved by a verdict of the pass above.
+  if (o.compounds && !speller.UseCompoundData(compounds, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  f.dictionaryHeapBytes = withDictionary - before;
+  f.compoundHeapBytes = withCompounds - beforeCompounds;
+  f.cacheBytes = (afterChecks - withDictionary) + (afterCompoundChecks - withCompounds);
+  f.heapBytes = f.dictionaryHeapBytes + f.compoundHeapBytes + f.cacheBytes;
   f.dictionaryBytes = FileSize(o.dictionary);
   f.compoundBytes = FileSize(compounds);
 

@@ -56,8 +56,12 @@ void PrintTable(const CompoundFigures& f, std::ostream& out) {
       << Format("%.2f", double(f.dictionaryBytes) / mb) << " + "
       << Format("%.2f", double(f.compoundBytes) / mb) << ") | – | – | ≤ 1.6 MB | "
       << Verdict(double(f.dictionaryBytes + f.compoundBytes) <= 1.6 * mb) << " |\n";
-  out << "| Heap with both loaded (MB) | " << Format("%.2f", double(f.heapBytes) / mb)
-      << " | – | – | ≤ 4 MB | " << Verdict(double(f.heapBytes) <= 4 * mb) << " |\n";
+  out << "| Heap with both loaded, the checks' caches included (MB) | "
+      << Format("%.3f", double(f.heapBytes) / mb) << " ("
+      << Format("%.3f", double(f.dictionaryHeapBytes) / mb) << " + "
+      << Format("%.3f", double(f.compoundHeapBytes) / mb) << " + caches "
+      << Format("%.3f", double(f.cacheBytes) / mb) << ") | – | – | ≤ 4 MB | "
+      << Verdict(double(f.heapBytes) <= 4 * mb) << " |\n";
   out << "| Lookups per word the dictionaries reject, mean (" << f.rejectedWords << " words) | "
       << Format("%.2f", f.lookupsPerRejected) << " | – | – | ≤ 10 | "
       << Verdict(f.lookupsPerRejected <= 10) << " |\n";

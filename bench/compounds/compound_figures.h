@@ -26,7 +26,11 @@ struct CompoundFigures {
   double suggestMedianUs = 0, aspellSuggestMedianUs = 0;
   std::uint64_t suggestRequests = 0;
   std::uint64_t dictionaryBytes = 0, compoundBytes = 0;
-  std::int64_t heapBytes = 0;    // both loaded
+  // Held by the speller after checking every distinct word, both loaded:
+  // the dictionary, the compound data and what the checks keep (the cache
+  // of recent verdicts, the split's buffers), and each of the three.
+  std::int64_t heapBytes = 0;
+  std::int64_t dictionaryHeapBytes = 0, compoundHeapBytes = 0, cacheBytes = 0;
   double lookupsPerRejected = 0;
   std::uint64_t rejectedWords = 0;
 };

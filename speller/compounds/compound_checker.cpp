@@ -1,5 +1,6 @@
 #include "compound_checker.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -130,42 +131,76 @@ class Split {
 
 CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
                                  std::function<bool(std::string_view)> isListed)
-    : lexicon_(lexicon), rules_(lexicon), isListed_(std::move(isListed)) {}
+    : lexicon_(lexicon), rules_(lexicon), isListed_(std::move(isListed)) {
+  for (const RepPair& pair : lexicon_.Reps()) {
+    std::string_view from = pair.from;
+    const bool atStart = from.starts_with('^');
+    if (atStart) from.remove_prefix(1);
+    const bool atEnd = from.ends_with('$');
+    if (atEnd) from.remove_suffix(1);
+    if (!from.empty()) reps_.push_back({from, pair.to, atStart, atEnd});
+  }
+}
 
 bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
                               const MisspellingWalks* misspelling) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
-  Split split(lexicon_, word, capital, misspelling, scratch_);
-  // No form begins the word (most candidates with a capital): neither a
-  // split nor a rule has a first part.
-  if (split.FormsAt(0).size == 0) return false;
-  const bool joined =
-      split.Run() || rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
+  bool joined = false;
+  {
+    Split split(lexicon_, word, capital, misspelling, scratch_);
+    // No form begins the word (most candidates with a capital): neither a
+    // split nor a rule has a first part.
+    joined = split.FormsAt(0).size != 0 &&
+             (split.Run() ||
+              rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); }));
+  }
+  // The split's buffers grow with the square of the word (about 1 KB a
+  // byte for its forms alone) and would otherwise stay as large as the
+  // longest word ever checked needed; a longer word than kHeldSplitBytes,
+  // rare in text, gives them back.
+  if (word.size() > kHeldSplitBytes) scratch_ = SplitScratch{};
   // A forbidden word is refused whatever its split; asked only of words
   // that split, which are few.
   if (!joined || lexicon_.IsForbidden(word)) return false;
   return !(lexicon_.Options().checkRep && HasRepFault(word));
 }
 
+bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const {
+  ++listedChecks_;
+  candidate_.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + rep.from.size()));
+  if (isListed_(candidate_)) return true;
+  return candidate_.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate_);
+}
+
 bool CompoundChecker::HasRepFault(std::string_view word) const {
+  ByteSet present{};
+  for (const char c : word) {
+    const auto b = static_cast<unsigned char>(c);
+    present[b >> 6] |= std::uint64_t{1} << (b & 63);
+  }
+  // The pairs are tried in their order and every match counts towards
+  // kMostRepChecks; a pair skipped below has no match in the word, so a
+  // word past the bound stops at the same match as a plain search would.
   std::size_t checks = 0;
-  std::string candidate;
-  for (const RepPair& rep : lexicon_.Reps()) {
-    std::string_view from = rep.from;
-    const bool atStart = from.starts_with('^');
-    if (atStart) from.remove_prefix(1);
-    const bool atEnd = from.ends_with('$');
-    if (atEnd) from.remove_suffix(1);
-    if (from.empty()) continue;
-    for (std::size_t hit = word.find(from); hit != std::string_view::npos;
-         hit = word.find(from, hit + 1)) {
-      if (atStart && hit != 0) break;
-      if (atEnd && hit + from.size() != word.size()) continue;
+  for (const Rep& rep : reps_) {
+    const auto first = static_cast<unsigned char>(rep.from.front());
+    if ((present[first >> 6] & (std::uint64_t{1} << (first & 63))) == 0) continue;
+    if (rep.atStart || rep.atEnd) {
+      // An anchored pair matches once at most: at the start (a later hit
+      // ends the search), or where from ends the word.
+      const std::size_t hit = rep.atStart ? 0 : word.size() - std::min(word.size(), rep.from.size());
+      if (word.substr(hit, rep.from.size()) != rep.from ||
+          (rep.atStart && rep.atEnd && rep.from.size() != word.size())) {
+        continue;
+      }
       if (++checks > kMostRepChecks) return false;
-      ++listedChecks_;
-      candidate.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + from.size()));
-      if (isListed_(candidate)) return true;
-      if (candidate.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate)) return true;
+      if (MakesListed(word, hit, rep)) return true;
+      continue;
+    }
+    for (std::size_t hit = word.find(rep.from); hit != std::string_view::npos;
+         hit = word.find(rep.from, hit + 1)) {
+      if (++checks > kMostRepChecks) return false;
+      if (MakesListed(word, hit, rep)) return true;
     }
   }
   return false;

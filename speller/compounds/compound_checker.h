@@ -21,10 +21,12 @@
 // word of n bytes costs at most n walks and n * n small steps.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,8 @@ class CompoundChecker {
  public:
   static constexpr std::size_t kLongestWord = 100;
   static constexpr std::size_t kMostParts = 10;
+  // The longest word whose split's buffers are kept for the next word.
+  static constexpr std::size_t kHeldSplitBytes = 40;
   // REP replacements tried for one word, at most; sv_SE's 59 pairs rarely
   // match more than a dozen times in a real word.
   static constexpr std::size_t kMostRepChecks = 200;
@@ -87,12 +91,28 @@ class CompoundChecker {
   std::uint64_t ListedChecks() const { return listedChecks_; }
 
  private:
+  // A REP pair with its anchors taken apart once, not for every compound.
+  struct Rep {
+    std::string_view from;  // without '^' and '$'; never empty
+    std::string_view to;
+    bool atStart;
+    bool atEnd;
+  };
+  // Which bytes a word holds: a pair whose first byte is not among them
+  // cannot match, and most of sv_SE's 59 pairs do not in a given word.
+  using ByteSet = std::array<std::uint64_t, 4>;
+
   bool HasRepFault(std::string_view word) const;
+  // Whether the replacement of from at hit makes word a listed word or a
+  // listed phrase.
+  bool MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const;
 
   const CompoundLexicon& lexicon_;
   CompoundRules rules_;
   std::function<bool(std::string_view)> isListed_;
+  std::vector<Rep> reps_;  // in the lexicon's order, which the check bound depends on
   mutable SplitScratch scratch_;
+  mutable std::string candidate_;  // the replaced word, kept from check to check
   mutable std::uint64_t listedChecks_ = 0;
 };
 

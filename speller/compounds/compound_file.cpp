@@ -312,18 +312,20 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
     return std::nullopt;
   }
   CompoundLexicon lexicon;
-  std::vector<std::string> reps;
+  std::vector<std::string> reps, phrases, forbidden;
   if (!ReadStrings(sections[1], lexicon.ruleSets_) || !ReadStrings(sections[2], reps) ||
       !ReadStrings(sections[3], lexicon.breaks_) || !ReadStrings(sections[4], lexicon.rules_) ||
-      !ReadStrings(sections[5], lexicon.phrases_) || !ReadStrings(sections[6], lexicon.forbidden_)) {
+      !ReadStrings(sections[5], phrases) || !ReadStrings(sections[6], forbidden)) {
     error = "a damaged list of strings";
     return std::nullopt;
   }
   if (reps.size() % 2 != 0 || lexicon.ruleSets_.size() > kNoRuleFlags ||
-      !StrictlySorted(lexicon.phrases_) || !StrictlySorted(lexicon.forbidden_)) {
+      !StrictlySorted(phrases) || !StrictlySorted(forbidden)) {
     error = "a damaged list of strings";
     return std::nullopt;
   }
+  lexicon.phrases_ = SortedStrings(phrases);
+  lexicon.forbidden_ = SortedStrings(forbidden);
   for (std::size_t i = 0; i < reps.size(); i += 2) {
     if (reps[i].empty()) {
       error = "a REP pair without its text";

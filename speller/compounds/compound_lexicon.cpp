@@ -125,12 +125,12 @@ std::string_view CompoundLexicon::RuleFlags(std::uint8_t ruleSet) const {
 
 bool CompoundLexicon::IsPhrase(std::string_view words) const {
   ++lookups_;
-  return std::binary_search(phrases_.begin(), phrases_.end(), words, std::less<>());
+  return phrases_.Contains(words);
 }
 
 bool CompoundLexicon::IsForbidden(std::string_view word) const {
   ++lookups_;
-  return std::binary_search(forbidden_.begin(), forbidden_.end(), word, std::less<>());
+  return forbidden_.Contains(word);
 }
 
 }  // namespace stavkoll::compounds

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compound_data.h"
+#include "sorted_strings.h"
 
 namespace stavkoll::compounds {
 
@@ -108,8 +109,8 @@ class CompoundLexicon {
   std::vector<RepPair> reps_;
   std::vector<std::string> breaks_;
   std::vector<std::string> rules_;
-  std::vector<std::string> phrases_;
-  std::vector<std::string> forbidden_;
+  SortedStrings phrases_;
+  SortedStrings forbidden_;
   mutable std::uint64_t lookups_ = 0;
 };
 

@@ -56,6 +56,13 @@ void MisspellingWalks::Walk(const CompoundLexicon& lexicon, std::string_view wor
 }
 
 void MisspellingWalks::Clear() {
+  // As the split's: the buffers of a word longer than kHeldSplitBytes (its
+  // forms alone about 1 KB a byte) are given back.
+  if (word_.size() > CompoundChecker::kHeldSplitBytes) {
+    forms_ = {};
+    points_ = {};
+    otherPoints_ = {};
+  }
   lexicon_ = nullptr;
   word_.clear();
 }

@@ -74,7 +74,8 @@ class MisspellingWalks {
   // From each position of the word: the forms its walk found
   // (kMaxPrefixes a position), how many, how many letters the walk
   // followed, and where it was after each of them (word_.size() a
-  // position). Grown only, so a request allocates nothing once they have.
+  // position). Grown only, so a request allocates nothing once they have,
+  // up to the words whose split's buffers the checker keeps.
   std::vector<FoundForm> forms_;
   std::vector<std::size_t> counts_;
   std::vector<std::size_t> followed_;

@@ -69,6 +69,63 @@ TEST_F(CompoundCheck, AcceptsAndRejectsByEachRule) {
   for (const Case& c : kCases) EXPECT_EQ(Accepts(c.word), c.accepted) << c.word << ": " << c.why;
 }
 
+// The REP guard's pairs as anchored, each with a compound it must refuse
+// (the replacement gives a listed word) and one it must let through: the
+// pair's text is there, but not where its anchors want it, and replacing
+// it there would give a listed word.
+TEST(CompoundRepGuard, KeepsToTheAnchorsOfEachPair) {
+  const std::string text =
+      "option\tCHECKCOMPOUNDREP\n"
+      "rep\t^ab\tX\n"
+      "rep\tcd$\tY\n"
+      "rep\t^efgh$\tZ\n"
+      "rep\tk\tkk\n"
+      "form\tab\tbme\t\nform\tcd\tbme\t\nform\tef\tb\t\nform\tgh\tbme\t\n"
+      "form\tk\tbme\t\nform\tq\tbme\t\n";
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text);
+  ASSERT_TRUE(lexicon.has_value());
+  const std::set<std::string> listed = {"Xcd", "abY", "Z", "qkkq", "qkqkk", "cdX", "Yab", "Zcd"};
+  const CompoundChecker checker(
+      *lexicon, [&](std::string_view w) { return listed.count(std::string(w)) != 0; });
+  struct Case {
+    std::string_view word;
+    bool accepted;
+  } const kCases[] = {
+      {"abcd", false},   // ^ab -> Xcd, and cd$ -> abY
+      {"cdab", true},    // ab not at the start, cd not at the end (cdX, Yab)
+      {"efgh", false},   // the whole word is ^efgh$
+      {"efghcd", true},  // efgh, but not the whole word (Zcd); efghY is not listed
+      {"qkq", false},    // k -> kk
+      {"qkqk", false},   // the second k gives the listed qkqkk
+      {"qqq", true},     // no pair's first letter in the word
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(checker.Accepts(c.word, WrittenCapital::kNo), c.accepted) << c.word;
+  }
+}
+
+// Past kMostRepChecks matches the guard stops asking and the word is taken
+// for a compound, even where a later pair would give a listed word: the
+// pairs are tried in their order, so which matches count is fixed.
+TEST(CompoundRepGuard, StopsAtTheBoundInThePairsOrder) {
+  const std::string text =
+      "option\tCHECKCOMPOUNDREP\n"
+      "rep\tk\ta\nrep\tk\tb\nrep\tk\tc\nrep\tk\td\nrep\tq\tX\n"
+      "form\tkkkkkkkkkk\tbme\t\nform\tq\te\t\n";
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text);
+  ASSERT_TRUE(lexicon.has_value());
+  static_assert(4 * 60 > CompoundChecker::kMostRepChecks && 4 * 40 < CompoundChecker::kMostRepChecks);
+  for (const std::size_t ks : {std::size_t{40}, std::size_t{60}}) {
+    const std::string word = std::string(ks, 'k') + "q";
+    const std::string fault = std::string(ks, 'k') + "X";
+    const CompoundChecker checker(*lexicon, [&](std::string_view w) { return w == fault; });
+    // 40 k's: 160 matches of the k pairs, and the q's one finds the fault;
+    // 60 k's: the k pairs alone take the guard past its bound.
+    EXPECT_EQ(checker.Accepts(word, WrittenCapital::kNo), ks == 60) << ks;
+    EXPECT_EQ(checker.ListedChecks(), ks == 60 ? CompoundChecker::kMostRepChecks : 4 * ks + 1);
+  }
+}
+
 TEST_F(CompoundCheck, ForceCapitalNeedsTheCapital) {
   EXPECT_TRUE(Accepts("sydafrika", WrittenCapital::kYes));
   EXPECT_FALSE(Accepts("sydafrika", WrittenCapital::kNo));

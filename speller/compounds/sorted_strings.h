@@ -1,0 +1,34 @@
+// A sorted list of strings kept in one buffer, for the compound data's
+// phrase and forbidden lists. Searched as a sorted std::vector<std::string>
+// would be, but the 7,000 forbidden words of sv_SE held one string each
+// took 32 bytes a word beside their text (and a block of their own for a
+// long one), about 0.28 MB where their text is 0.09 MB.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stavkoll::compounds {
+
+class SortedStrings {
+ public:
+  SortedStrings() = default;
+  // list must be strictly sorted (as std::string's operator< orders).
+  explicit SortedStrings(const std::vector<std::string>& list);
+
+  bool Contains(std::string_view s) const;
+  bool empty() const { return starts_.size() <= 1; }
+
+ private:
+  std::string_view At(std::size_t i) const {
+    return {text_.data() + starts_[i], starts_[i + 1] - starts_[i]};
+  }
+
+  std::string text_;
+  std::vector<std::uint32_t> starts_;  // where each string begins, and the end
+};
+
+}  // namespace stavkoll::compounds
