@@ -41,18 +41,20 @@ void MisspellingWalks::Walk(const CompoundLexicon& lexicon, std::string_view wor
   if (counts_.size() < n) counts_.resize(n);
   if (followed_.size() < n) followed_.resize(n);
   if (points_.size() < n * n) points_.resize(n * n);
+  const std::string_view mine = word_;
   for (std::size_t pos = 0; pos < n; ++pos) {
-    counts_[pos] = lexicon.FormsBeginning(word_.substr(pos), forms_.data() +
-                                              pos * CompoundLexicon::kMaxPrefixes,
+    counts_[pos] = lexicon.FormsBeginning(mine.substr(pos),
+                                          forms_.data() + pos * CompoundLexicon::kMaxPrefixes,
                                           points_.data() + pos * n, followed_[pos]);
   }
   otherFirst_ = otherFirst;
   if (n == 0 || otherFirst == word[0]) return;
-  std::string other(word);
-  other[0] = otherFirst;
+  other_.assign(word);
+  other_[0] = otherFirst;
   otherForms_.resize(CompoundLexicon::kMaxPrefixes);
   if (otherPoints_.size() < n) otherPoints_.resize(n);
-  otherCount_ = lexicon.FormsBeginning(other, otherForms_.data(), otherPoints_.data(), otherFollowed_);
+  otherCount_ =
+      lexicon.FormsBeginning(other_, otherForms_.data(), otherPoints_.data(), otherFollowed_);
 }
 
 void MisspellingWalks::Clear() {

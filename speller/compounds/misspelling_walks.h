@@ -82,6 +82,7 @@ class MisspellingWalks {
   std::vector<WalkPoint> points_;
   // The same for the walk from the start with the other first letter.
   char otherFirst_ = 0;
+  std::string other_;  // the word with it
   std::vector<FoundForm> otherForms_;
   std::size_t otherCount_ = 0;
   std::size_t otherFollowed_ = 0;
