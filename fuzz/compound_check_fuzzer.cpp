@@ -2,10 +2,14 @@
 // ends with a bounded number of lookups (one walk of the form graph a
 // position at most, however the forms overlap), and for words of up to 12
 // bytes the check agrees with a model that tries every split of the word
-// one by one, which is slow but plainly right.
+// one by one, which is slow but plainly right. Checked as a candidate of a
+// suggestion request, with the walks of the request's misspelling, it
+// gets the same answer as on its own, within the same bound.
 //
-// Input: byte 0 bit 0 says whether the word is written with a capital;
-// the rest is the word.
+// Input: byte 0 bit 0 says whether the word is written with a capital.
+// Without bit 1, the rest is the word, and it is its own misspelling.
+// With bit 1, byte 1 is the misspelling's other first letter, and the rest
+// is the misspelling, a '|' and the word.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include "compound_checker.h"
 #include "compound_file.h"
 #include "compound_text.h"
+#include "misspelling_walks.h"
 
 namespace {
 
@@ -129,6 +134,15 @@ struct Fixture {
   }
 };
 
+// The lookups allowed to check a word of size bytes: one walk a position,
+// the forbidden list, and a phrase search for each joint of each split that
+// reached the end; REP searches only for a word that split, a few per REP
+// match.
+std::uint64_t MostLookups(std::size_t size) {
+  const std::size_t n = size <= CompoundChecker::kLongestWord ? size : 0;
+  return 1 + n + n * n * CompoundChecker::kMostParts + CompoundChecker::kMostRepChecks;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -136,18 +150,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const Model model(fixture.data);
   if (size == 0) return 0;
   const bool capital = (data[0] & 1) != 0;
-  const std::string word(reinterpret_cast<const char*>(data + 1), size - 1);
-  const CompoundChecker checker(*fixture.lexicon,
+  const WrittenCapital written = capital ? WrittenCapital::kYes : WrittenCapital::kNo;
+  const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string word = rest, misspelling = rest;
+  char otherFirst = 'A';
+  if ((data[0] & 2) != 0) {
+    if (rest.empty()) return 0;
+    otherFirst = rest[0];
+    const std::size_t bar = rest.find('|', 1);
+    if (bar == std::string::npos) return 0;
+    misspelling = rest.substr(1, bar - 1);
+    word = rest.substr(bar + 1);
+  }
+  const CompoundLexicon& lexicon = *fixture.lexicon;
+  const CompoundChecker checker(lexicon,
                                 [](std::string_view w) { return kListed.count(std::string(w)) != 0; });
-  const std::uint64_t before = fixture.lexicon->Lookups();
-  const bool accepted =
-      checker.Accepts(word, capital ? WrittenCapital::kYes : WrittenCapital::kNo);
-  // One walk a position, the forbidden list, and a phrase search for each
-  // joint of each split that reached the end; REP searches only for a
-  // word that split, a few per REP match.
-  const std::uint64_t lookups = fixture.lexicon->Lookups() - before;
-  const std::size_t n = word.size() <= CompoundChecker::kLongestWord ? word.size() : 0;
-  if (lookups > 1 + n + n * n * CompoundChecker::kMostParts + CompoundChecker::kMostRepChecks) {
+  std::uint64_t before = lexicon.Lookups();
+  const bool accepted = checker.Accepts(word, written);
+  const std::uint64_t lookups = lexicon.Lookups() - before;
+  if (lookups > MostLookups(word.size())) {
     std::fprintf(stderr, "compound_check: %llu lookups for a word of %zu bytes\n",
                  static_cast<unsigned long long>(lookups), word.size());
     std::abort();
@@ -155,6 +176,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (word.size() <= 12 && accepted != model.Accepts(word, capital)) {
     std::fprintf(stderr, "compound_check: the check says %d, the model %d\n", accepted ? 1 : 0,
                  accepted ? 0 : 1);
+    std::abort();
+  }
+
+  stavkoll::compounds::MisspellingWalks walks;
+  before = lexicon.Lookups();
+  walks.Walk(lexicon, misspelling, otherFirst);
+  // One walk a position, and one from the start with the other letter.
+  const std::size_t n = misspelling.size() <= CompoundChecker::kLongestWord ? misspelling.size() : 0;
+  if (lexicon.Lookups() - before > n + 1) {
+    std::fprintf(stderr, "compound_check: %llu walks of a misspelling of %zu bytes\n",
+                 static_cast<unsigned long long>(lexicon.Lookups() - before), misspelling.size());
+    std::abort();
+  }
+  before = lexicon.Lookups();
+  const bool reused = checker.Accepts(word, written, &walks);
+  if (lexicon.Lookups() - before > MostLookups(word.size())) {
+    std::fprintf(stderr, "compound_check: %llu lookups with the walks of the misspelling\n",
+                 static_cast<unsigned long long>(lexicon.Lookups() - before));
+    std::abort();
+  }
+  if (reused != accepted) {
+    std::fprintf(stderr, "compound_check: %d with the misspelling's walks, %d without\n",
+                 reused ? 1 : 0, accepted ? 1 : 0);
     std::abort();
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "speller.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "compound_file_loader.h"
 #include "compound_suggestions.h"
 #include "letters.h"
+#include "misspelling_walks.h"
 #include "personal_word.h"
 #include "plain_word_file.h"
 #include "text_file_replacement.h"
@@ -19,6 +21,7 @@ namespace stavkoll::speller {
 
 using compounds::CompoundChecker;
 using compounds::CompoundLexicon;
+using compounds::MisspellingWalks;
 using compounds::WrittenCapital;
 using text::ConversionProblem;
 using text::Utf8ToWindows1252;
@@ -95,6 +98,12 @@ std::string UpperCased(std::string_view utf8) {
 struct Request {
   const CompoundChecker* checker = nullptr;
   std::uint8_t partRole = 0;  // for a request about one part: the role it needs
+  const MisspellingWalks* walks = nullptr;  // along the word asked about
+  // The last candidate asked about as written, and the library's found
+  // flags for it (the lookup takes at most 255 bytes).
+  std::array<char, 256> capitalised{};
+  std::size_t capitalisedLength = 0;
+  uint32_t capitalisedFound = 0;
 };
 Request request;
 
@@ -102,27 +111,88 @@ Request request;
 class RequestScope {
  public:
   RequestScope(const CompoundChecker* checker, std::uint8_t partRole) {
-    request = {checker, partRole};
+    request = {checker, partRole, nullptr, {}, 0, 0};
   }
-  ~RequestScope() { request = {}; }
+  // A request about word (Windows-1252) whose candidates are checked as
+  // compounds with the walks along it, and along it capitalised, as the
+  // engine asks about its candidates too.
+  RequestScope(const CompoundChecker& checker, MisspellingWalks& walks, std::string_view word)
+      : walks_(&walks) {
+    char capital = word.empty() ? '\0' : word[0];
+    if (!word.empty()) {
+      const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
+      if (const auto upper = text::ToWindows1252(ToUpper(first))) {
+        capital = static_cast<char>(*upper);
+      }
+    }
+    walks.Walk(checker.Lexicon(), word, capital);
+    request = {&checker, 0, &walks, {}, 0, 0};
+  }
+  ~RequestScope() {
+    request = {};
+    if (walks_ != nullptr) walks_->Clear();
+  }
   RequestScope(const RequestScope&) = delete;
   RequestScope& operator=(const RequestScope&) = delete;
+
+ private:
+  MisspellingWalks* walks_ = nullptr;
 };
+
+// The Windows-1252 bytes that the library lower-cases: A-Z, À-Þ but ×, and
+// Š, Œ, Ž, Ÿ.
+constexpr std::array<bool, 256> kLibraryCapitals = [] {
+  std::array<bool, 256> capitals{};
+  for (int c = 'A'; c <= 'Z'; ++c) capitals[c] = true;
+  for (int c = 0xC0; c <= 0xDE; ++c) capitals[c] = c != 0xD7;
+  for (const int c : {0x8A, 0x8C, 0x8E, 0x9F}) capitals[c] = true;
+  return capitals;
+}();
+
+// Whether lower is the library's lower case of capitalised and has no
+// capital itself: capitalised is lower with its first letter a capital of
+// A-Z or À-Þ, whose small letters lie 0x20 above them.
+bool IsLowerCaseOf(std::string_view lower, std::string_view capitalised) {
+  if (lower.size() != capitalised.size() || lower.empty()) return false;
+  const auto capital = static_cast<unsigned char>(capitalised[0]);
+  if (capital < 'A' || (capital > 'Z' && capital < 0xC0) || !kLibraryCapitals[capital] ||
+      static_cast<unsigned char>(lower[0]) != capital + 0x20 ||
+      lower.substr(1) != capitalised.substr(1)) {
+    return false;
+  }
+  return std::none_of(lower.begin(), lower.end(),
+                      [](char c) { return kLibraryCapitals[static_cast<unsigned char>(c)]; });
+}
 
 // The word check of a suggestion request: the library's lookup, and then
 // the compound check. A candidate to be known as written (asWritten 1,
 // "Datanätverk" with its capital) is split as written; a lower-case one in
-// lower case.
+// lower case. The engine asks about each candidate capitalised before it
+// asks about it in lower case, and the lookup of the capitalised form has
+// told already whether its lower case is known (TRV_FOUND_LOWER_CASED: a
+// dictionary or the user's words hold it), which is all the lookup of the
+// lower case would tell; so that one is not made again.
 int32_t STAVKOLL_CALL CheckWithCompounds(const char* word, int32_t asWritten) {
   uint32_t found = 0;
-  if (TRVFindWord(word, &found) != TRV_OK) return 0;
+  const std::string_view text(word);
+  if (asWritten == 0 &&
+      IsLowerCaseOf(text, {request.capitalised.data(), request.capitalisedLength})) {
+    found = (request.capitalisedFound & TRV_FOUND_LOWER_CASED) != 0 ? TRV_FOUND_AS_WRITTEN : 0;
+  } else {
+    if (TRVFindWord(word, &found) != TRV_OK) return 0;
+    if (asWritten != 0 && text.size() <= request.capitalised.size()) {
+      std::copy(text.begin(), text.end(), request.capitalised.begin());
+      request.capitalisedLength = text.size();
+      request.capitalisedFound = found;
+    }
+  }
   if (asWritten != 0 ? (found & TRV_FOUND_AS_WRITTEN) != 0 : found != 0) return 1;
   if (request.checker == nullptr) return 0;
   // Only the first letter's case counts for FORCEUCASE.
   const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
   const WrittenCapital capital =
       asWritten != 0 && ToLower(first) != first ? WrittenCapital::kYes : WrittenCapital::kNo;
-  return request.checker->Accepts(word, capital) ? 1 : 0;
+  return request.checker->Accepts(word, capital, request.walks) ? 1 : 0;
 }
 
 // The word check of a request about one part of a compound: forms that
@@ -168,6 +238,7 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   checker_.reset();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
   checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
+  requestWalks_ = std::make_unique<MisspellingWalks>();
   breakPatterns_.clear();
   for (const std::string& pattern : lexicon_->Breaks()) {
     // The hyphen is the checker's own rule; anchored patterns only strip
@@ -396,7 +467,8 @@ std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const
   {
     // The capitals flag lets the engine offer "Stockholm" for "stockholm";
     // without compound data it checks candidates with its own lookup.
-    const RequestScope scope(checker_.get(), 0);
+    std::optional<RequestScope> scope;
+    if (checker_) scope.emplace(*checker_, *requestWalks_, bytes);
     for (const std::string& s : RequestSuggestions(
              bytes, checker_ ? &CheckWithCompounds : nullptr, 1, status, rc)) {
       suggestions.push_back(Windows1252ToUtf8(s));

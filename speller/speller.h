@@ -18,6 +18,7 @@
 namespace stavkoll::compounds {
 class CompoundChecker;
 class CompoundLexicon;
+class MisspellingWalks;
 }  // namespace stavkoll::compounds
 
 namespace stavkoll::speller {
@@ -168,6 +169,9 @@ class Speller {
 
   std::unique_ptr<compounds::CompoundLexicon> lexicon_;
   std::unique_ptr<compounds::CompoundChecker> checker_;
+  // The walks of the form graph along the word of the running suggestion
+  // request, which its candidates' compound checks reuse.
+  std::unique_ptr<compounds::MisspellingWalks> requestWalks_;
   std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
 
   bool hasPersonal_ = false;

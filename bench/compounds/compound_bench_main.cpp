@@ -46,6 +46,9 @@ struct Options {
   std::size_t requests = 400;
   unsigned seed = 20261225;
   bool compounds = true;  // --no-compounds: the same run without the compound data
+  // --misspellings-out: where the misspellings of the suggestion requests
+  // are listed (UTF-8, one a line), to compare the lists of two builds.
+  std::string misspellingsOut;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -58,7 +61,8 @@ bool Parse(int argc, char** argv, Options& o) {
       return true;
     };
     std::string number;
-    if (value("--dictionary", o.dictionary) || value("--aff", o.aff) || value("--dic", o.dic)) {
+    if (value("--dictionary", o.dictionary) || value("--aff", o.aff) || value("--dic", o.dic) ||
+        value("--misspellings-out", o.misspellingsOut)) {
     } else if (value("--edits", number)) {
       o.edits = std::stoul(number);
     } else if (value("--requests", number)) {
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
     std::cerr << "Usage: stavkoll-compound-bench --dictionary=FILE --aff=FILE --dic=FILE "
-                 "[--edits=N] [--requests=N] TEXT...\n";
+                 "[--edits=N] [--requests=N] [--misspellings-out=FILE] TEXT...\n";
     return 2;
   }
   CompoundFigures f;
@@ -299,6 +303,11 @@ int main(int argc, char** argv) {
   f.hunspellWordsPerSecond = WordsPerSecond(sample, 1, [&](const std::string& t) {
     return hunspell.spell(t);
   });
+
+  if (!o.misspellingsOut.empty()) {
+    std::ofstream list(o.misspellingsOut, std::ios::binary);
+    for (const std::string& m : misspellings) list << m << '\n';
+  }
 
   // Suggestion requests.
   std::vector<double> ours, theirs;

@@ -10,15 +10,21 @@
 namespace stavkoll::compounds {
 namespace {
 
+using SplitScratch = CompoundChecker::SplitScratch;
+
 // One word's split: the forms beginning each position, found once, and the
 // states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
-        SplitScratch& scratch)
+        const MisspellingWalks* misspelling, SplitScratch& scratch)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
-        options_(lexicon.Options()), s_(scratch) {
-    s_.formCounts.assign(word.size(), -1);
+        options_(lexicon.Options()), s_(scratch),
+        misspelling_(misspelling != nullptr && misspelling->Walked(lexicon) ? misspelling
+                                                                             : nullptr) {
+    if (misspelling_ != nullptr) overlap_ = misspelling_->OverlapWith(word);
+    s_.found.reset();
+    if (s_.lists.size() < word.size()) s_.lists.resize(word.size());
     // Grown only: shrinking and growing again would clear it each time.
     const std::size_t forms = word.size() * CompoundLexicon::kMaxPrefixes;
     if (s_.forms.size() < forms) s_.forms.resize(forms);
@@ -35,13 +41,18 @@ class Split {
 
   bool Run() { return From(0, {0, 0}, false); }
 
-  // The forms that begin the word at pos, from the one walk made there.
+  // The forms that begin the word at pos, found once: from the one walk
+  // made there, or from the misspelling's walks.
   FormList FormsAt(std::size_t pos) {
-    FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
-    if (s_.formCounts[pos] < 0) {
-      s_.formCounts[pos] = static_cast<int>(lexicon_.FormsBeginning(word_.substr(pos), at));
+    FormList& list = s_.lists[pos];
+    if (!s_.found[pos]) {
+      s_.found[pos] = true;
+      FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
+      list = misspelling_ != nullptr
+                 ? misspelling_->FormsAt(word_, overlap_, pos, at)
+                 : FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
     }
-    return {at, static_cast<std::size_t>(s_.formCounts[pos])};
+    return list;
   }
 
  private:
@@ -111,6 +122,8 @@ class Split {
   bool capital_;
   const CompoundOptions& options_;
   SplitScratch& s_;
+  const MisspellingWalks* misspelling_;
+  Overlap overlap_;
   std::string pair_;
 };
 
@@ -129,13 +142,17 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
   }
 }
 
-bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital) const {
+bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
+                              const MisspellingWalks* misspelling) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
   bool joined = false;
   {
-    Split split(lexicon_, word, capital, scratch_);
-    joined = split.Run() ||
-             rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); });
+    Split split(lexicon_, word, capital, misspelling, scratch_);
+    // No form begins the word (most candidates with a capital): neither a
+    // split nor a rule has a first part.
+    joined = split.FormsAt(0).size != 0 &&
+             (split.Run() ||
+              rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); }));
   }
   // The split's buffers grow with the square of the word (about 1 KB a
   // byte for its forms alone) and would otherwise stay as large as the

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@
 
 #include "compound_lexicon.h"
 #include "compound_rules.h"
+#include "misspelling_walks.h"
 
 namespace stavkoll::compounds {
 
@@ -42,19 +44,6 @@ enum class WrittenCapital { kNo, kYes };
 struct Part {
   std::size_t start;
   std::size_t length;
-};
-
-// The buffers of one split, kept from word to word so that checking a
-// word allocates nothing once they have grown.
-struct SplitScratch {
-  std::vector<FoundForm> forms;  // kMaxPrefixes a position
-  std::vector<int> formCounts;   // -1: no walk there yet
-  // States found not to lead to a split. Only the few set are cleared
-  // after a split (failedSet lists them): clearing all of them, 2 (n+1)^2
-  // kMostParts for a word of n bytes, took more time than the split.
-  std::vector<bool> failed;
-  std::vector<std::size_t> failedSet;
-  std::vector<Part> parts;
 };
 
 // Not for use from two threads at once: a check uses the checker's
@@ -69,14 +58,33 @@ class CompoundChecker {
   // match more than a dozen times in a real word.
   static constexpr std::size_t kMostRepChecks = 200;
 
+  // The buffers of one split, kept from word to word so that checking a
+  // word allocates nothing once they have grown.
+  struct SplitScratch {
+    std::vector<FoundForm> forms;  // kMaxPrefixes a position
+    std::vector<FormList> lists;   // those set in found
+    // The positions whose forms are found: a few words to clear for each
+    // word, where clearing the lists took a tenth of a candidate's check.
+    std::bitset<kLongestWord> found;
+    // States found not to lead to a split. Only the few set are cleared
+    // after a split (failedSet lists them): clearing all of them, 2 (n+1)^2
+    // kMostParts for a word of n bytes, took more time than the split.
+    std::vector<bool> failed;
+    std::vector<std::size_t> failedSet;
+    std::vector<Part> parts;
+  };
+
   // isListed tells whether a Windows-1252 word (which may hold spaces) is
   // in the dictionaries as written; it is asked only by the REP guard. The
   // lexicon must outlive the checker.
   CompoundChecker(const CompoundLexicon& lexicon, std::function<bool(std::string_view)> isListed);
 
   // True when word (Windows-1252, in the case it is to be split in) is a
-  // compound under the rules above.
-  bool Accepts(std::string_view word, WrittenCapital capital) const;
+  // compound under the rules above. A suggestion request passes the walks
+  // of its misspelling, which its candidates' splits take their forms from
+  // where they can (the answer is the same with them or without).
+  bool Accepts(std::string_view word, WrittenCapital capital,
+               const MisspellingWalks* misspelling = nullptr) const;
 
   const CompoundLexicon& Lexicon() const { return lexicon_; }
   // How often the REP guard has asked isListed, for the benchmarks.

@@ -345,6 +345,7 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
   lexicon.options_.minimumPart = std::max<std::uint32_t>(1, std::min<std::uint32_t>(minimum, 255));
   lexicon.graph_.assign(sections[0]);
   lexicon.root_ = root;
+  lexicon.IndexRoot();
   return lexicon;
 }
 

@@ -3,6 +3,7 @@
 // the loader (compound_file.h) has checked every edge.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,28 @@ struct FoundForm {
 };
 inline constexpr std::uint8_t kNoRuleFlags = 0xFF;
 
+// The forms that begin a word at a position, shortest first.
+struct FormList {
+  const FoundForm* forms = nullptr;
+  std::size_t size = 0;
+  const FoundForm* begin() const { return forms; }
+  const FoundForm* end() const { return forms + size; }
+};
+
+// Where a walk of the graph was after some letters, to go on from there.
+// Only the lexicon makes one from a node it reached, so a walk resumes
+// only on a node of the graph; the default one leads nowhere.
+class WalkPoint {
+ public:
+  WalkPoint() = default;
+
+ private:
+  friend class CompoundLexicon;
+  static constexpr std::uint32_t kNowhere = 0xFFFFFFFF;
+  explicit WalkPoint(std::uint32_t offset) : offset_(offset) {}
+  std::uint32_t offset_ = kNowhere;
+};
+
 class CompoundLexicon {
  public:
   // Every form that begins word, shortest first, at most kMaxPrefixes
@@ -30,6 +53,17 @@ class CompoundLexicon {
   // many it wrote into out.
   static constexpr std::size_t kMaxPrefixes = 64;
   std::size_t FormsBeginning(std::string_view word, FoundForm* out) const;
+  // The same walk, which also sets points[k] to where it was after k + 1
+  // letters and followed to how many letters it followed (fewer than the
+  // word's when a letter has no edge or kMaxPrefixes forms were found).
+  std::size_t FormsBeginning(std::string_view word, FoundForm* out, WalkPoint* points,
+                             std::size_t& followed) const;
+  // A walk of FormsBeginning resumed: the word's first `walked` letters led
+  // to from (a point of a walk of this lexicon) and gave out[0, count);
+  // rest is the remainder of the word. Returns the new count; the lengths
+  // are the whole word's. Nothing is found from the default point.
+  std::size_t FormsContinuing(WalkPoint from, std::size_t walked, std::string_view rest,
+                              FoundForm* out, std::size_t count) const;
 
   // The roles of word as a whole, 0 when it is no form.
   std::uint8_t RolesOf(std::string_view word) const;
@@ -56,8 +90,20 @@ class CompoundLexicon {
  private:
   friend std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string& error);
 
+  // The walk of FormsBeginning from offset, with walked letters behind it
+  // and count forms found; points, when given, get where it was after each
+  // letter.
+  std::size_t Walk(std::uint32_t offset, std::size_t walked, std::string_view rest,
+                   FoundForm* out, std::size_t count, WalkPoint* points,
+                   std::size_t* followed) const;
+  // The root's edges by letter: every walk starts there, and the root has
+  // an edge for nearly every letter, which a search would go through one
+  // by one. Called by the loader once the graph is checked.
+  void IndexRoot();
+
   std::string graph_;
   std::uint32_t root_ = 0;
+  std::array<std::uint32_t, 256> rootEdges_{};  // WalkPoint's kNowhere: no edge
   CompoundOptions options_;
   std::vector<std::string> ruleSets_;
   std::vector<RepPair> reps_;

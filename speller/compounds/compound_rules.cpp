@@ -1,6 +1,6 @@
 #include "compound_rules.h"
 
-#include <bitset>
+#include <algorithm>
 
 namespace stavkoll::compounds {
 
@@ -20,6 +20,23 @@ CompoundRules::CompoundRules(const CompoundLexicon& lexicon) : lexicon_(lexicon)
     }
     rules_.push_back(std::move(rule));
   }
+  for (std::size_t set = 0; set < startedBy_.size(); ++set) {
+    const std::string_view flags = lexicon.RuleFlags(static_cast<std::uint8_t>(set));
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+      if (rules_[i].firstFlags.find_first_of(flags) != std::string::npos) {
+        startedBy_[set] |= std::uint64_t{1} << std::min(i, kMaskedRules);
+      }
+    }
+  }
+}
+
+bool CompoundRules::MayStart(const Rule& rule, FormList first) const {
+  for (const FoundForm& form : first) {
+    if (rule.firstFlags.find_first_of(lexicon_.RuleFlags(form.ruleSet)) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CompoundRules::HasFlag(const FoundForm& form, char flag) const {
@@ -29,22 +46,13 @@ bool CompoundRules::HasFlag(const FoundForm& form, char flag) const {
 bool CompoundRules::Matches(std::string_view word, const FormsAtPosition& formsAt) const {
   if (rules_.empty() || word.empty()) return false;
   const FormList first = formsAt(0);
-  // The flags of the forms that begin the word, gathered once: the
-  // suggestion engine asks about hundreds of words a request, and most
-  // begin with no form that has any.
-  std::bitset<256> firstFlags;
-  for (const FoundForm& form : first) {
-    for (const char flag : lexicon_.RuleFlags(form.ruleSet)) {
-      firstFlags.set(static_cast<unsigned char>(flag));
-    }
-  }
-  if (firstFlags.none()) return false;
-  for (const Rule& rule : rules_) {
-    bool mayStart = false;
-    for (const char flag : rule.firstFlags) {
-      mayStart = mayStart || firstFlags.test(static_cast<unsigned char>(flag));
-    }
-    if (!mayStart) continue;
+  std::uint64_t mayStart = 0;
+  for (const FoundForm& form : first) mayStart |= startedBy_[form.ruleSet];
+  if (mayStart == 0) return false;
+  for (std::size_t i = 0; i < rules_.size(); ++i) {
+    const Rule& rule = rules_[i];
+    if ((mayStart & (std::uint64_t{1} << std::min(i, kMaskedRules))) == 0) continue;
+    if (i >= kMaskedRules && !MayStart(rule, first)) continue;
     failed_.assign((word.size() + 1) * (rule.elements.size() + 1) * 3, false);
     if (From(rule, word, formsAt, 0, 0, 0)) return true;
   }

@@ -4,6 +4,7 @@
 // ending, "60-tals") and for a few first parts before verbs and adjectives.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,14 +15,6 @@
 #include "compound_lexicon.h"
 
 namespace stavkoll::compounds {
-
-// The forms that begin a word at a position, shortest first.
-struct FormList {
-  const FoundForm* forms = nullptr;
-  std::size_t size = 0;
-  const FoundForm* begin() const { return forms; }
-  const FoundForm* end() const { return forms + size; }
-};
 
 // The forms at a position, found once per position by the caller.
 using FormsAtPosition = std::function<FormList(std::size_t)>;
@@ -52,9 +45,18 @@ class CompoundRules {
   bool From(const Rule& rule, std::string_view word, const FormsAtPosition& formsAt,
             std::size_t pos, std::size_t element, std::size_t parts) const;
   bool HasFlag(const FoundForm& form, char flag) const;
+  // Whether a form of first may begin rule: has one of its first flags.
+  bool MayStart(const Rule& rule, FormList first) const;
 
   const CompoundLexicon& lexicon_;
   std::vector<Rule> rules_;
+  // For each rule-flag set, the rules that a form with it may begin: bit i
+  // for rules_[i], and the last bit for any rule from there on, which is
+  // then asked with MayStart. Gathered once: the suggestion engine asks
+  // about a thousand words a request, and testing each rule's first flags
+  // against each word's first forms took a third of the rules' time.
+  static constexpr std::size_t kMaskedRules = 63;
+  std::array<std::uint64_t, 256> startedBy_{};
   mutable std::vector<bool> failed_;  // scratch of one match
 };
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "compound_fixture.h"
 
@@ -169,6 +170,113 @@ TEST_F(CompoundCheck, FindsEveryFormBeginningAWordInOneWalk) {
   EXPECT_EQ(lexicon_->RuleFlags(forms[0].ruleSet), "3");
   ASSERT_EQ(lexicon_->FormsBeginning("hus", forms), 1u);
   EXPECT_EQ(lexicon_->RuleFlags(forms[0].ruleSet), "");
+}
+
+
+// Every word one edit away from word, over the letters given, and each of
+// them with a capital (the engine asks about both).
+std::vector<std::string> SingleEdits(const std::string& word, std::string_view letters) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    out.push_back(word.substr(0, i) + word.substr(i + 1));
+    if (i + 1 < word.size()) {
+      std::string swapped = word;
+      std::swap(swapped[i], swapped[i + 1]);
+      out.push_back(swapped);
+    }
+  }
+  for (std::size_t i = 0; i <= word.size(); ++i) {
+    for (const char c : letters) {
+      out.push_back(word.substr(0, i) + c + word.substr(i));
+      if (i < word.size()) out.push_back(word.substr(0, i) + c + word.substr(i + 1));
+    }
+  }
+  const std::size_t plain = out.size();
+  for (std::size_t i = 0; i < plain; ++i) {
+    if (!out[i].empty() && out[i][0] >= 'a' && out[i][0] <= 'z') {
+      out.push_back(out[i]);
+      out.back()[0] = static_cast<char>(out.back()[0] - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
+TEST_F(CompoundCheck, TheWalksOfAMisspellingGiveEveryCandidateTheSameAnswer) {
+  // Misspellings of each rule's compounds, and words that are compounds
+  // already, with every edit a suggestion request could make of them.
+  const std::string_view kMisspellings[] = {
+      "datanätverkk", "upphovsrättsvilkor", "glassskål", "glasskål", "produktionsfären",
+      "husbilrättsbilrättsbildata", "60-talsinredningg", "sydafrika", "beltte", "allafall",
+      "hushus", "bilhus", "kaffekaffe", "d", ""};
+  const std::string letters = Cp1252("adegklnrstuväå-6S");
+  const CompoundChecker checker(*lexicon_, [this](std::string_view w) {
+    return listed_.count(std::string(w)) != 0;
+  });
+  MisspellingWalks walks;
+  std::size_t accepted = 0, candidates = 0;
+  std::uint64_t walked = 0, anew = 0;
+  for (const std::string_view utf8 : kMisspellings) {
+    const std::string misspelling = Cp1252(utf8);
+    const char first = misspelling.empty() ? 'x' : misspelling[0];
+    const char capital = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+    walks.Walk(*lexicon_, misspelling, capital);
+    for (const std::string& candidate : SingleEdits(misspelling, letters)) {
+      for (const WrittenCapital written : {WrittenCapital::kNo, WrittenCapital::kYes}) {
+        std::uint64_t before = lexicon_->Lookups();
+        const bool reused = checker.Accepts(candidate, written, &walks);
+        walked += lexicon_->Lookups() - before;
+        before = lexicon_->Lookups();
+        const bool alone = checker.Accepts(candidate, written);
+        anew += lexicon_->Lookups() - before;
+        ASSERT_EQ(reused, alone) << utf8 << " -> " << candidate;
+        accepted += alone ? 1 : 0;
+        ++candidates;
+      }
+    }
+  }
+  // The table reached compounds, and the walks saved most of the walking.
+  EXPECT_GT(accepted, 50u) << candidates;
+  EXPECT_LT(walked * 2, anew);
+}
+
+TEST_F(CompoundCheck, WalksOfAnotherWordOrLexiconAreNotReused) {
+  const CompoundChecker checker(*lexicon_, [](std::string_view) { return false; });
+  MisspellingWalks walks;
+  const std::optional<CompoundLexicon> other = FixtureLexicon("form\tdat\tsbe\t\nform\ta\tse\t\n");
+  ASSERT_TRUE(other.has_value());
+  // Walks along the same letters in another lexicon find other forms.
+  walks.Walk(*other, "data", 'D');
+  EXPECT_FALSE(walks.Walked(*lexicon_));
+  EXPECT_EQ(checker.Accepts(Cp1252("datanätverk"), WrittenCapital::kNo, &walks), true);
+  EXPECT_EQ(checker.Accepts("dataa", WrittenCapital::kNo, &walks), false);
+  walks.Walk(*lexicon_, "datahus", 'D');
+  walks.Clear();
+  EXPECT_FALSE(walks.Walked(*lexicon_));
+  // A word too long to be split leaves nothing to reuse.
+  walks.Walk(*lexicon_, std::string(CompoundChecker::kLongestWord + 1, 'a'), 'A');
+  EXPECT_FALSE(walks.Walked(*lexicon_));
+}
+
+TEST_F(CompoundCheck, AResumedWalkFindsWhatAWholeWalkFinds) {
+  FoundForm forms[CompoundLexicon::kMaxPrefixes];
+  WalkPoint points[16];
+  std::size_t followed = 0;
+  // "husbil" is no form, but its walk passes "hus" and "husb..." is no path.
+  const std::size_t found = lexicon_->FormsBeginning("husdata", forms, points, followed);
+  ASSERT_EQ(found, 1u);
+  EXPECT_EQ(followed, 3u);
+  FoundForm whole[CompoundLexicon::kMaxPrefixes];
+  ASSERT_EQ(lexicon_->FormsBeginning(Cp1252("glasskål"), whole), 1u);
+  std::size_t glassFollowed = 0;
+  ASSERT_EQ(lexicon_->FormsBeginning("glasx", forms, points, glassFollowed), 0u);
+  EXPECT_EQ(glassFollowed, 4u);
+  // From "glas" on along "skål": the form "glass" and nothing more.
+  const std::size_t resumed = lexicon_->FormsContinuing(points[3], 4, Cp1252("skål"), forms, 0);
+  ASSERT_EQ(resumed, 1u);
+  EXPECT_EQ(forms[0].length, whole[0].length);
+  EXPECT_EQ(forms[0].roles, whole[0].roles);
+  // The default point leads nowhere.
+  EXPECT_EQ(lexicon_->FormsContinuing(WalkPoint(), 0, "hus", forms, 0), 0u);
 }
 
 }  // namespace

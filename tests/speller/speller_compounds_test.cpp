@@ -3,17 +3,59 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "compound_checker.h"
 #include "compound_fixture.h"
+#include "letters.h"
 #include "speller.h"
+#include "suggestion_forms.h"
 #include "support/fixture_files.h"
+#include "windows1252.h"
 
 namespace stavkoll::speller {
 namespace {
 
 using testing::TempDir;
+
+// A request's word check as plain as it can be: every candidate looked up
+// and split on its own, with nothing kept from the candidates before it or
+// from the misspelling.
+const compounds::CompoundChecker* plainChecker = nullptr;
+
+int32_t STAVKOLL_CALL PlainCheck(const char* word, int32_t asWritten) {
+  uint32_t found = 0;
+  if (TRVFindWord(word, &found) != TRV_OK) return 0;
+  if (asWritten != 0 ? (found & TRV_FOUND_AS_WRITTEN) != 0 : found != 0) return 1;
+  const char32_t first = text::FromWindows1252(static_cast<unsigned char>(word[0]));
+  const bool capital = asWritten != 0 && ToLower(first) != first;
+  return plainChecker->Accepts(word, capital ? compounds::WrittenCapital::kYes
+                                             : compounds::WrittenCapital::kNo)
+             ? 1
+             : 0;
+}
+
+// The engine's suggestions for a UTF-8 word with PlainCheck, in UTF-8.
+std::vector<std::string> PlainSuggestions(std::string_view word) {
+  std::string bytes;
+  EXPECT_EQ(text::Utf8ToWindows1252(word, bytes), text::ConversionProblem::kNone);
+  uint32_t status = 0;
+  char* list = nullptr;
+  EXPECT_EQ(TRVGetSuggestionsCB(bytes.c_str(), &status, &list, &PlainCheck, 1), TRV_OK);
+  std::vector<std::string> out;
+  if (status == TRV_SUGGEST_FOUND && list != nullptr) {
+    const std::string_view all(list);
+    for (std::size_t start = 0, end; (end = all.find('#', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (end > start) out.push_back(text::Windows1252ToUtf8(all.substr(start, end - start)));
+    }
+  }
+  TRVFreeSuggestions(&list);
+  return out;
+}
 
 class SpellerCompounds : public ::testing::Test {
  protected:
@@ -113,6 +155,32 @@ TEST_F(SpellerCompounds, SuggestsCompoundsBehindTheEnginesList) {
   EXPECT_TRUE(before.empty());
   // A known compound takes no suggestions.
   EXPECT_TRUE(speller_.Suggest("datanätverk").empty());
+}
+
+TEST_F(SpellerCompounds, RequestsGiveTheListsOfAPlainWordCheck) {
+  ASSERT_TRUE(UseCompounds());
+  const std::optional<compounds::CompoundLexicon> lexicon = testing::FixtureLexicon();
+  ASSERT_TRUE(lexicon.has_value());
+  std::set<std::string> listed;
+  for (std::string_view w : testing::kFixtureListedWords) listed.insert(testing::Cp1252(w));
+  const compounds::CompoundChecker checker(
+      *lexicon, [&listed](std::string_view w) { return listed.count(std::string(w)) != 0; });
+  plainChecker = &checker;
+  std::size_t compared = 0;
+  for (const std::string_view word :
+       {"datanätverkk", "Datanätverkk", "DATANÄTVERKK", "glasskåll", "produktionsfären",
+        "upphovsrättsvilkor", "husbill", "bältte", "Sydafrica", "allfall", "villkorr", "Huss",
+        "6-talsinredningg", "spelarre", "nätvekr", "bilhuss"}) {
+    // The speller's list begins with the engine's, in the word's case;
+    // its own compound candidates follow.
+    const std::vector<std::string> plain = InTypedCase(word, PlainSuggestions(word));
+    const std::vector<std::string> got = speller_.Suggest(word);
+    ASSERT_GE(got.size(), plain.size()) << word;
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), got.begin())) << word;
+    compared += plain.size();
+  }
+  plainChecker = nullptr;
+  EXPECT_GT(compared, 10u);
 }
 
 }  // namespace
