@@ -75,7 +75,12 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
     return TRV_OK;
   }
 
-  const ResultCode r = registry.Open(state.path);
+  ResultCode r = registry.Open(state.path);
+  if (r == TRV_ERR_CANNOT_OPEN && !FileIsMissing(state.path)) {
+    // Missing a moment ago and there now: another process has just created
+    // it (editors starting together on one personal dictionary).
+    r = registry.Open(state.path);
+  }
   if (r == TRV_OK) {
     DictionaryRecord* rec = registry.FindByPath(state.path);
     if (rec->editable == 0) {
