@@ -139,29 +139,34 @@ class RequestScope {
   MisspellingWalks* walks_ = nullptr;
 };
 
-// The Windows-1252 bytes that the library lower-cases: A-Z, À-Þ but ×, and
-// Š, Œ, Ž, Ÿ.
-constexpr std::array<bool, 256> kLibraryCapitals = [] {
-  std::array<bool, 256> capitals{};
-  for (int c = 'A'; c <= 'Z'; ++c) capitals[c] = true;
-  for (int c = 0xC0; c <= 0xDE; ++c) capitals[c] = c != 0xD7;
-  for (const int c : {0x8A, 0x8C, 0x8E, 0x9F}) capitals[c] = true;
-  return capitals;
-}();
+// The library lowers Windows-1252 by the code page's case pairs, the ones
+// letters.h holds: each byte's lower case, the byte itself where it has none.
+const std::array<unsigned char, 256>& LibraryLowerCase() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> lower{};
+    for (int c = 0; c < 256; ++c) {
+      const auto byte = static_cast<unsigned char>(c);
+      lower[byte] = text::ToWindows1252(ToLower(text::FromWindows1252(byte))).value_or(byte);
+    }
+    return lower;
+  }();
+  return table;
+}
 
 // Whether lower is the library's lower case of capitalised and has no
-// capital itself: capitalised is lower with its first letter a capital of
-// A-Z or À-Þ, whose small letters lie 0x20 above them.
+// capital itself: capitalised is lower with its first letter a capital.
 bool IsLowerCaseOf(std::string_view lower, std::string_view capitalised) {
   if (lower.size() != capitalised.size() || lower.empty()) return false;
+  const std::array<unsigned char, 256>& lowerOf = LibraryLowerCase();
   const auto capital = static_cast<unsigned char>(capitalised[0]);
-  if (capital < 'A' || (capital > 'Z' && capital < 0xC0) || !kLibraryCapitals[capital] ||
-      static_cast<unsigned char>(lower[0]) != capital + 0x20 ||
+  if (lowerOf[capital] == capital || static_cast<unsigned char>(lower[0]) != lowerOf[capital] ||
       lower.substr(1) != capitalised.substr(1)) {
     return false;
   }
-  return std::none_of(lower.begin(), lower.end(),
-                      [](char c) { return kLibraryCapitals[static_cast<unsigned char>(c)]; });
+  return std::none_of(lower.begin(), lower.end(), [&lowerOf](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return lowerOf[byte] != byte;
+  });
 }
 
 // The word check of a suggestion request: the library's lookup, and then

@@ -41,29 +41,28 @@ bool IsForm(const FoundForm& form) { return form.roles != 0 || form.ruleSet != k
 }  // namespace
 
 std::size_t CompoundLexicon::FormsBeginning(std::string_view word, FoundForm* out) const {
-  ++lookups_;
-  if (graph_.empty() || word.empty()) return 0;
-  const std::uint32_t first = rootEdges_[static_cast<unsigned char>(word[0])];
-  if (first == WalkPoint::kNowhere) return 0;
-  std::size_t count = 0;
-  const FoundForm form = FormAt(graph_, first, 1);
-  if (IsForm(form)) out[count++] = form;
-  return Walk(first, 1, word.substr(1), out, count, nullptr, nullptr);
+  return WalkFromRoot(word, out, nullptr, nullptr);
 }
 
 std::size_t CompoundLexicon::FormsBeginning(std::string_view word, FoundForm* out,
                                             WalkPoint* points, std::size_t& followed) const {
+  return WalkFromRoot(word, out, points, &followed);
+}
+
+std::size_t CompoundLexicon::WalkFromRoot(std::string_view word, FoundForm* out,
+                                          WalkPoint* points, std::size_t* followed) const {
   ++lookups_;
-  followed = 0;
+  if (followed != nullptr) *followed = 0;
   if (graph_.empty() || word.empty()) return 0;
   const std::uint32_t first = rootEdges_[static_cast<unsigned char>(word[0])];
   if (first == WalkPoint::kNowhere) return 0;
-  points[0] = WalkPoint(first);
+  if (points != nullptr) points[0] = WalkPoint(first);
   std::size_t count = 0;
   const FoundForm form = FormAt(graph_, first, 1);
   if (IsForm(form)) out[count++] = form;
-  const std::size_t n = Walk(first, 1, word.substr(1), out, count, points + 1, &followed);
-  ++followed;
+  const std::size_t n =
+      Walk(first, 1, word.substr(1), out, count, points != nullptr ? points + 1 : nullptr, followed);
+  if (followed != nullptr) ++*followed;
   return n;
 }
 

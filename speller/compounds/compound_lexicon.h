@@ -90,6 +90,10 @@ class CompoundLexicon {
  private:
   friend std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string& error);
 
+  // Both FormsBeginning: the root's edge by the table, then Walk; points
+  // and followed only when given.
+  std::size_t WalkFromRoot(std::string_view word, FoundForm* out, WalkPoint* points,
+                           std::size_t* followed) const;
   // The walk of FormsBeginning from offset, with walked letters behind it
   // and count forms found; points, when given, get where it was after each
   // letter.
