@@ -135,7 +135,7 @@ struct Fixture {
 };
 
 // The lookups allowed to check a word of size bytes: one walk a position,
-// the forbidden list, and a phrase search for each joint of each split that
+// the forbidden word's walk, and a phrase search for each joint of each split that
 // reached the end; REP searches only for a word that split, a few per REP
 // match.
 std::uint64_t MostLookups(std::size_t size) {

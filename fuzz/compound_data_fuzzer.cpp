@@ -3,7 +3,8 @@
 // ends: the forms a walk finds begin the word, shortest first, and the
 // whole word's roles are those of its last found form. The same bytes read
 // as compound data text are refused naming a line, or compile into a file
-// that loads again with the same roles for every form.
+// that loads again with the same roles for every form and every forbidden
+// word forbidden.
 //
 // Input: the bytes of a file (or of a text); the words looked up are the
 // input's own NUL- and TAB-separated pieces, besides a few fixed ones.
@@ -87,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& form : text.forms) {
     if (again->RolesOf(form.word) != (form.roles & stavkoll::compounds::kAllRoles)) {
       Fail("a form lost its roles");
+    }
+  }
+  for (const std::string& word : text.forbidden) {
+    if (!word.empty() && word.size() <= 255 && !again->IsForbidden(word)) {
+      Fail("a forbidden word is no longer forbidden");
     }
   }
   CheckLookups(*again, words);

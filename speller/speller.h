@@ -84,9 +84,10 @@ class Speller {
   // loaded or there is none; false, with error naming the file, when it is
   // damaged, since the installation is then broken.
   bool UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error);
-  // The compound check's lookups so far: walks of the form graph, searches
-  // of its phrase and forbidden lists, and words the REP guard looked up in
-  // the dictionaries (0 without compound data), for the benchmarks.
+  // The compound check's lookups so far: walks of the form graph (which
+  // holds the forbidden words), searches of its phrase list, and words the
+  // REP guard looked up in the dictionaries (0 without compound data), for
+  // the benchmarks.
   std::uint64_t CompoundLookups() const;
 
   // Whether a word is known. With compound data, a word the dictionaries

@@ -1,5 +1,7 @@
 #include "compound_file.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +12,7 @@ namespace stavkoll::compounds {
 namespace {
 
 constexpr std::string_view kMagic{"STVKCMP\0", 8};
-constexpr std::size_t kSections = 7;
+constexpr std::size_t kSections = 8;
 constexpr std::uint32_t kTriple = 1, kSimplified = 2, kDuplicate = 4, kRep = 8;
 
 // ---- Writing ----
@@ -19,18 +21,20 @@ void PutU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// A node of the graph while it is built: the head byte, the rule-set index
-// and the edges to other nodes (by index).
+// A node of the graph while it is built: what ends there and the edges to
+// other nodes (by index), in increasing order of their letters.
 struct BuildNode {
-  std::uint8_t head = 0;
-  std::uint8_t ruleSet = 0;
+  std::uint8_t roles = 0;
+  std::uint8_t ruleSet = graph::kNoRuleSet;
+  bool forbidden = false;
   std::vector<std::pair<unsigned char, std::uint32_t>> edges;
 };
 
 std::string Signature(const BuildNode& n) {
   std::string s;
-  s.push_back(static_cast<char>(n.head));
+  s.push_back(static_cast<char>(n.roles));
   s.push_back(static_cast<char>(n.ruleSet));
+  s.push_back(n.forbidden ? '\1' : '\0');
   for (const auto& [label, child] : n.edges) {
     s.push_back(static_cast<char>(label));
     PutU32(s, child);
@@ -45,7 +49,7 @@ class GraphBuilder {
  public:
   GraphBuilder() { nodes_.emplace_back(); }
 
-  void Add(std::string_view word, std::uint8_t head, std::uint8_t ruleSet) {
+  void Add(std::string_view word, std::uint8_t roles, std::uint8_t ruleSet, bool forbidden) {
     std::size_t common = 0;
     while (common < word.size() && common < previous_.size() &&
            word[common] == previous_[common]) {
@@ -58,44 +62,17 @@ class GraphBuilder {
       nodes_[path_.back()].edges.emplace_back(static_cast<unsigned char>(word[i]), child);
       path_.push_back(child);
     }
-    nodes_[path_.back()].head |= head;
-    if (head & graph::kHasRuleSet) nodes_[path_.back()].ruleSet = ruleSet;
+    BuildNode& end = nodes_[path_.back()];
+    end.roles |= roles;
+    if (ruleSet != graph::kNoRuleSet) end.ruleSet = ruleSet;
+    end.forbidden = end.forbidden || forbidden;
     previous_.assign(word);
   }
 
-  // Writes the graph children first; gives the root's offset.
-  bool Write(std::string& out, std::uint32_t& root, std::string& error) {
+  // The minimal graph: its nodes, and the root's index among them.
+  std::vector<BuildNode>& Finish() {
     Minimise(0);
-    std::vector<std::uint32_t> offsets(nodes_.size(), 0xFFFFFFFF);
-    // An explicit stack: a form may be 255 bytes long.
-    std::vector<std::pair<std::uint32_t, std::size_t>> stack{{0, 0}};
-    while (!stack.empty()) {
-      auto& [node, next] = stack.back();
-      const BuildNode& n = nodes_[node];
-      if (next < n.edges.size()) {
-        const std::uint32_t child = n.edges[next++].second;
-        if (offsets[child] == 0xFFFFFFFF) stack.emplace_back(child, 0);
-        continue;
-      }
-      if (out.size() > graph::kTargetBits) {
-        error = "the form graph is larger than the format allows";
-        return false;
-      }
-      offsets[node] = static_cast<std::uint32_t>(out.size());
-      std::uint8_t head = n.head;
-      if (!n.edges.empty()) head |= graph::kHasEdges;
-      out.push_back(static_cast<char>(head));
-      if (head & graph::kHasRuleSet) out.push_back(static_cast<char>(n.ruleSet));
-      for (std::size_t i = 0; i < n.edges.size(); ++i) {
-        std::uint32_t value = offsets[n.edges[i].second];
-        if (i + 1 == n.edges.size()) value |= graph::kLastEdge;
-        out.push_back(static_cast<char>(n.edges[i].first));
-        for (int b = 0; b < 3; ++b) out.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
-      }
-      stack.pop_back();
-    }
-    root = offsets[0];
-    return true;
+    return nodes_;
   }
 
  private:
@@ -118,6 +95,184 @@ class GraphBuilder {
   std::string previous_;
   std::unordered_map<std::string, std::uint32_t> register_;
 };
+
+// The nodes reachable from the root (index 0), parents before children: the
+// reverse of a depth-first post-order. So every edge points forwards, and a
+// node's last newly reached child is laid out right behind it.
+std::vector<std::uint32_t> ParentsFirst(const std::vector<BuildNode>& nodes) {
+  std::vector<std::uint32_t> order;
+  std::vector<bool> seen(nodes.size(), false);
+  // An explicit stack: a form may be 255 bytes long.
+  std::vector<std::pair<std::uint32_t, std::size_t>> stack{{0, 0}};
+  seen[0] = true;
+  while (!stack.empty()) {
+    auto& [node, next] = stack.back();
+    const BuildNode& n = nodes[node];
+    if (next < n.edges.size()) {
+      const std::uint32_t child = n.edges[next++].second;
+      if (!seen[child]) {
+        seen[child] = true;
+        stack.emplace_back(child, 0);
+      }
+      continue;
+    }
+    order.push_back(node);
+    stack.pop_back();
+  }
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+// The most frequent of the counted values, at most limit of them, most
+// frequent first (ties by value, so the file depends on the data alone).
+template <typename Key>
+std::vector<Key> MostFrequent(const std::map<Key, std::size_t>& counts, std::size_t limit,
+                              std::size_t atLeast) {
+  std::vector<std::pair<std::size_t, Key>> ranked;
+  for (const auto& [key, count] : counts) {
+    if (count >= atLeast) ranked.emplace_back(count, key);
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  if (ranked.size() > limit) ranked.resize(limit);
+  std::vector<Key> keys;
+  for (const auto& entry : ranked) keys.push_back(entry.second);
+  return keys;
+}
+
+// The graph's sections as the file holds them.
+struct GraphSections {
+  std::string nodes;
+  std::string labels;
+  std::string shared;  // u24 offsets
+  std::uint32_t root = 0;
+};
+
+// Lays the minimal graph out in the file's node format. Rule-set indices
+// must already be in their final numbering.
+bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string& error) {
+  const std::vector<std::uint32_t> order = ParentsFirst(nodes);
+  std::vector<std::uint32_t> place(nodes.size(), 0);
+  for (std::size_t i = 0; i < order.size(); ++i) place[order[i]] = static_cast<std::uint32_t>(i);
+  const auto isNext = [&](std::uint32_t node, std::uint32_t child) {
+    return place[child] == place[node] + 1;
+  };
+
+  // The letters most edges have go into the label table, the targets most
+  // edges name (that are not laid out right behind their parent) into the
+  // shared table.
+  std::map<unsigned char, std::size_t> labelCounts;
+  std::map<std::uint32_t, std::size_t> targetCounts;
+  for (const std::uint32_t node : order) {
+    for (const auto& [label, child] : nodes[node].edges) {
+      ++labelCounts[label];
+      if (!isNext(node, child)) ++targetCounts[child];
+    }
+  }
+  const std::vector<unsigned char> labels = MostFrequent(labelCounts, graph::kMaxLabels, 1);
+  const std::vector<std::uint32_t> shared = MostFrequent(targetCounts, graph::kMaxShared, 3);
+  std::array<int, 256> labelCode;
+  labelCode.fill(graph::kRawLabel);
+  for (std::size_t i = 0; i < labels.size(); ++i) labelCode[labels[i]] = static_cast<int>(i);
+  std::vector<int> sharedIndex(nodes.size(), -1);
+  for (std::size_t i = 0; i < shared.size(); ++i) sharedIndex[shared[i]] = static_cast<int>(i);
+
+  const auto headBytes = [&](const BuildNode& n) {
+    std::size_t bytes = 1;
+    if ((n.roles & kForceCapital) || n.forbidden || (n.ruleSet != graph::kNoRuleSet && n.ruleSet != 0)) {
+      bytes += 1 + (n.ruleSet != graph::kNoRuleSet && n.ruleSet != 0 ? 1 : 0);
+    }
+    if (n.edges.size() >= graph::kCountInByte) ++bytes;
+    return bytes;
+  };
+
+  // A target's coding depends on how far it lies, which depends on how the
+  // nodes between are coded: start with every unshared target far and
+  // shorten until nothing changes. Offsets only ever shrink, so this ends.
+  std::vector<std::uint32_t> offset(order.size() + 1, 0);
+  std::vector<std::vector<std::uint8_t>> kinds(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const BuildNode& n = nodes[order[i]];
+    for (const auto& edge : n.edges) {
+      const std::uint32_t child = edge.second;
+      kinds[i].push_back(isNext(order[i], child)       ? graph::kNext
+                         : sharedIndex[child] >= 0      ? graph::kShared
+                                                        : graph::kFar);
+    }
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const BuildNode& n = nodes[order[i]];
+      std::size_t bytes = headBytes(n);
+      for (std::size_t e = 0; e < n.edges.size(); ++e) {
+        bytes += 1 + (labelCode[n.edges[e].first] == graph::kRawLabel ? 1 : 0) +
+                 graph::kTargetBytes[kinds[i][e]];
+      }
+      offset[i + 1] = offset[i] + static_cast<std::uint32_t>(bytes);
+      if (offset[i + 1] > graph::kLargestGraph) {
+        error = "the form graph is larger than the format allows";
+        return false;
+      }
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const BuildNode& n = nodes[order[i]];
+      for (std::size_t e = 0; e < n.edges.size(); ++e) {
+        if (kinds[i][e] != graph::kFar) continue;
+        if (offset[place[n.edges[e].second]] - offset[i] <= 0xFFFF) {
+          kinds[i][e] = graph::kNear;
+          changed = true;
+        }
+      }
+    }
+  }
+
+  std::string& g = out.nodes;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const BuildNode& n = nodes[order[i]];
+    const bool commonSet = n.ruleSet == 0;
+    const bool ownSet = n.ruleSet != graph::kNoRuleSet && !commonSet;
+    std::uint8_t extra = 0;
+    if (n.roles & kForceCapital) extra |= graph::kExtraForceCapital;
+    if (n.forbidden) extra |= graph::kExtraForbidden;
+    if (ownSet) extra |= graph::kExtraRuleSet;
+    std::uint8_t head = n.roles & graph::kRoleBits;
+    if (commonSet) head |= graph::kCommonRuleSet;
+    if (extra != 0) head |= graph::kHasExtra;
+    const std::uint32_t count = static_cast<std::uint32_t>(n.edges.size());
+    head |= static_cast<std::uint8_t>(std::min(count, graph::kCountInByte) << graph::kCountShift);
+    g.push_back(static_cast<char>(head));
+    if (extra != 0) g.push_back(static_cast<char>(extra));
+    if (ownSet) g.push_back(static_cast<char>(n.ruleSet));
+    if (count >= graph::kCountInByte) g.push_back(static_cast<char>(count));
+    for (std::size_t e = 0; e < n.edges.size(); ++e) {
+      const auto [label, child] = n.edges[e];
+      const std::uint8_t kind = kinds[i][e];
+      const int code = labelCode[label];
+      g.push_back(static_cast<char>(code | kind << graph::kKindShift));
+      if (code == graph::kRawLabel) g.push_back(static_cast<char>(label));
+      std::uint32_t value = 0;
+      if (kind == graph::kShared) value = static_cast<std::uint32_t>(sharedIndex[child]);
+      if (kind == graph::kNear) value = offset[place[child]] - offset[i];
+      if (kind == graph::kFar) value = offset[place[child]];
+      for (std::size_t b = 0; b < graph::kTargetBytes[kind]; ++b) {
+        g.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
+      }
+    }
+  }
+  if (g.size() != offset[order.size()]) {
+    error = "the form graph was laid out inconsistently";
+    return false;
+  }
+  out.labels.assign(labels.begin(), labels.end());
+  for (const std::uint32_t node : shared) {
+    const std::uint32_t at = offset[place[node]];
+    for (int b = 0; b < 3; ++b) out.shared.push_back(static_cast<char>((at >> (8 * b)) & 0xFF));
+  }
+  out.root = offset[place[0]];
+  return true;
+}
 
 void PutStrings(std::string& out, const std::vector<std::string>& list) {
   PutU32(out, static_cast<std::uint32_t>(list.size()));
@@ -190,34 +345,95 @@ bool StrictlySorted(const std::vector<std::string>& list) {
   return true;
 }
 
-// Checks every node of the graph: heads and edges inside the section,
-// letters increasing, every edge pointing back to the start of a node,
-// every rule-set index in range.
-bool ValidGraph(std::string_view g, std::uint32_t root, std::size_t ruleSets, std::string& why) {
-  std::vector<bool> starts(g.size(), false);
+// One pass over the nodes of a graph section, checking that every node and
+// edge lies inside it, and giving each edge's target to check(node, target)
+// (false stops the pass). Without check only the nodes' starts are marked.
+template <typename Check>
+bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels,
+               std::string_view shared, std::vector<bool>& starts, Check check,
+               std::string& why) {
   const auto* p = reinterpret_cast<const unsigned char*>(g.data());
+  const auto* table = reinterpret_cast<const unsigned char*>(labels.data());
+  const std::size_t size = g.size();
   std::size_t at = 0;
-  while (at < g.size()) {
+  while (at < size) {
     const std::size_t node = at;
     starts[node] = true;
     const std::uint8_t head = p[at];
-    if ((head & 0x60) != 0) return why = "a node with unknown bits", false;
-    if (g.size() - at < graph::HeadBytes(head)) return why = "a node past the end", false;
-    if ((head & graph::kHasRuleSet) && p[at + 1] >= ruleSets) {
+    const std::uint8_t extra = (head & graph::kHasExtra) && size - at > 1 ? p[at + 1] : 0;
+    if (size - at < graph::HeadBytes(head, extra)) return why = "a node past the end", false;
+    if ((head & graph::kHasExtra) && (extra == 0 || (extra & ~graph::kExtraBits) != 0)) {
+      return why = "a node with unknown bits", false;
+    }
+    const graph::Head h = graph::ReadHead(p + at);
+    if ((head & graph::kCommonRuleSet) && (extra & graph::kExtraRuleSet)) {
+      return why = "a node with two rule-flag sets", false;
+    }
+    if (h.ruleSet != graph::kNoRuleSet && h.ruleSet >= ruleSets) {
       return why = "a rule-flag set that does not exist", false;
     }
-    at += graph::HeadBytes(head);
-    if ((head & graph::kHasEdges) == 0) continue;
-    for (int previous = -1;;) {
-      if (g.size() - at < graph::kEdgeBytes) return why = "an edge past the end", false;
-      const std::uint32_t value = graph::ReadU24(p + at + 1);
-      const std::uint32_t target = value & graph::kTargetBits;
-      if (p[at] <= previous) return why = "edges out of order", false;
-      if (target >= node || !starts[target]) return why = "an edge that points nowhere", false;
-      previous = p[at];
-      at += graph::kEdgeBytes;
-      if (value & graph::kLastEdge) break;
+    if ((head >> graph::kCountShift) == graph::kCountInByte && h.edges < graph::kCountInByte) {
+      return why = "a node with unknown bits", false;
     }
+    at += h.bytes;
+    std::array<std::uint32_t, 255> targets;
+    for (std::uint32_t e = 0, previous = 0; e < h.edges; ++e) {
+      if (at >= size) return why = "an edge past the end", false;
+      const std::uint8_t code = p[at++];
+      const std::uint8_t labelCode = code & graph::kLabelBits;
+      std::uint32_t label = 0;
+      if (labelCode == graph::kRawLabel) {
+        if (at >= size) return why = "an edge past the end", false;
+        label = p[at++];
+      } else if (labelCode < labels.size()) {
+        label = table[labelCode];
+      } else {
+        return why = "a letter that is not in the table", false;
+      }
+      if (label <= previous) return why = "edges out of order", false;
+      previous = label;
+      const auto kind = static_cast<graph::TargetKind>(code >> graph::kKindShift);
+      if (size - at < graph::kTargetBytes[kind]) return why = "an edge past the end", false;
+      std::uint32_t target = 0;
+      switch (kind) {
+        case graph::kNext: target = 0xFFFFFFFF; break;  // known once the node ends
+        case graph::kShared:
+          if (std::size_t{p[at]} * 3 >= shared.size()) {
+            return why = "an edge that points nowhere", false;
+          }
+          target = graph::ReadU24(reinterpret_cast<const unsigned char*>(shared.data()) + 3 * p[at]);
+          break;
+        case graph::kNear: target = static_cast<std::uint32_t>(node + graph::ReadU16(p + at)); break;
+        case graph::kFar: target = graph::ReadU24(p + at); break;
+      }
+      at += graph::kTargetBytes[kind];
+      targets[e] = target;
+    }
+    for (std::uint32_t e = 0; e < h.edges; ++e) {
+      std::uint32_t& target = targets[e];
+      if (target == 0xFFFFFFFF) target = static_cast<std::uint32_t>(at);
+      // Forwards only, so no walk can go round in a circle.
+      if (target <= node || target >= size) return why = "an edge that points nowhere", false;
+      if (!check(target)) return why = "an edge that points nowhere", false;
+    }
+  }
+  return true;
+}
+
+// Checks every node of the graph: heads and edges inside the section,
+// letters increasing, every edge pointing forwards to the start of a node,
+// every rule-set index in range.
+bool ValidGraph(std::string_view g, std::uint32_t root, std::size_t ruleSets,
+                std::string_view labels, std::string_view shared, std::string& why) {
+  if (labels.size() > graph::kMaxLabels || shared.size() % 3 != 0 ||
+      shared.size() > 3 * graph::kMaxShared) {
+    return why = "damaged letter or target tables", false;
+  }
+  std::vector<bool> starts(g.size(), false);
+  if (!WalkNodes(g, ruleSets, labels, shared, starts, [](std::uint32_t) { return true; }, why) ||
+      !WalkNodes(g, ruleSets, labels, shared, starts,
+                 [&](std::uint32_t target) { return bool{starts[target]}; }, why)) {
+    return false;
   }
   if (g.empty() ? root != 0 : (root >= g.size() || !starts[root])) {
     return why = "the root is no node", false;
@@ -228,39 +444,55 @@ bool ValidGraph(std::string_view g, std::uint32_t root, std::size_t ruleSets, st
 }  // namespace
 
 std::optional<std::string> EncodeCompoundFile(const CompoundData& data, std::string& error) {
-  std::vector<std::string> ruleSets;
-  std::map<std::string, std::uint8_t> ruleSetIndex;
-  GraphBuilder builder;
+  // Rule-flag sets numbered by how many forms have them, so that set 0,
+  // which a node names without a byte of its own, is the most common one.
+  std::map<std::string, std::size_t> setCounts;
   for (const CompoundForm& form : data.forms) {
-    std::uint8_t head = form.roles & kAllRoles;
-    std::uint8_t index = 0;
-    if (!form.ruleFlags.empty()) {
-      auto it = ruleSetIndex.find(form.ruleFlags);
-      if (it == ruleSetIndex.end()) {
-        if (ruleSets.size() == kNoRuleFlags) {
-          error = "more than 255 different sets of rule flags";
-          return std::nullopt;
-        }
-        it = ruleSetIndex.emplace(form.ruleFlags, static_cast<std::uint8_t>(ruleSets.size())).first;
-        ruleSets.push_back(form.ruleFlags);
-      }
-      index = it->second;
-      head |= graph::kHasRuleSet;
-    }
-    if (form.word.empty() || form.word.size() > 255) continue;
-    builder.Add(form.word, head, index);
+    if (!form.ruleFlags.empty()) ++setCounts[form.ruleFlags];
   }
-  std::string graphBytes;
-  std::uint32_t root = 0;
-  if (!builder.Write(graphBytes, root, error)) return std::nullopt;
+  const std::vector<std::string> ruleSets = MostFrequent(setCounts, setCounts.size(), 1);
+  if (ruleSets.size() > kNoRuleFlags) {
+    error = "more than 255 different sets of rule flags";
+    return std::nullopt;
+  }
+  std::map<std::string, std::uint8_t> ruleSetIndex;
+  for (std::size_t i = 0; i < ruleSets.size(); ++i) {
+    ruleSetIndex.emplace(ruleSets[i], static_cast<std::uint8_t>(i));
+  }
+
+  // The forms and the forbidden words, both sorted, go into the graph in
+  // one sorted stream.
+  GraphBuilder builder;
+  const auto fits = [](const std::string& word) { return !word.empty() && word.size() <= 255; };
+  std::size_t f = 0, b = 0;
+  while (f < data.forms.size() || b < data.forbidden.size()) {
+    const bool takeForm =
+        f < data.forms.size() && (b == data.forbidden.size() || data.forms[f].word <= data.forbidden[b]);
+    const std::string& word = takeForm ? data.forms[f].word : data.forbidden[b];
+    std::uint8_t roles = 0;
+    std::uint8_t ruleSet = graph::kNoRuleSet;
+    bool forbidden = false;
+    if (takeForm) {
+      const CompoundForm& form = data.forms[f++];
+      roles = form.roles & kAllRoles;
+      if (!form.ruleFlags.empty()) ruleSet = ruleSetIndex.at(form.ruleFlags);
+    }
+    if (b < data.forbidden.size() && data.forbidden[b] == word) {
+      forbidden = true;
+      ++b;
+    }
+    if (fits(word)) builder.Add(word, roles, ruleSet, forbidden);
+  }
+  GraphSections graphSections;
+  if (!LayOut(builder.Finish(), graphSections, error)) return std::nullopt;
 
   std::vector<std::string> reps;
   for (const RepPair& rep : data.reps) {
     reps.push_back(rep.from);
     reps.push_back(rep.to);
   }
-  const std::vector<std::string>* const lists[] = {&ruleSets,   &reps,         &data.breaks,
-                                                   &data.rules, &data.phrases, &data.forbidden};
+  const std::vector<std::string>* const lists[] = {&ruleSets, &reps, &data.breaks, &data.rules,
+                                                   &data.phrases};
   for (const auto* list : lists) {
     if (!FitsByte(*list)) {
       error = "a text of more than 255 bytes";
@@ -273,8 +505,10 @@ std::optional<std::string> EncodeCompoundFile(const CompoundData& data, std::str
   PutU32(out, (o.checkTriple ? kTriple : 0) | (o.simplifiedTriple ? kSimplified : 0) |
                   (o.checkDuplicate ? kDuplicate : 0) | (o.checkRep ? kRep : 0));
   PutU32(out, o.minimumPart);
-  PutU32(out, root);
-  PutSection(out, graphBytes);
+  PutU32(out, graphSections.root);
+  PutSection(out, graphSections.nodes);
+  PutSection(out, graphSections.labels);
+  PutSection(out, graphSections.shared);
   for (const auto* list : lists) {
     std::string section;
     PutStrings(section, *list);
@@ -312,20 +546,18 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
     return std::nullopt;
   }
   CompoundLexicon lexicon;
-  std::vector<std::string> reps, phrases, forbidden;
-  if (!ReadStrings(sections[1], lexicon.ruleSets_) || !ReadStrings(sections[2], reps) ||
-      !ReadStrings(sections[3], lexicon.breaks_) || !ReadStrings(sections[4], lexicon.rules_) ||
-      !ReadStrings(sections[5], phrases) || !ReadStrings(sections[6], forbidden)) {
+  std::vector<std::string> reps, phrases;
+  if (!ReadStrings(sections[3], lexicon.ruleSets_) || !ReadStrings(sections[4], reps) ||
+      !ReadStrings(sections[5], lexicon.breaks_) || !ReadStrings(sections[6], lexicon.rules_) ||
+      !ReadStrings(sections[7], phrases)) {
     error = "a damaged list of strings";
     return std::nullopt;
   }
-  if (reps.size() % 2 != 0 || lexicon.ruleSets_.size() > kNoRuleFlags ||
-      !StrictlySorted(phrases) || !StrictlySorted(forbidden)) {
+  if (reps.size() % 2 != 0 || lexicon.ruleSets_.size() > kNoRuleFlags || !StrictlySorted(phrases)) {
     error = "a damaged list of strings";
     return std::nullopt;
   }
   lexicon.phrases_ = SortedStrings(phrases);
-  lexicon.forbidden_ = SortedStrings(forbidden);
   for (std::size_t i = 0; i < reps.size(); i += 2) {
     if (reps[i].empty()) {
       error = "a REP pair without its text";
@@ -334,7 +566,7 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
     lexicon.reps_.push_back({reps[i], reps[i + 1]});
   }
   std::string why;
-  if (!ValidGraph(sections[0], root, lexicon.ruleSets_.size(), why)) {
+  if (!ValidGraph(sections[0], root, lexicon.ruleSets_.size(), sections[1], sections[2], why)) {
     error = "a damaged form graph: " + why;
     return std::nullopt;
   }
@@ -344,6 +576,12 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
   lexicon.options_.checkRep = (bits & kRep) != 0;
   lexicon.options_.minimumPart = std::max<std::uint32_t>(1, std::min<std::uint32_t>(minimum, 255));
   lexicon.graph_.assign(sections[0]);
+  lexicon.labels_.fill(0);
+  std::copy(sections[1].begin(), sections[1].end(), lexicon.labels_.begin());
+  for (std::size_t i = 0; i * 3 < sections[2].size(); ++i) {
+    lexicon.shared_[i] =
+        graph::ReadU24(reinterpret_cast<const unsigned char*>(sections[2].data()) + 3 * i);
+  }
   lexicon.root_ = root;
   lexicon.IndexRoot();
   return lexicon;

@@ -2,23 +2,84 @@
 // its walks (the layout is described in compound_file.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "compound_data.h"
 
 namespace stavkoll::compounds::graph {
 
-inline constexpr std::uint8_t kRoleBits = 0x0F;
-inline constexpr std::uint8_t kHasRuleSet = 0x10;
-inline constexpr std::uint8_t kHasEdges = 0x80;
-inline constexpr std::size_t kEdgeBytes = 4;
-inline constexpr std::uint32_t kLastEdge = 0x800000;
-inline constexpr std::uint32_t kTargetBits = 0x7FFFFF;
+// The head byte.
+inline constexpr std::uint8_t kRoleBits = 0x07;       // begin, middle, end (the Role bits)
+inline constexpr std::uint8_t kCommonRuleSet = 0x08;  // the form's rule flags are set 0
+inline constexpr std::uint8_t kHasExtra = 0x10;       // the extra byte follows
+inline constexpr unsigned kCountShift = 5;            // bits 5-7: the number of edges,
+inline constexpr std::uint32_t kCountInByte = 7;      // or 7: a count byte follows
 
+// The extra byte.
+inline constexpr std::uint8_t kExtraForceCapital = 0x01;
+inline constexpr std::uint8_t kExtraForbidden = 0x02;
+inline constexpr std::uint8_t kExtraRuleSet = 0x04;  // a rule-set index byte follows
+inline constexpr std::uint8_t kExtraBits = 0x07;
+
+// An edge's code byte: bits 0-5 the label's place in the label table, or
+// kRawLabel when the label byte follows; bits 6-7 how the target is given.
+inline constexpr std::uint8_t kLabelBits = 0x3F;
+inline constexpr std::uint8_t kRawLabel = 0x3F;
+inline constexpr std::size_t kMaxLabels = 63;
+inline constexpr unsigned kKindShift = 6;
+enum TargetKind : std::uint8_t {
+  kNext = 0,    // the node that begins right behind this one
+  kShared = 1,  // u8: an entry of the shared-target table
+  kNear = 2,    // u16: this node's offset plus that much
+  kFar = 3,     // u24: the target's offset
+};
+inline constexpr std::size_t kTargetBytes[4] = {0, 1, 2, 3};
+inline constexpr std::size_t kMaxShared = 256;
+inline constexpr std::uint32_t kLargestGraph = 0xFFFFFF;
+inline constexpr std::uint8_t kNoRuleSet = 0xFF;  // the lexicon's kNoRuleFlags
+
+inline std::uint32_t ReadU16(const unsigned char* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8;
+}
 inline std::uint32_t ReadU24(const unsigned char* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
+  return ReadU16(p) | std::uint32_t{p[2]} << 16;
 }
 
-// The size of the node's head: the head byte and the rule-set index.
-inline std::size_t HeadBytes(std::uint8_t head) { return (head & kHasRuleSet) ? 2 : 1; }
+// What the head of the node at p says; p must point at a node the loader
+// has checked (or, for the loader, have headBytes bytes behind it).
+struct Head {
+  std::uint8_t roles = 0;      // Role bits, kForceCapital included
+  std::uint8_t ruleSet = kNoRuleSet;
+  bool forbidden = false;
+  std::uint32_t edges = 0;
+  std::size_t bytes = 1;       // the head's length: edges begin there
+};
+
+// The head's length from its first byte and, when present, its extra byte.
+inline std::size_t HeadBytes(std::uint8_t head, std::uint8_t extra) {
+  std::size_t n = 1;
+  if (head & kHasExtra) n += 1 + ((extra & kExtraRuleSet) ? 1 : 0);
+  if ((head >> kCountShift) == kCountInByte) ++n;
+  return n;
+}
+
+inline Head ReadHead(const unsigned char* p) {
+  Head h;
+  const std::uint8_t head = p[0];
+  std::size_t at = 1;
+  h.roles = head & kRoleBits;
+  if (head & kCommonRuleSet) h.ruleSet = 0;
+  if (head & kHasExtra) {
+    const std::uint8_t extra = p[at++];
+    if (extra & kExtraForceCapital) h.roles |= kForceCapital;
+    h.forbidden = (extra & kExtraForbidden) != 0;
+    if (extra & kExtraRuleSet) h.ruleSet = p[at++];
+  }
+  h.edges = head >> kCountShift;
+  if (h.edges == kCountInByte) h.edges = p[at++];
+  h.bytes = at;
+  return h;
+}
 
 }  // namespace stavkoll::compounds::graph

@@ -7,38 +7,53 @@
 namespace stavkoll::compounds {
 namespace {
 
-// The node that the edge labelled c of the node at offset leads to, or
-// false when there is none. The loader has checked that every node lies in
-// the graph and that its edges point to nodes.
-bool Follow(const std::string& g, std::uint32_t& offset, unsigned char c) {
-  const auto* base = reinterpret_cast<const unsigned char*>(g.data());
-  const std::uint8_t head = base[offset];
-  if ((head & graph::kHasEdges) == 0) return false;
-  const unsigned char* edge = base + offset + graph::HeadBytes(head);
-  for (;; edge += graph::kEdgeBytes) {
-    const std::uint32_t value = graph::ReadU24(edge + 1);
-    // Labels are in increasing order.
-    if (edge[0] == c) {
-      offset = value & graph::kTargetBits;
-      return true;
-    }
-    if (edge[0] > c || (value & graph::kLastEdge) != 0) return false;
-  }
-}
+static_assert(graph::kNoRuleSet == kNoRuleFlags);
 
 FoundForm FormAt(const std::string& g, std::uint32_t offset, std::size_t length) {
-  const auto head = static_cast<std::uint8_t>(g[offset]);
+  const graph::Head head = graph::ReadHead(reinterpret_cast<const unsigned char*>(g.data()) + offset);
   FoundForm form;
   form.length = length;
-  form.roles = head & graph::kRoleBits;
-  form.ruleSet = (head & graph::kHasRuleSet) ? static_cast<std::uint8_t>(g[offset + 1])
-                                             : kNoRuleFlags;
+  form.roles = head.roles;
+  form.ruleSet = head.ruleSet;
   return form;
 }
 
 bool IsForm(const FoundForm& form) { return form.roles != 0 || form.ruleSet != kNoRuleFlags; }
 
 }  // namespace
+
+// The loader has checked that every node lies in the graph, that its edges
+// point to nodes further on, and that their letters increase.
+bool CompoundLexicon::Follow(std::uint32_t& offset, unsigned char c) const {
+  const auto* base = reinterpret_cast<const unsigned char*>(graph_.data());
+  const graph::Head head = graph::ReadHead(base + offset);
+  const unsigned char* edge = base + offset + head.bytes;
+  for (std::uint32_t e = 0; e < head.edges; ++e) {
+    const std::uint8_t code = *edge++;
+    const std::uint8_t labelCode = code & graph::kLabelBits;
+    const unsigned char label = labelCode == graph::kRawLabel ? *edge++ : labels_[labelCode];
+    const auto kind = static_cast<graph::TargetKind>(code >> graph::kKindShift);
+    if (label == c) {
+      switch (kind) {
+        case graph::kNext:
+          // The node behind this one: past the edges that remain.
+          for (++e; e < head.edges; ++e) {
+            const std::uint8_t rest = *edge++;
+            edge += ((rest & graph::kLabelBits) == graph::kRawLabel ? 1 : 0) +
+                    graph::kTargetBytes[rest >> graph::kKindShift];
+          }
+          offset = static_cast<std::uint32_t>(edge - base);
+          return true;
+        case graph::kShared: offset = shared_[*edge]; return true;
+        case graph::kNear: offset += graph::ReadU16(edge); return true;
+        case graph::kFar: offset = graph::ReadU24(edge); return true;
+      }
+    }
+    if (label > c) return false;
+    edge += graph::kTargetBytes[kind];
+  }
+  return false;
+}
 
 std::size_t CompoundLexicon::FormsBeginning(std::string_view word, FoundForm* out) const {
   return WalkFromRoot(word, out, nullptr, nullptr);
@@ -79,7 +94,7 @@ std::size_t CompoundLexicon::Walk(std::uint32_t offset, std::size_t walked, std:
                                   std::size_t* followed) const {
   std::size_t i = 0;
   for (; i < rest.size() && count < kMaxPrefixes; ++i) {
-    if (!Follow(graph_, offset, static_cast<unsigned char>(rest[i]))) break;
+    if (!Follow(offset, static_cast<unsigned char>(rest[i]))) break;
     if (points != nullptr) points[i] = WalkPoint(offset);
     const FoundForm form = FormAt(graph_, offset, walked + i + 1);
     if (IsForm(form)) out[count++] = form;
@@ -91,30 +106,27 @@ std::size_t CompoundLexicon::Walk(std::uint32_t offset, std::size_t walked, std:
 void CompoundLexicon::IndexRoot() {
   rootEdges_.fill(WalkPoint::kNowhere);
   if (graph_.empty()) return;
-  const auto* base = reinterpret_cast<const unsigned char*>(graph_.data());
-  const std::uint8_t head = base[root_];
-  if ((head & graph::kHasEdges) == 0) return;
-  // As Follow finds them: an edge is reached only when every edge before
-  // it has a smaller label (the loader does not insist on the order).
-  int largest = -1;
-  for (const unsigned char* edge = base + root_ + graph::HeadBytes(head);; edge += graph::kEdgeBytes) {
-    const std::uint32_t value = graph::ReadU24(edge + 1);
-    if (edge[0] > largest) {
-      rootEdges_[edge[0]] = value & graph::kTargetBits;
-      largest = edge[0];
-    }
-    if ((value & graph::kLastEdge) != 0) break;
+  for (int c = 1; c < 256; ++c) {
+    std::uint32_t offset = root_;
+    if (Follow(offset, static_cast<unsigned char>(c))) rootEdges_[c] = offset;
   }
+}
+
+// The node word leads to from the root, or false.
+bool CompoundLexicon::NodeOf(std::string_view word, std::uint32_t& offset) const {
+  if (graph_.empty() || word.empty()) return false;
+  offset = rootEdges_[static_cast<unsigned char>(word[0])];
+  if (offset == WalkPoint::kNowhere) return false;
+  for (const char c : word.substr(1)) {
+    if (!Follow(offset, static_cast<unsigned char>(c))) return false;
+  }
+  return true;
 }
 
 std::uint8_t CompoundLexicon::RolesOf(std::string_view word) const {
   ++lookups_;
-  if (graph_.empty() || word.empty()) return 0;
-  std::uint32_t offset = rootEdges_[static_cast<unsigned char>(word[0])];
-  if (offset == WalkPoint::kNowhere) return 0;
-  for (const char c : word.substr(1)) {
-    if (!Follow(graph_, offset, static_cast<unsigned char>(c))) return 0;
-  }
+  std::uint32_t offset = 0;
+  if (!NodeOf(word, offset)) return 0;
   return FormAt(graph_, offset, word.size()).roles;
 }
 
@@ -129,7 +141,9 @@ bool CompoundLexicon::IsPhrase(std::string_view words) const {
 
 bool CompoundLexicon::IsForbidden(std::string_view word) const {
   ++lookups_;
-  return forbidden_.Contains(word);
+  std::uint32_t offset = 0;
+  return NodeOf(word, offset) &&
+         graph::ReadHead(reinterpret_cast<const unsigned char*>(graph_.data()) + offset).forbidden;
 }
 
 }  // namespace stavkoll::compounds

@@ -80,8 +80,8 @@ class CompoundLexicon {
   const std::vector<std::string>& Breaks() const { return breaks_; }
   const std::vector<std::string>& Rules() const { return rules_; }
 
-  // Walks of the graph and searches of the phrase and forbidden lists so
-  // far, for the benchmarks.
+  // Walks of the graph (a forbidden word's too) and searches of the phrase
+  // list so far, for the benchmarks.
   std::uint64_t Lookups() const { return lookups_; }
 
   // The bytes of the graph held in memory, for the benchmarks.
@@ -104,9 +104,16 @@ class CompoundLexicon {
   // an edge for nearly every letter, which a search would go through one
   // by one. Called by the loader once the graph is checked.
   void IndexRoot();
+  bool NodeOf(std::string_view word, std::uint32_t& offset) const;
+
+  // The node the edge labelled c of the node at offset leads to, or false
+  // when there is none.
+  bool Follow(std::uint32_t& offset, unsigned char c) const;
 
   std::string graph_;
   std::uint32_t root_ = 0;
+  std::array<unsigned char, 64> labels_{};   // the letters of the edge codes
+  std::array<std::uint32_t, 256> shared_{};  // the shared targets' offsets
   std::array<std::uint32_t, 256> rootEdges_{};  // WalkPoint's kNowhere: no edge
   CompoundOptions options_;
   std::vector<std::string> ruleSets_;
@@ -114,7 +121,6 @@ class CompoundLexicon {
   std::vector<std::string> breaks_;
   std::vector<std::string> rules_;
   SortedStrings phrases_;
-  SortedStrings forbidden_;
   mutable std::uint64_t lookups_ = 0;
 };
 

@@ -1,8 +1,7 @@
 // A sorted list of strings kept in one buffer, for the compound data's
-// phrase and forbidden lists. Searched as a sorted std::vector<std::string>
-// would be, but the 7,000 forbidden words of sv_SE held one string each
-// took 32 bytes a word beside their text (and a block of their own for a
-// long one), about 0.28 MB where their text is 0.09 MB.
+// phrases. Searched as a sorted std::vector<std::string> would be, without
+// the 32 bytes a std::string takes beside its text (and a block of its own
+// for a long one).
 #pragma once
 
 #include <cstddef>

@@ -148,7 +148,7 @@ TEST_F(CompoundCheck, LongWordsCostBoundedWork) {
     const std::string word = std::string(length - 1, 'a') + "b";
     const std::uint64_t before = lexicon->Lookups();
     EXPECT_FALSE(checker.Accepts(word, WrittenCapital::kNo));
-    // At most one walk a position, and the forbidden list once.
+    // At most one walk a position, and the forbidden word's walk once.
     EXPECT_LE(lexicon->Lookups() - before, std::min(length, CompoundChecker::kLongestWord) + 1)
         << length;
   }

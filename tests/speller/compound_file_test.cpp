@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 
 #include "compound_fixture.h"
@@ -69,6 +73,59 @@ TEST(CompoundFile, RoundTripsEveryTable) {
   EXPECT_EQ(lexicon->RolesOf("villkorx"), 0);
 }
 
+// Enough random forms for every coding of the graph: letters outside the
+// label table, nodes with a count byte, targets near and far; each form
+// must come back with its roles and rule flags, each forbidden word as
+// forbidden, and nothing else.
+TEST(CompoundFile, RoundTripsALargeGraph) {
+  std::mt19937 random(20261225);
+  std::map<std::string, CompoundForm> forms;
+  std::set<std::string> forbidden;
+  const auto randomWord = [&] {
+    std::string word;
+    const std::size_t length = 1 + random() % 12;
+    // 90 letters, more than the label table holds; most often a to z.
+    for (std::size_t i = 0; i < length; ++i) {
+      word.push_back(static_cast<char>(random() % 4 != 0 ? 'a' + random() % 26 : 0xA0 + random() % 64));
+    }
+    return word;
+  };
+  const char* const kFlags[] = {"", "Y", "Y", "Y", "j", "k", "1Y"};
+  for (int i = 0; i < 30000; ++i) {
+    CompoundForm form;
+    form.word = randomWord();
+    form.roles = static_cast<std::uint8_t>(1 + random() % kAllRoles);
+    form.ruleFlags = kFlags[random() % std::size(kFlags)];
+    forms[form.word] = form;
+    if (random() % 10 == 0) forbidden.insert(random() % 2 ? form.word : randomWord());
+  }
+  CompoundData data;
+  for (const auto& entry : forms) data.forms.push_back(entry.second);
+  data.forbidden.assign(forbidden.begin(), forbidden.end());
+  std::string error;
+  const std::optional<std::string> bytes = EncodeCompoundFile(data, error);
+  ASSERT_TRUE(bytes.has_value()) << error;
+  ASSERT_GT(bytes->size(), 0x10000u);
+  const std::optional<CompoundLexicon> lexicon = DecodeCompoundFile(*bytes, error);
+  ASSERT_TRUE(lexicon.has_value()) << error;
+  FoundForm found[CompoundLexicon::kMaxPrefixes];
+  for (const CompoundForm& form : data.forms) {
+    ASSERT_EQ(lexicon->RolesOf(form.word), form.roles) << form.word;
+    EXPECT_EQ(lexicon->IsForbidden(form.word), forbidden.count(form.word) == 1) << form.word;
+    const std::size_t n = lexicon->FormsBeginning(form.word, found);
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(found[n - 1].length, form.word.size());
+    EXPECT_EQ(lexicon->RuleFlags(found[n - 1].ruleSet), form.ruleFlags) << form.word;
+  }
+  for (const std::string& word : forbidden) EXPECT_TRUE(lexicon->IsForbidden(word)) << word;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string word = randomWord() + "q";
+    if (forms.count(word) == 0) {
+      EXPECT_EQ(lexicon->RolesOf(word), 0) << word;
+    }
+  }
+}
+
 TEST(CompoundFile, EmptyDataGivesAnEmptyLexicon) {
   const std::optional<CompoundLexicon> lexicon = FixtureLexicon("");
   ASSERT_TRUE(lexicon.has_value());
@@ -91,7 +148,7 @@ TEST(CompoundFile, RefusesEveryTruncationAndDamage) {
     std::string_view error;
   } const kCases[] = {
       {0, 'X', "not a compound data file"},
-      {8, 2, "a compound data file of another version"},
+      {8, 1, "a compound data file of another version"},
       {23, 0x7F, "a damaged form graph: the root is no node"},
   };
   for (const Case& c : kCases) {
