@@ -196,9 +196,9 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
     const BuildNode& n = nodes[order[i]];
     for (const auto& edge : n.edges) {
       const std::uint32_t child = edge.second;
-      kinds[i].push_back(isNext(order[i], child)       ? graph::kNext
-                         : sharedIndex[child] >= 0      ? graph::kShared
-                                                        : graph::kFar);
+      kinds[i].push_back(isNext(order[i], child)  ? graph::kNext
+                         : sharedIndex[child] >= 0 ? graph::kShared
+                                                   : graph::kFar);
     }
   }
   for (bool changed = true; changed;) {
@@ -219,9 +219,14 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
     for (std::size_t i = 0; i < order.size(); ++i) {
       const BuildNode& n = nodes[order[i]];
       for (std::size_t e = 0; e < n.edges.size(); ++e) {
-        if (kinds[i][e] != graph::kFar) continue;
-        if (offset[place[n.edges[e].second]] - offset[i] <= 0xFFFF) {
-          kinds[i][e] = graph::kNear;
+        std::uint8_t& kind = kinds[i][e];
+        if (kind != graph::kFar && kind != graph::kNear16) continue;
+        const std::uint32_t distance = offset[place[n.edges[e].second]] - offset[i];
+        const std::uint8_t shorter = distance <= 0xFF ? graph::kNear8
+                                     : distance <= 0xFFFF ? graph::kNear16
+                                                          : graph::kFar;
+        if (shorter != kind) {
+          kind = shorter;
           changed = true;
         }
       }
@@ -248,14 +253,18 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
     if (count >= graph::kCountInByte) g.push_back(static_cast<char>(count));
     for (std::size_t e = 0; e < n.edges.size(); ++e) {
       const auto [label, child] = n.edges[e];
-      const std::uint8_t kind = kinds[i][e];
+      std::uint8_t kind = kinds[i][e];
       const int code = labelCode[label];
+      std::uint32_t value = 0;
+      if (kind == graph::kShared) {
+        const auto index = static_cast<std::uint32_t>(sharedIndex[child]);
+        kind = static_cast<std::uint8_t>(graph::kShared + index / graph::kSharedBank);
+        value = index % graph::kSharedBank;
+      }
+      if (kind == graph::kNear8 || kind == graph::kNear16) value = offset[place[child]] - offset[i];
+      if (kind == graph::kFar) value = offset[place[child]];
       g.push_back(static_cast<char>(code | kind << graph::kKindShift));
       if (code == graph::kRawLabel) g.push_back(static_cast<char>(label));
-      std::uint32_t value = 0;
-      if (kind == graph::kShared) value = static_cast<std::uint32_t>(sharedIndex[child]);
-      if (kind == graph::kNear) value = offset[place[child]] - offset[i];
-      if (kind == graph::kFar) value = offset[place[child]];
       for (std::size_t b = 0; b < graph::kTargetBytes[kind]; ++b) {
         g.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
       }
@@ -397,14 +406,14 @@ bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels
       std::uint32_t target = 0;
       switch (kind) {
         case graph::kNext: target = 0xFFFFFFFF; break;  // known once the node ends
-        case graph::kShared:
-          if (std::size_t{p[at]} * 3 >= shared.size()) {
-            return why = "an edge that points nowhere", false;
-          }
-          target = graph::ReadU24(reinterpret_cast<const unsigned char*>(shared.data()) + 3 * p[at]);
-          break;
-        case graph::kNear: target = static_cast<std::uint32_t>(node + graph::ReadU16(p + at)); break;
+        case graph::kNear8: target = static_cast<std::uint32_t>(node + p[at]); break;
+        case graph::kNear16: target = static_cast<std::uint32_t>(node + graph::ReadU16(p + at)); break;
         case graph::kFar: target = graph::ReadU24(p + at); break;
+        default: {
+          const std::size_t index = (kind - graph::kShared) * graph::kSharedBank + p[at];
+          if (index * 3 >= shared.size()) return why = "an edge that points nowhere", false;
+          target = graph::ReadU24(reinterpret_cast<const unsigned char*>(shared.data()) + 3 * index);
+        }
       }
       at += graph::kTargetBytes[kind];
       targets[e] = target;

@@ -5,8 +5,8 @@
 //   u32 offset of the root node in the form graph, then eight sections,
 //   each a u32 length and its bytes:
 //     1. the form graph's nodes (below);  2. the label table: the letters
-//     of edge codes 0 to 62 (at most 63 bytes);  3. the shared targets:
-//     at most 256 u24 node offsets;
+//     of edge codes 0 to 30 (at most 31 bytes);  3. the shared targets:
+//     at most 1,024 u24 node offsets;
 //     4. the distinct rule-flag sets, the most common first;
 //     5. the REP pairs (from, to in turn);  6. the BREAK patterns;
 //     7. the COMPOUNDRULEs;  8. the phrases, sorted bytewise.
@@ -26,12 +26,13 @@
 // bit 2 a rule-set index byte follows), bits 5-7 the number of edges, 7
 // meaning that a count byte follows. Then the extra byte, the rule-set
 // index and the count, as announced, and the edges in increasing order of
-// their letters. An edge is a code byte (bits 0-5 the letter's place in the
-// label table, 63 when the letter byte follows; bits 6-7 the target's
+// their letters. An edge is a code byte (bits 0-4 the letter's place in the
+// label table, 31 when the letter byte follows; bits 5-7 the target's
 // kind), the letter when it is not in the table, and the target: kind 0 is
-// the node right behind this one, 1 a u8 index into the shared targets,
-// 2 a u16 added to this node's offset, 3 a u24 offset. About 2.3 bytes an
-// edge for sv_SE, where four bytes each took 0.96 MB.
+// the node right behind this one, 1 and 2 a u8 and a u16 added to this
+// node's offset, 3 a u24 offset, 4 to 7 a u8 index into the shared targets
+// (entries 0-255, 256-511, and so on). About 2.1 bytes an edge for sv_SE,
+// where four bytes each took 0.96 MB.
 #pragma once
 
 #include <cstdint>

@@ -22,20 +22,22 @@ inline constexpr std::uint8_t kExtraForbidden = 0x02;
 inline constexpr std::uint8_t kExtraRuleSet = 0x04;  // a rule-set index byte follows
 inline constexpr std::uint8_t kExtraBits = 0x07;
 
-// An edge's code byte: bits 0-5 the label's place in the label table, or
-// kRawLabel when the label byte follows; bits 6-7 how the target is given.
-inline constexpr std::uint8_t kLabelBits = 0x3F;
-inline constexpr std::uint8_t kRawLabel = 0x3F;
-inline constexpr std::size_t kMaxLabels = 63;
-inline constexpr unsigned kKindShift = 6;
+// An edge's code byte: bits 0-4 the label's place in the label table, or
+// kRawLabel when the label byte follows; bits 5-7 how the target is given.
+inline constexpr std::uint8_t kLabelBits = 0x1F;
+inline constexpr std::uint8_t kRawLabel = 0x1F;
+inline constexpr std::size_t kMaxLabels = 31;
+inline constexpr unsigned kKindShift = 5;
 enum TargetKind : std::uint8_t {
   kNext = 0,    // the node that begins right behind this one
-  kShared = 1,  // u8: an entry of the shared-target table
-  kNear = 2,    // u16: this node's offset plus that much
+  kNear8 = 1,   // u8: this node's offset plus that much
+  kNear16 = 2,  // u16: the same, further
   kFar = 3,     // u24: the target's offset
+  kShared = 4,  // 4 to 7: u8, an entry of bank kind - 4 of the shared targets
 };
-inline constexpr std::size_t kTargetBytes[4] = {0, 1, 2, 3};
-inline constexpr std::size_t kMaxShared = 256;
+inline constexpr std::size_t kTargetBytes[8] = {0, 1, 2, 3, 1, 1, 1, 1};
+inline constexpr std::size_t kSharedBank = 256;
+inline constexpr std::size_t kMaxShared = 4 * kSharedBank;
 inline constexpr std::uint32_t kLargestGraph = 0xFFFFFF;
 inline constexpr std::uint8_t kNoRuleSet = 0xFF;  // the lexicon's kNoRuleFlags
 

@@ -44,9 +44,10 @@ bool CompoundLexicon::Follow(std::uint32_t& offset, unsigned char c) const {
           }
           offset = static_cast<std::uint32_t>(edge - base);
           return true;
-        case graph::kShared: offset = shared_[*edge]; return true;
-        case graph::kNear: offset += graph::ReadU16(edge); return true;
+        case graph::kNear8: offset += *edge; return true;
+        case graph::kNear16: offset += graph::ReadU16(edge); return true;
         case graph::kFar: offset = graph::ReadU24(edge); return true;
+        default: offset = shared_[(kind - graph::kShared) * graph::kSharedBank + *edge]; return true;
       }
     }
     if (label > c) return false;

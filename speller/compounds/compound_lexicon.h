@@ -112,8 +112,8 @@ class CompoundLexicon {
 
   std::string graph_;
   std::uint32_t root_ = 0;
-  std::array<unsigned char, 64> labels_{};   // the letters of the edge codes
-  std::array<std::uint32_t, 256> shared_{};  // the shared targets' offsets
+  std::array<unsigned char, 32> labels_{};    // the letters of the edge codes
+  std::array<std::uint32_t, 1024> shared_{};  // the shared targets' offsets
   std::array<std::uint32_t, 256> rootEdges_{};  // WalkPoint's kNowhere: no edge
   CompoundOptions options_;
   std::vector<std::string> ruleSets_;
