@@ -29,10 +29,12 @@ bool Encoded(std::string_view utf8, std::string& out) {
   return text::Utf8ToWindows1252(utf8, out) == text::ConversionProblem::kNone;
 }
 
-// The role bits of a ROLES field, false on a letter out of place.
+// The role bits of a ROLES field, false on a letter out of place. "r"
+// alone is a form that only COMPOUNDRULEs use: no role of its own.
 bool ParseRoles(std::string_view field, std::uint8_t& roles) {
   static constexpr std::string_view kOrder = "sbmeu";
   roles = 0;
+  if (field == "r") return true;
   std::size_t next = 0;
   for (const char c : field) {
     const std::size_t at = kOrder.find(c, next);

@@ -63,6 +63,9 @@ TEST_F(CompoundCheck, AcceptsAndRejectsByEachRule) {
       {"60talsinredning", false, "COMPOUNDRULE needs its hyphen"},
       {"-talsinredning", true, "COMPOUNDRULE: 1* may match no digit"},
       {"6talsinredning-", false, "COMPOUNDRULE: its parts in its order"},
+      {"fyrasiffriga", true, "COMPOUNDRULE 4?6 with a form only rules use"},
+      {"siffrigahus", false, "a form only rules use has no role of its own"},
+      {"hussiffriga", false, "... neither as an end"},
       {"datanätverkdatanätverk", false, "nätverk cannot begin"},
       {"husbilrättsbilrättsbildata", true, "seven parts"},
   };

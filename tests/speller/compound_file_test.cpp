@@ -63,7 +63,7 @@ TEST(CompoundFile, RoundTripsEveryTable) {
   EXPECT_TRUE(lexicon->Options().checkRep);
   EXPECT_EQ(lexicon->Reps().size(), 2u);
   EXPECT_EQ(lexicon->Breaks(), (std::vector<std::string>{"-", ":"}));
-  EXPECT_EQ(lexicon->Rules(), std::vector<std::string>{"1*-3Y"});
+  EXPECT_EQ(lexicon->Rules(), (std::vector<std::string>{"1*-3Y", "4?6"}));
   EXPECT_TRUE(lexicon->IsPhrase("alla fall"));
   EXPECT_TRUE(lexicon->IsForbidden("bilhus"));
   EXPECT_FALSE(lexicon->IsForbidden("bil"));

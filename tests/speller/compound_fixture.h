@@ -30,6 +30,7 @@ inline constexpr std::string_view kFixtureCompoundText =
     "break\t-\n"
     "break\t:\n"
     "rule\t1*-3Y\n"
+    "rule\t4?6\n"
     "phrase\talla fall\n"
     "forbidden\tbilhus\n"
     "\n"
@@ -43,6 +44,7 @@ inline constexpr std::string_view kFixtureCompoundText =
     "form\tbil\tsbme\t\n"
     "form\tdata\tsbe\t\n"
     "form\tfall\tsbe\t\n"
+    "form\tfyra\ts\t4\n"
     "form\tgivare\tse\t\n"
     "form\tglass\tsbe\t\n"
     "form\thus\tsbe\t\n"
@@ -52,6 +54,7 @@ inline constexpr std::string_view kFixtureCompoundText =
     "form\tproduktions\tb\t\n"
     "form\trätts\tm\t\n"
     "form\tsfären\tse\t\n"
+    "form\tsiffriga\tr\t6\n"  // only a rule may use it
     "form\tskål\tse\t\n"
     "form\tspelare\tse\t\n"
     "form\tsyd\tsb\t\n"
