@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "aspell_checker.h"
@@ -145,6 +146,20 @@ double WordsPerSecond(const std::vector<std::string>& tokens, int runs, F check)
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     best = std::max(best, double(tokens.size()) / seconds);
     if (known == tokens.size() + 1) std::cout << "";  // keeps the loop
+  }
+  return best;
+}
+
+// The best of runs passes of each checker, taken in turn (ours, theirs,
+// ours, ...), so that a machine that speeds up or slows down during the
+// measure does so for both.
+template <typename F, typename G>
+std::pair<double, double> WordsPerSecondInTurn(const std::vector<std::string>& tokens, int runs,
+                                               F ours, G theirs) {
+  std::pair<double, double> best{0, 0};
+  for (int r = 0; r < runs; ++r) {
+    best.first = std::max(best.first, WordsPerSecond(tokens, 1, ours));
+    best.second = std::max(best.second, WordsPerSecond(tokens, 1, theirs));
   }
   return best;
 }
@@ -291,12 +306,9 @@ int main(int argc, char** argv) {
   edits(listedWords, f.wordEditsOurs, f.wordEditsHunspell);
 
   // Speed of the word check, every token in text order.
-  f.wordsPerSecond = WordsPerSecond(tokens, 3, [&](const std::string& t) {
-    return IsKnown(speller.Check(t).verdict);
-  });
-  f.aspellWordsPerSecond = WordsPerSecond(tokens, 3, [&](const std::string& t) {
-    return aspell.Check(bench::BenchWord{t, ""});
-  });
+  std::tie(f.wordsPerSecond, f.aspellWordsPerSecond) = WordsPerSecondInTurn(
+      tokens, 5, [&](const std::string& t) { return IsKnown(speller.Check(t).verdict); },
+      [&](const std::string& t) { return aspell.Check(bench::BenchWord{t, ""}); });
   const std::vector<std::string> sample(tokens.begin(),
                                         tokens.begin() + static_cast<std::ptrdiff_t>(
                                                              std::min<std::size_t>(tokens.size(), 100000)));
