@@ -149,6 +149,27 @@ struct GraphSections {
   std::uint32_t root = 0;
 };
 
+// A node's head bytes: the head byte, and the extra byte, the rule-set
+// index and the count byte where the node needs them.
+std::string NodeHead(const BuildNode& n) {
+  const bool commonSet = n.ruleSet == 0;
+  const bool ownSet = n.ruleSet != graph::kNoRuleSet && !commonSet;
+  std::uint8_t extra = 0;
+  if (n.roles & kForceCapital) extra |= graph::kExtraForceCapital;
+  if (n.forbidden) extra |= graph::kExtraForbidden;
+  if (ownSet) extra |= graph::kExtraRuleSet;
+  std::uint8_t head = n.roles & graph::kRoleBits;
+  if (commonSet) head |= graph::kCommonRuleSet;
+  if (extra != 0) head |= graph::kHasExtra;
+  const auto count = static_cast<std::uint32_t>(n.edges.size());
+  head |= static_cast<std::uint8_t>(std::min(count, graph::kCountInByte) << graph::kCountShift);
+  std::string bytes(1, static_cast<char>(head));
+  if (extra != 0) bytes.push_back(static_cast<char>(extra));
+  if (ownSet) bytes.push_back(static_cast<char>(n.ruleSet));
+  if (count >= graph::kCountInByte) bytes.push_back(static_cast<char>(count));
+  return bytes;
+}
+
 // Lays the minimal graph out in the file's node format. Rule-set indices
 // must already be in their final numbering.
 bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string& error) {
@@ -178,15 +199,6 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
   std::vector<int> sharedIndex(nodes.size(), -1);
   for (std::size_t i = 0; i < shared.size(); ++i) sharedIndex[shared[i]] = static_cast<int>(i);
 
-  const auto headBytes = [&](const BuildNode& n) {
-    std::size_t bytes = 1;
-    if ((n.roles & kForceCapital) || n.forbidden || (n.ruleSet != graph::kNoRuleSet && n.ruleSet != 0)) {
-      bytes += 1 + (n.ruleSet != graph::kNoRuleSet && n.ruleSet != 0 ? 1 : 0);
-    }
-    if (n.edges.size() >= graph::kCountInByte) ++bytes;
-    return bytes;
-  };
-
   // A target's coding depends on how far it lies, which depends on how the
   // nodes between are coded: start with every unshared target far and
   // shorten until nothing changes. Offsets only ever shrink, so this ends.
@@ -205,7 +217,7 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
     changed = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
       const BuildNode& n = nodes[order[i]];
-      std::size_t bytes = headBytes(n);
+      std::size_t bytes = NodeHead(n).size();
       for (std::size_t e = 0; e < n.edges.size(); ++e) {
         bytes += 1 + (labelCode[n.edges[e].first] == graph::kRawLabel ? 1 : 0) +
                  graph::kTargetBytes[kinds[i][e]];
@@ -236,21 +248,7 @@ bool LayOut(const std::vector<BuildNode>& nodes, GraphSections& out, std::string
   std::string& g = out.nodes;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const BuildNode& n = nodes[order[i]];
-    const bool commonSet = n.ruleSet == 0;
-    const bool ownSet = n.ruleSet != graph::kNoRuleSet && !commonSet;
-    std::uint8_t extra = 0;
-    if (n.roles & kForceCapital) extra |= graph::kExtraForceCapital;
-    if (n.forbidden) extra |= graph::kExtraForbidden;
-    if (ownSet) extra |= graph::kExtraRuleSet;
-    std::uint8_t head = n.roles & graph::kRoleBits;
-    if (commonSet) head |= graph::kCommonRuleSet;
-    if (extra != 0) head |= graph::kHasExtra;
-    const std::uint32_t count = static_cast<std::uint32_t>(n.edges.size());
-    head |= static_cast<std::uint8_t>(std::min(count, graph::kCountInByte) << graph::kCountShift);
-    g.push_back(static_cast<char>(head));
-    if (extra != 0) g.push_back(static_cast<char>(extra));
-    if (ownSet) g.push_back(static_cast<char>(n.ruleSet));
-    if (count >= graph::kCountInByte) g.push_back(static_cast<char>(count));
+    g += NodeHead(n);
     for (std::size_t e = 0; e < n.edges.size(); ++e) {
       const auto [label, child] = n.edges[e];
       std::uint8_t kind = kinds[i][e];
@@ -355,12 +353,11 @@ bool StrictlySorted(const std::vector<std::string>& list) {
 }
 
 // One pass over the nodes of a graph section, checking that every node and
-// edge lies inside it, and giving each edge's target to check(node, target)
-// (false stops the pass). Without check only the nodes' starts are marked.
-template <typename Check>
+// edge lies inside it and that every edge points forwards; marks where each
+// node starts and gives every edge's target, to be checked against those.
 bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels,
-               std::string_view shared, std::vector<bool>& starts, Check check,
-               std::string& why) {
+               std::string_view shared, std::vector<bool>& starts,
+               std::vector<std::uint32_t>& targetsOut, std::string& why) {
   const auto* p = reinterpret_cast<const unsigned char*>(g.data());
   const auto* table = reinterpret_cast<const unsigned char*>(labels.data());
   const std::size_t size = g.size();
@@ -423,7 +420,7 @@ bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels
       if (target == 0xFFFFFFFF) target = static_cast<std::uint32_t>(at);
       // Forwards only, so no walk can go round in a circle.
       if (target <= node || target >= size) return why = "an edge that points nowhere", false;
-      if (!check(target)) return why = "an edge that points nowhere", false;
+      targetsOut.push_back(target);
     }
   }
   return true;
@@ -439,10 +436,11 @@ bool ValidGraph(std::string_view g, std::uint32_t root, std::size_t ruleSets,
     return why = "damaged letter or target tables", false;
   }
   std::vector<bool> starts(g.size(), false);
-  if (!WalkNodes(g, ruleSets, labels, shared, starts, [](std::uint32_t) { return true; }, why) ||
-      !WalkNodes(g, ruleSets, labels, shared, starts,
-                 [&](std::uint32_t target) { return bool{starts[target]}; }, why)) {
-    return false;
+  std::vector<std::uint32_t> targets;
+  targets.reserve(g.size() / 2);
+  if (!WalkNodes(g, ruleSets, labels, shared, starts, targets, why)) return false;
+  for (const std::uint32_t target : targets) {
+    if (!starts[target]) return why = "an edge that points nowhere", false;
   }
   if (g.empty() ? root != 0 : (root >= g.size() || !starts[root])) {
     return why = "the root is no node", false;
