@@ -382,7 +382,7 @@ bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels
       return why = "a node with unknown bits", false;
     }
     at += h.bytes;
-    std::array<std::uint32_t, 255> targets;
+    const std::size_t first = targetsOut.size();
     for (std::uint32_t e = 0, previous = 0; e < h.edges; ++e) {
       if (at >= size) return why = "an edge past the end", false;
       const std::uint8_t code = p[at++];
@@ -413,14 +413,13 @@ bool WalkNodes(std::string_view g, std::size_t ruleSets, std::string_view labels
         }
       }
       at += graph::kTargetBytes[kind];
-      targets[e] = target;
+      targetsOut.push_back(target);
     }
-    for (std::uint32_t e = 0; e < h.edges; ++e) {
-      std::uint32_t& target = targets[e];
+    for (std::size_t e = first; e < targetsOut.size(); ++e) {
+      std::uint32_t& target = targetsOut[e];
       if (target == 0xFFFFFFFF) target = static_cast<std::uint32_t>(at);
       // Forwards only, so no walk can go round in a circle.
       if (target <= node || target >= size) return why = "an edge that points nowhere", false;
-      targetsOut.push_back(target);
     }
   }
   return true;
