@@ -1,7 +1,7 @@
 # GoogleTest for the suites: an installed GoogleTest (find_package) when
 # there is one for the target being built, else its sources (Debian's
 # googletest package), built with the project's toolchain, which is what the
-# Windows cross build uses. Included from the top folder, before tools/,
+# Windows cross build uses. Included from the top folder, before the front ends,
 # whose folders link GTest::gtest too.
 find_package(GTest QUIET)
 if(GTest_FOUND AND TARGET GTest::gtest AND TARGET GTest::gtest_main)

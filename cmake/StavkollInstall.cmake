@@ -1,7 +1,7 @@
 # `cmake --install`: the library, its header, a pkg-config file, a CMake
 # package (find_package(stavkoll) gives the imported target stavkoll::stavkoll),
 # in the usual GNU places. The programs and the default Swedish dictionary
-# (share/stavkoll/sv_SE.dic) install themselves from tools/.
+# (share/stavkoll/sv_SE.dic) install themselves from dictgen/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

@@ -68,7 +68,7 @@ if [ -n "$module" ]; then
   compounds=""
   if [ -f "$prefix/share/stavkoll/sv_SE.compounds" ]; then compounds=1; fi
   env -u STAVKOLL_DICTIONARY STAVKOLL_TEST_COMPOUNDS="$compounds" \
-    bash "$src/tests/enchant/enchant_clients_test.sh" "$module" \
+    bash "$src/frontends/enchant/tests/enchant_clients_test.sh" "$module" \
     "$(pkg-config --variable=libdir enchant-2)/enchant-2" "$prefix/bin/stavkoll" \
     > "$tmp/enchant.log" 2>&1 || status=$?
   case $status in

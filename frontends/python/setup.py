@@ -1,4 +1,4 @@
-"""pip's way in: `pip install --no-build-isolation ./python` builds the
+"""pip's way in: `pip install --no-build-isolation ./frontends/python` builds the
 package with the project's own CMake build (the library, the speller layer,
 the module and the default dictionary) and puts the library and the
 dictionary inside the package, so that it needs nothing else installed.
@@ -17,7 +17,7 @@ from pathlib import Path
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 
 
 class CMakeBuild(build_ext):

@@ -1,9 +1,9 @@
 # stavkoll.oxt, the LibreOffice extension: the Python-UNO spell checker of
 # this folder, with the Python package (module, library and the default
 # dictionary) in its pythonpath/ folder, which LibreOffice puts on the
-# component's sys.path. Included from python/CMakeLists.txt, once the
+# component's sys.path. Included from frontends/python/CMakeLists.txt, once the
 # package's targets exist.
-set(oxt_source ${PROJECT_SOURCE_DIR}/tools/libreoffice)
+set(oxt_source ${PROJECT_SOURCE_DIR}/frontends/libreoffice)
 set(oxt_stage ${CMAKE_BINARY_DIR}/libreoffice/stage)
 set(oxt_file ${CMAKE_BINARY_DIR}/libreoffice/stavkoll.oxt)
 configure_file(${oxt_source}/description.xml.in ${CMAKE_BINARY_DIR}/libreoffice/description.xml
@@ -28,7 +28,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${CMAKE_BINARY_DIR}/libreoffice/description.xml
           ${oxt_stage}/
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/python/stavkoll/__init__.py
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           $<TARGET_FILE:stavkoll_python> ${oxt_stage}/pythonpath/stavkoll/
   # The module finds the library beside itself ($ORIGIN), by its soname.
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:stavkoll>
@@ -41,7 +41,7 @@ add_custom_command(
           META-INF description.xml Linguistic.xcu stavkoll_spellchecker.py pythonpath
   DEPENDS ${oxt_source}/META-INF/manifest.xml ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/description.xml.in
-          ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/python/stavkoll/__init__.py
+          ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           stavkoll_python stavkoll ${oxt_data_dependencies}
   COMMENT "Packing the LibreOffice extension stavkoll.oxt")
 add_custom_target(stavkoll_oxt ALL DEPENDS ${oxt_file})

@@ -12,7 +12,7 @@ distributed = pytest.importorskip("distributed")
 
 from stavkoll import corpus  # noqa: E402
 
-SAMPLE = Path(__file__).resolve().parents[2] / "examples" / "sample.txt"
+SAMPLE = Path(__file__).resolve().parents[3] / "examples" / "sample.txt"
 
 TEXTS = [
     "Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n",

@@ -12,7 +12,7 @@ namespace stavkoll::suggest {
 namespace {
 
 // The shipped strings are pinned byte for byte once, in
-// tests/platform/string_table_test.cpp. These tests take them as the library
+// src/tests/platform/string_table_test.cpp. These tests take them as the library
 // loads them, so that an edit of rule_strings.txt changes no test here.
 std::string Shipped(unsigned id) {
   char buffer[1024] = {};

@@ -1,7 +1,7 @@
 // Windows only: the DLL that hosts load carries the spelling rules as a real
 // Swedish string table, readable through the module handle as the library
 // itself reads it. (Elsewhere the strings are compiled-in bytes, which
-// tests/platform/string_table_test.cpp covers on every target.)
+// src/tests/platform/string_table_test.cpp covers on every target.)
 #if defined(_WIN32)
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST(DllResources, HoldsASwedishStringTable) {
   EXPECT_NE(block, nullptr);
 }
 
-// The strings' bytes are tests/platform/string_table_test.cpp's; here only
+// The strings' bytes are src/tests/platform/string_table_test.cpp's; here only
 // that each is there and comes out as Windows-1252: no '?' for a character
 // the conversion lost, and no UTF-8 pair (a lead byte 0xC2 to 0xDF and a
 // continuation byte), which "å" would be if the table were read as bytes.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The README's pip recipe, offline: a venv that sees the system's packages
 # (python3-setuptools, python3-pybind11), `pip install --no-build-isolation
-# ./python`, then the installed package checks words with the dictionary it
+# ./frontends/python`, then the installed package checks words with the dictionary it
 # carries. The dictionary is taken from the build (STAVKOLL_DEFAULT_DICTIONARY)
 # instead of being compiled again.
 #
@@ -16,9 +16,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/src"
 (cd "$source" && git ls-files -z 2>/dev/null | xargs -0 cp --parents -t "$work/src" 2>/dev/null) ||
   cp -r "$source/." "$work/src"
-rm -rf "$work/src/build" "$work/src/python/build"
+rm -rf "$work/src/build" "$work/src/frontends/python/build"
 STAVKOLL_DEFAULT_DICTIONARY=$dictionary PIP_NO_INDEX=1 \
-  "$work/venv/bin/pip" install --quiet --no-build-isolation "$work/src/python" >"$work/pip.log" 2>&1 ||
+  "$work/venv/bin/pip" install --quiet --no-build-isolation "$work/src/frontends/python" >"$work/pip.log" 2>&1 ||
   { tail -n 40 "$work/pip.log"; exit 1; }
 
 cd "$work"
