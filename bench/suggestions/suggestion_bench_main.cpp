@@ -9,6 +9,7 @@
 // See bench/README.md, "Suggestions for people", for the sets and what each
 // figure means.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -297,6 +298,9 @@ int main(int argc, char** argv) {
         }
       }
     }
+    // The checker's default dictionary is the one the bench was given; it
+    // loads the compound data beside it.
+    setenv("STAVKOLL_DICTIONARY", o.dictionary.c_str(), 1);
     const std::vector<std::string> ours = {o.cli, "-a"};
     const std::vector<std::string> theirs = {"aspell", "-a", "--lang=sv", "--encoding=utf-8"};
     for (int run = 0; run < 3; ++run) {
