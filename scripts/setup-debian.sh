@@ -21,7 +21,7 @@ packages=(
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   hunspell-sv-se
-  libhunspell-dev libaspell-dev aspell aspell-sv
+  libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
   man-db bsdextrautils
   emacs-nox
