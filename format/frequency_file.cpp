@@ -20,8 +20,14 @@ std::uint32_t ReadLE32(const unsigned char* p) {
 }
 
 std::uint64_t ReadLE64(const std::uint8_t* p) {
+  // One load where the machine is little-endian (x86, the Windows targets),
+  // which a lookup does twice for each entry it passes.
   std::uint64_t value = 0;
-  for (int i = 7; i >= 0; --i) value = value << 8 | p[i];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, p, sizeof value);
+  } else {
+    for (int i = 7; i >= 0; --i) value = value << 8 | p[i];
+  }
   return value;
 }
 
@@ -30,7 +36,8 @@ void AppendLE32(std::string& out, std::uint32_t value) {
 }
 
 int LevelOf(int centibels) {
-  const int level = (centibels - kMostFrequentCentibels + kCentibelsPerLevel / 2) / kCentibelsPerLevel;
+  const int level =
+      (centibels - kMostFrequentCentibels + kCentibelsPerLevel / 2) / kCentibelsPerLevel;
   return std::clamp(centibels < kMostFrequentCentibels ? 0 : level, 0, kLevels - 1);
 }
 
@@ -100,13 +107,16 @@ std::uint32_t FrequencyKey(std::string_view word) {
   return static_cast<std::uint32_t>(h >> 32);
 }
 
-int StoredCentibels(int centibels) { return CentibelsOfLevel(static_cast<std::uint64_t>(LevelOf(centibels))); }
+int StoredCentibels(int centibels) {
+  return CentibelsOfLevel(static_cast<std::uint64_t>(LevelOf(centibels)));
+}
 
 std::optional<std::string> EncodeFrequencyFile(const std::vector<FrequencyEntry>& entries,
-                                                std::string& error) {
+                                               std::string& error) {
   std::vector<std::pair<std::uint32_t, int>> keys;
   keys.reserve(entries.size());
-  for (const FrequencyEntry& e : entries) keys.emplace_back(FrequencyKey(e.word), LevelOf(e.centibels));
+  for (const FrequencyEntry& e : entries)
+    keys.emplace_back(FrequencyKey(e.word), LevelOf(e.centibels));
   // The lowest level first within a key, so the first of each key is kept.
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end(),
@@ -164,7 +174,8 @@ std::optional<FrequencyTable> FrequencyTable::Decode(std::string_view bytes, std
   }
   FrequencyTable table;
   table.remainderBits_ = p[12];
-  if (table.remainderBits_ > kMostRemainderBits) return damaged(12, "the remainder width is too large");
+  if (table.remainderBits_ > kMostRemainderBits)
+    return damaged(12, "the remainder width is too large");
   if (p[13] != 0 || p[14] != 0 || p[15] != 0) return damaged(13, "a reserved byte is not zero");
   table.size_ = ReadLE32(p + 16);
   if (table.size_ > kMostEntries) return damaged(16, "too many entries");
@@ -175,14 +186,18 @@ std::optional<FrequencyTable> FrequencyTable::Decode(std::string_view bytes, std
   if (size < end) return damaged(size, "the file is cut short");
   if (size > end) return damaged(end, "data after the end");
 
-  table.firstKeys_.resize(blocks);
-  table.starts_.resize(blocks);
-  for (std::size_t b = 0; b < blocks; ++b) {
+  // Each is at most the file's size now, so fits a size_t.
+  const auto blockCount = static_cast<std::size_t>(blocks);
+  const auto streamSize = static_cast<std::size_t>(streamBytes);
+  table.firstKeys_.resize(blockCount);
+  table.starts_.resize(blockCount);
+  for (std::size_t b = 0; b < blockCount; ++b) {
     table.firstKeys_[b] = ReadLE32(p + kFrequencyHeaderBytes + b * kIndexEntryBytes);
     table.starts_[b] = ReadLE32(p + kFrequencyHeaderBytes + b * kIndexEntryBytes + 4);
   }
-  table.stream_.assign(p + streamStart, p + end);
-  table.stream_.resize(table.stream_.size() + 8, 0);
+  table.stream_.reserve(streamSize + 8);
+  table.stream_.assign(p + static_cast<std::size_t>(streamStart), p + size);
+  table.stream_.resize(streamSize + 8, 0);
 
   // Every block decoded once, with every read checked against the stream's
   // end; the lookups then trust what they find.
@@ -190,14 +205,16 @@ std::optional<FrequencyTable> FrequencyTable::Decode(std::string_view bytes, std
   const unsigned r = table.remainderBits_;
   const std::uint64_t entryBits = std::uint64_t{r} + kLevelBits;
   std::uint64_t pos = 0;
-  for (std::size_t b = 0; b < blocks; ++b) {
+  for (std::size_t b = 0; b < blockCount; ++b) {
     const std::uint64_t indexAt = kFrequencyHeaderBytes + b * kIndexEntryBytes;
-    if (table.starts_[b] != pos) return damaged(indexAt + 4, "a block does not start where the last ended");
-    const std::uint64_t nextKey = b + 1 < blocks ? table.firstKeys_[b + 1] : kNoKey;
+    if (table.starts_[b] != pos)
+      return damaged(indexAt + 4, "a block does not start where the last ended");
+    const std::uint64_t nextKey = b + 1 < blockCount ? table.firstKeys_[b + 1] : kNoKey;
     if (table.firstKeys_[b] >= nextKey) return damaged(indexAt + 8, "the blocks are out of order");
     const std::size_t count =
         std::min<std::size_t>(kFrequencyBlock, table.size_ - b * kFrequencyBlock);
-    if (pos + kLevelBits > streamBits) return damaged(streamStart + pos / 8, "the stream is cut short");
+    if (pos + kLevelBits > streamBits)
+      return damaged(streamStart + pos / 8, "the stream is cut short");
     pos += kLevelBits;
     std::uint64_t key = table.firstKeys_[b];
     for (std::size_t i = 1; i < count; ++i) {
@@ -213,8 +230,9 @@ std::optional<FrequencyTable> FrequencyTable::Decode(std::string_view bytes, std
       if (key >= nextKey) return damaged(at, "the keys are out of order");
     }
   }
-  if ((pos + 7) / 8 != streamBytes) return damaged(streamStart + (pos + 7) / 8, "data after the last entry");
-  if (pos % 8 != 0 && (table.stream_[pos / 8] >> (pos % 8)) != 0) {
+  if ((pos + 7) / 8 != streamBytes)
+    return damaged(streamStart + (pos + 7) / 8, "data after the last entry");
+  if (pos % 8 != 0 && (table.stream_[static_cast<std::size_t>(pos / 8)] >> (pos % 8)) != 0) {
     return damaged(streamStart + pos / 8, "data after the last entry");
   }
   return table;
@@ -252,8 +270,8 @@ int FrequencyTable::CentibelsOfKey(std::uint32_t key) const {
 }
 
 std::size_t FrequencyTable::HeapBytes() const {
-  return firstKeys_.capacity() * sizeof(std::uint32_t) + starts_.capacity() * sizeof(std::uint32_t) +
-         stream_.capacity();
+  return firstKeys_.capacity() * sizeof(std::uint32_t) +
+         starts_.capacity() * sizeof(std::uint32_t) + stream_.capacity();
 }
 
 std::vector<std::pair<std::uint32_t, int>> FrequencyTable::Entries() const {

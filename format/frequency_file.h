@@ -81,7 +81,7 @@ struct FrequencyEntry {
 // frequency. Fails only when there are more than kMostEntries keys, with
 // error saying so.
 std::optional<std::string> EncodeFrequencyFile(const std::vector<FrequencyEntry>& entries,
-                                                std::string& error);
+                                               std::string& error);
 
 // A frequency file decoded and checked in full, held in memory: the
 // lookups read only what the check has gone through.

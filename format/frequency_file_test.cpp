@@ -18,8 +18,12 @@ FrequencyTable Decoded(const std::vector<FrequencyEntry>& entries) {
 }
 
 TEST(FrequencyFile, KeepsEachWordsLevel) {
-  const FrequencyTable table = Decoded({{"\xE4r", 149}, {"och", 152}, {"kommer", 244},
-                                        {"bil", 390}, {"bilarnas", 612}, {"h\xE4stsko", 800}});
+  const FrequencyTable table = Decoded({{"\xE4r", 149},
+                                        {"och", 152},
+                                        {"kommer", 244},
+                                        {"bil", 390},
+                                        {"bilarnas", 612},
+                                        {"h\xE4stsko", 800}});
   EXPECT_EQ(table.Centibels("\xE4r"), 149);
   EXPECT_EQ(table.Centibels("och"), 149);  // the same level as "är"
   EXPECT_EQ(table.Centibels("kommer"), 254);
@@ -69,7 +73,8 @@ TEST(FrequencyFile, LookupsAgreeWithAMapOfTheKeys) {
   ASSERT_EQ(table.Size(), model.size());
   const std::vector<std::pair<std::uint32_t, int>> modelEntries(model.begin(), model.end());
   EXPECT_EQ(table.Entries(), modelEntries);
-  for (const FrequencyEntry& e : entries) ASSERT_EQ(table.Centibels(e.word), model[FrequencyKey(e.word)]);
+  for (const FrequencyEntry& e : entries)
+    ASSERT_EQ(table.Centibels(e.word), model[FrequencyKey(e.word)]);
   for (int i = 0; i < 20000; ++i) {
     const std::string word = "x" + std::to_string(i);
     const auto it = model.find(FrequencyKey(word));

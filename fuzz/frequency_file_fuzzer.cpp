@@ -43,7 +43,9 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
 
 bool ValidCentibels(int centibels) {
   return centibels >= stavkoll::format::kMostFrequentCentibels && centibels <= 800 &&
-         (centibels - stavkoll::format::kMostFrequentCentibels) % stavkoll::format::kCentibelsPerLevel == 0;
+         (centibels - stavkoll::format::kMostFrequentCentibels) %
+                 stavkoll::format::kCentibelsPerLevel ==
+             0;
 }
 
 void CheckTable(const FrequencyTable& table, const std::vector<std::string_view>& words) {
@@ -59,7 +61,8 @@ void CheckTable(const FrequencyTable& table, const std::vector<std::string_view>
   // and the keys just beside them are where a search goes wrong.
   const auto expect = [&](std::uint32_t key) {
     const auto it = model.find(key);
-    if (table.CentibelsOfKey(key) != (it == model.end() ? 0 : it->second)) Fail("lookup differs from the model");
+    if (table.CentibelsOfKey(key) != (it == model.end() ? 0 : it->second))
+      Fail("lookup differs from the model");
   };
   for (const auto& [key, centibels] : entries) {
     expect(key);
@@ -77,7 +80,9 @@ void CheckList(const std::vector<std::string_view>& lines) {
   for (const std::string_view line : lines) {
     const std::size_t tab = line.find('\t');
     const std::string word(line.substr(0, tab));
-    const int centibels = tab != std::string_view::npos && tab + 1 < line.size() ? static_cast<unsigned char>(line[tab + 1]) * 4 : 500;
+    const int centibels = tab != std::string_view::npos && tab + 1 < line.size()
+                              ? static_cast<unsigned char>(line[tab + 1]) * 4
+                              : 500;
     entries.push_back({word, centibels});
     const int stored = stavkoll::format::StoredCentibels(centibels);
     const auto [it, added] = model.emplace(stavkoll::format::FrequencyKey(word), stored);

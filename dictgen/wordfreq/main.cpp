@@ -88,7 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 // The forms of the word list in Windows-1252, as written.
-std::optional<std::unordered_set<std::string>> ReadForms(const std::string& path, std::string& error) {
+std::optional<std::unordered_set<std::string>> ReadForms(const std::string& path,
+                                                         std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open the word list";
@@ -161,7 +162,8 @@ int main(int argc, char** argv) {
   std::vector<FrequencyEntry> compounds;
   std::string word;
   for (const stavkoll::dictgen::WordfreqWord& w : *wordfreq) {
-    if (stavkoll::text::Utf8ToWindows1252(w.utf8, word) != stavkoll::text::ConversionProblem::kNone) {
+    if (stavkoll::text::Utf8ToWindows1252(w.utf8, word) !=
+        stavkoll::text::ConversionProblem::kNone) {
       continue;
     }
     word = LowerWindows1252(word);
@@ -175,14 +177,16 @@ int main(int argc, char** argv) {
 
   const auto encodeWith = [&](std::size_t taken) {
     std::vector<FrequencyEntry> all = entries;
-    all.insert(all.end(), compounds.begin(), compounds.begin() + static_cast<std::ptrdiff_t>(taken));
+    all.insert(all.end(), compounds.begin(),
+               compounds.begin() + static_cast<std::ptrdiff_t>(taken));
     return stavkoll::format::EncodeFrequencyFile(all, error);
   };
   std::optional<std::string> bytes = encodeWith(0);
   if (!bytes) return Fail(options->files[2] + ": " + error);
   if (bytes->size() > options->budget) {
-    return Fail(options->files[2] + ": the listed forms alone take " + std::to_string(bytes->size()) +
-                " bytes, over the budget of " + std::to_string(options->budget));
+    return Fail(options->files[2] + ": the listed forms alone take " +
+                std::to_string(bytes->size()) + " bytes, over the budget of " +
+                std::to_string(options->budget));
   }
   // The most compounds that fit: the file grows with every word taken.
   std::size_t fits = 0;

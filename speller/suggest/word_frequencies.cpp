@@ -13,7 +13,8 @@ constexpr std::uintmax_t kLargestFile = 32u << 20;
 
 }  // namespace
 
-std::unique_ptr<WordFrequencies> WordFrequencies::Load(const std::string& path, std::string& error) {
+std::unique_ptr<WordFrequencies> WordFrequencies::Load(const std::string& path,
+                                                       std::string& error) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) {

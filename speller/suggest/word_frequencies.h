@@ -23,7 +23,8 @@ class WordFrequencies {
  public:
   // Loads a frequency file; nullptr with error naming the file and what is wrong
   // ("sv_SE.freq: not a word frequency file", "...: damaged at byte N") when it cannot.
-  [[nodiscard]] static std::unique_ptr<WordFrequencies> Load(const std::string& path, std::string& error);
+  [[nodiscard]] static std::unique_ptr<WordFrequencies> Load(const std::string& path,
+                                                             std::string& error);
   // The word's frequency as centibels below one (10^(-cB/100) per running word;
   // "är" about 149), for a lower-case Windows-1252 word; 0 when the word is not in the table.
   [[nodiscard]] int Centibels(std::string_view lowerWindows1252) const;
