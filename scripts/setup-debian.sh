@@ -30,7 +30,7 @@ packages=(
   python3-distributed
   libreoffice-writer-nogui python3-uno
   nlohmann-json3-dev neovim
-  xz-utils
+  xz-utils zlib1g-dev
   util-linux
 )
 
