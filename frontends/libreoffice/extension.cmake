@@ -15,9 +15,11 @@ if(NOT oxt_dictionary)
 endif()
 set(oxt_data ${CMAKE_BINARY_DIR}/share/stavkoll/sv_SE.dic)
 set(oxt_data_dependencies stavkoll_default_dictionary)
-if(TARGET stavkoll_default_compounds)
-  list(APPEND oxt_data_dependencies stavkoll_default_compounds)
-endif()
+foreach(data_target stavkoll_default_compounds stavkoll_default_frequencies)
+  if(TARGET ${data_target})
+    list(APPEND oxt_data_dependencies ${data_target})
+  endif()
+endforeach()
 
 add_custom_command(
   OUTPUT ${oxt_file}

@@ -45,6 +45,12 @@ class CMakeBuild(build_ext):
                                     check=False)
         if dictionary.returncode != 0:
             print("stavkoll: no default dictionary in the package", file=sys.stderr)
+        # The word frequencies rank suggestions; without them (no zlib) the
+        # ranking works on its error model alone.
+        frequencies = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
+                                      "stavkoll_default_frequencies"], check=False)
+        if frequencies.returncode != 0:
+            print("stavkoll: no word frequencies in the package", file=sys.stderr)
 
         target = Path(self.get_ext_fullpath(ext.name))
         package = target.parent
@@ -57,7 +63,7 @@ class CMakeBuild(build_ext):
                 shutil.copy2(library, package / library.name, follow_symlinks=True)
         data = package / "data"
         data.mkdir(exist_ok=True)
-        for name in ("sv_SE.dic", "sv_SE.compounds"):
+        for name in ("sv_SE.dic", "sv_SE.compounds", "sv_SE.freq", "wordfreq-NOTICE.md"):
             source = build / "share" / "stavkoll" / name
             if source.is_file():
                 shutil.copy2(source, data / name)

@@ -31,6 +31,11 @@ PKG_CONFIG_PATH=$(dirname "$pc")
 export PKG_CONFIG_PATH
 dictionary=$(pkg-config --variable=dictionary stavkoll)
 [ -f "$dictionary" ] || fail "pkg-config names the dictionary $dictionary, which is not there"
+# The word frequencies travel with the notice their licence asks for.
+if [ -f "$(dirname "$dictionary")/sv_SE.freq" ]; then
+  [ -f "$(dirname "$dictionary")/wordfreq-NOTICE.md" ] ||
+    fail "sv_SE.freq is installed without wordfreq-NOTICE.md"
+fi
 # shellcheck disable=SC2046
 cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-pc" ||
   fail "host.c does not build with pkg-config"
