@@ -83,6 +83,29 @@ bool NameTempFile(const std::string& target, PathCoding coding, FileMode mode, O
   return false;
 }
 
+// Bytes in memory, in pieces that a 32-bit count can hold; a personal list
+// or a dictionary is one piece.
+class BytesContents : public FileContents {
+ public:
+  BytesContents(const void* bytes, std::size_t size)
+      : bytes_(static_cast<const unsigned char*>(bytes)), size_(size) {}
+  bool WriteTo(NewFile& file) const override {
+    constexpr std::size_t kPiece = std::size_t{1} << 30;
+    const unsigned char* p = bytes_;
+    for (std::size_t left = size_; left > 0;) {
+      const std::size_t piece = left < kPiece ? left : kPiece;
+      if (!file.Write(p, static_cast<std::uint32_t>(piece))) return false;
+      p += piece;
+      left -= piece;
+    }
+    return true;
+  }
+
+ private:
+  const unsigned char* bytes_;
+  std::size_t size_;
+};
+
 ReplaceResult Failure() {
   return GetLastError() == FileError::AccessDenied ? ReplaceResult::AccessDenied
                                                    : ReplaceResult::Failed;
@@ -102,8 +125,7 @@ bool NewFile::Write(const void* bytes, std::uint32_t count) {
   return WriteFile(file_, bytes, count, &done) && done == count;
 }
 
-ReplaceResult ReplaceFile(const ReplacementTarget& target,
-                          const std::function<bool(NewFile&)>& write) {
+ReplaceResult ReplaceFile(const ReplacementTarget& target, const FileContents& contents) {
   const std::string path = target.Path();
   const PathCoding coding = target.Coding();
   if (!MayWriteFile(path.c_str(), coding)) return Failure();
@@ -124,7 +146,7 @@ ReplaceResult ReplaceFile(const ReplacementTarget& target,
   bool ok = true;
   {
     NewFile out(file.Handle());
-    ok = write(out) && FlushFileBuffers(file.Handle());
+    ok = contents.WriteTo(out) && FlushFileBuffers(file.Handle());
   }
   ok = ok && (!temp.empty() || NameTempFile(path, coding, mode, file, &temp));
   ReplaceResult result = ok ? ReplaceResult::Replaced : Failure();
@@ -142,19 +164,7 @@ ReplaceResult ReplaceFile(const ReplacementTarget& target,
 }
 
 ReplaceResult ReplaceFile(const ReplacementTarget& target, const void* bytes, std::size_t size) {
-  return ReplaceFile(target, [bytes, size](NewFile& file) {
-    // In pieces a 32-bit count can hold; a personal list or a dictionary
-    // is one piece.
-    constexpr std::size_t kPiece = std::size_t{1} << 30;
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t left = size; left > 0;) {
-      const std::size_t piece = left < kPiece ? left : kPiece;
-      if (!file.Write(p, static_cast<std::uint32_t>(piece))) return false;
-      p += piece;
-      left -= piece;
-    }
-    return true;
-  });
+  return ReplaceFile(target, BytesContents(bytes, size));
 }
 
 bool FileIsMissing(const char* path, PathCoding coding) {

@@ -23,7 +23,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/file.h"
@@ -77,13 +76,23 @@ enum class ReplaceResult {
   Failed,
 };
 
-// Writes a new file in target's place with what write puts into it, and
-// gives it the old one's mode and, where the process may set it, its owner
-// (Windows: its hidden, system and archive flags). write returns false when
-// a write of it failed. On any failure the file is as it was, the temporary
-// file is gone, and GetLastError and DescribeLastError tell why.
+// What a replacement puts into the new file. An interface rather than a
+// std::function, so that handing it over allocates nothing.
+class FileContents {
+ public:
+  virtual ~FileContents() = default;
+  // Writes all of the contents into file, in as many writes as it likes;
+  // false when one of them failed.
+  virtual bool WriteTo(NewFile& file) const = 0;
+};
+
+// Writes a new file with contents in target's place, and gives it the old
+// one's mode and, where the process may set it, its owner (Windows: its
+// hidden, system and archive flags). On any failure the file is as it was,
+// the temporary file is gone, and GetLastError and DescribeLastError tell
+// why.
 [[nodiscard]] ReplaceResult ReplaceFile(const ReplacementTarget& target,
-                                        const std::function<bool(NewFile&)>& write);
+                                        const FileContents& contents);
 
 // The same for contents held in memory, written in one piece.
 [[nodiscard]] ReplaceResult ReplaceFile(const ReplacementTarget& target, const void* bytes,

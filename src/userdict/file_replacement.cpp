@@ -4,13 +4,32 @@
 #include "userdict/dictionary_writer.h"
 
 namespace stavkoll::userdict {
+namespace {
+
+// A dictionary file: header, alphabet and word data, each a write of its own.
+class DictionaryContents : public platform::FileContents {
+ public:
+  DictionaryContents(const unsigned char* data, std::uint32_t length, const char* label)
+      : data_(data),
+        length_(length),
+        label_(label),
+        alphabet_(dictionary::format::CollectAlphabet(data, length)) {}
+  bool WriteTo(platform::NewFile& file) const override {
+    return WriteDictionaryFile(data_, length_, file, label_, alphabet_.length, alphabet_.bytes);
+  }
+
+ private:
+  const unsigned char* data_;
+  std::uint32_t length_;
+  const char* label_;
+  dictionary::format::Alphabet alphabet_;
+};
+
+}  // namespace
 
 ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned char* data,
                                  std::uint32_t length, const char* label) {
-  const dictionary::format::Alphabet alphabet = dictionary::format::CollectAlphabet(data, length);
-  switch (platform::ReplaceFile(target, [&](platform::NewFile& file) {
-    return WriteDictionaryFile(data, length, file, label, alphabet.length, alphabet.bytes);
-  })) {
+  switch (platform::ReplaceFile(target, DictionaryContents(data, length, label))) {
     case platform::ReplaceResult::Replaced:
       return TRV_OK;
     case platform::ReplaceResult::AccessDenied:
