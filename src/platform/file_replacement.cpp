@@ -89,7 +89,7 @@ class BytesContents : public FileContents {
  public:
   BytesContents(const void* bytes, std::size_t size)
       : bytes_(static_cast<const unsigned char*>(bytes)), size_(size) {}
-  bool WriteTo(NewFile& file) const override {
+  [[nodiscard]] bool WriteTo(NewFile& file) const override {
     constexpr std::size_t kPiece = std::size_t{1} << 30;
     const unsigned char* p = bytes_;
     for (std::size_t left = size_; left > 0;) {

@@ -83,14 +83,15 @@ class FileContents {
   virtual ~FileContents() = default;
   // Writes all of the contents into file, in as many writes as it likes;
   // false when one of them failed.
-  virtual bool WriteTo(NewFile& file) const = 0;
+  [[nodiscard]] virtual bool WriteTo(NewFile& file) const = 0;
 };
 
 // Writes a new file with contents in target's place, and gives it the old
 // one's mode and, where the process may set it, its owner (Windows: its
-// hidden, system and archive flags). On any failure the file is as it was,
-// the temporary file is gone, and GetLastError and DescribeLastError tell
-// why.
+// hidden, system and archive flags). A read-only file, or a folder that
+// may not be written, is refused before anything is written. On any
+// failure the file is as it was, the temporary file is gone, and
+// GetLastError and DescribeLastError tell why.
 [[nodiscard]] ReplaceResult ReplaceFile(const ReplacementTarget& target,
                                         const FileContents& contents);
 

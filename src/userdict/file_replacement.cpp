@@ -14,7 +14,7 @@ class DictionaryContents : public platform::FileContents {
         length_(length),
         label_(label),
         alphabet_(dictionary::format::CollectAlphabet(data, length)) {}
-  bool WriteTo(platform::NewFile& file) const override {
+  [[nodiscard]] bool WriteTo(platform::NewFile& file) const override {
     return WriteDictionaryFile(data_, length_, file, label_, alphabet_.length, alphabet_.bytes);
   }
 
