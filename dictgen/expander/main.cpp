@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "dic_file.h"
 #include "form_expander.h"
 #include "form_table.h"
+#include "platform/file_replacement.h"
 
 namespace ex = stavkoll::expand;
 
@@ -34,29 +36,19 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-// Writes through a temporary file so that a failed run leaves no output that
-// a build could take for finished.
+// Puts what write writes in path's place through the one replacement of a
+// file (platform/file_replacement.h), so that a failed run leaves the last
+// complete output, or nothing, never a part that a build could take for
+// finished.
 template <typename Write>
 bool WriteFile(const std::string& path, Write write, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = path + ": cannot be written";
-      return false;
-    }
-    write(out);
-    out.flush();
-    if (!out) {
-      error = path + ": cannot be written";
-      std::filesystem::remove(temporary);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = path + ": cannot be written: " + ec.message();
+  std::ostringstream out(std::ios::binary);
+  write(out);
+  const std::string bytes = std::move(out).str();
+  const stavkoll::platform::ReplacementTarget target(path.c_str());
+  if (stavkoll::platform::ReplaceFile(target, bytes.data(), bytes.size()) !=
+      stavkoll::platform::ReplaceResult::Replaced) {
+    error = path + ": cannot be written: " + stavkoll::platform::DescribeLastError();
     return false;
   }
   return true;

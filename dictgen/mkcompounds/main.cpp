@@ -6,7 +6,6 @@
 // Exit status 0 on success, 2 on a usage error or a bad input, which is
 // named on standard error with the line at fault.
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +13,7 @@
 
 #include "compound_file.h"
 #include "compound_text.h"
+#include "platform/file_replacement.h"
 
 namespace {
 
@@ -45,16 +45,12 @@ int main(int argc, char** argv) {
   const std::optional<std::string> bytes = EncodeCompoundFile(data, error);
   if (!bytes) return Fail(input + ": " + error);
 
-  // Written beside the target and renamed over it, so that a failed run
-  // never leaves half a file where the speller looks.
-  const std::string partial = output + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    if (!out.flush()) return Fail(partial + ": cannot write the compound data");
+  // Never half a file where the speller looks, nor a part of one beside it.
+  const stavkoll::platform::ReplacementTarget target(output.c_str());
+  if (stavkoll::platform::ReplaceFile(target, bytes->data(), bytes->size()) !=
+      stavkoll::platform::ReplaceResult::Replaced) {
+    return Fail(output + ": cannot write the compound data: " +
+                stavkoll::platform::DescribeLastError());
   }
-  std::error_code ec;
-  std::filesystem::rename(partial, output, ec);
-  if (ec) return Fail(output + ": cannot replace the file: " + ec.message());
   return 0;
 }

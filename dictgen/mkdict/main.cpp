@@ -15,6 +15,7 @@
 #include "dictionary_check.h"
 #include "dictionary_dump.h"
 #include "dictionary_writer.h"
+#include "platform/file_replacement.h"
 #include "terminal.h"
 #include "word_reader.h"
 
@@ -205,10 +206,13 @@ int Compile(Options& o) {
   }
   if (showProgress && o.dictionary.compressed) std::fputc('\n', stderr);
 
-  std::ofstream out(o.output, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return Fail("cannot write " + o.output);
+  // Beside the old dictionary and renamed over it: a full disk leaves the
+  // old one whole rather than a damaged file where a good one was.
+  const stavkoll::platform::ReplacementTarget target(o.output.c_str());
+  if (stavkoll::platform::ReplaceFile(target, bytes.data(), bytes.size()) !=
+      stavkoll::platform::ReplaceResult::Replaced) {
+    return Fail("cannot write " + o.output + ": " + stavkoll::platform::DescribeLastError());
+  }
   std::cerr << "stavkoll-mkdict: " << set.words.size() << " words, " << bytes.size()
             << " bytes written to " << o.output << '\n';
   return 0;

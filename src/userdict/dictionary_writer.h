@@ -5,24 +5,20 @@
 
 #include <cstdint>
 
-#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_record.h"
 #include "dictionary/dictionary_registry.h"
+#include "platform/file_replacement.h"
 #include "stavkoll.h"
 
 namespace stavkoll::userdict {
 
 // Writes header, alphabet (none when alphabetLength is 0) and the length bytes
-// of data into file at its current position. label may be null; at most 64 of
+// of data into the new file of a replacement, each with a write of its own. label may be null; at most 64 of
 // its bytes are written. False when a write fails or is short; the file then
 // holds an unknown part of the bytes.
 bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
-                         dictionary::DictionaryFile& file, const char* label,
+                         platform::NewFile& file, const char* label,
                          std::uint32_t alphabetLength, const unsigned char* alphabet);
-
-// True only when opening path fails because nothing stands there; a file that
-// exists but cannot be read is not missing, and must not be written over.
-bool FileIsMissing(const char* path);
 
 // TRVCreateDictionary on a path and label already checked to fit their fields:
 // 6 when a dictionary is open under path, 8 when one with the label (ignoring

@@ -108,7 +108,7 @@ ResultCode MergeWordsSavedElsewhere(const DictionaryRecord* record, const char* 
   if (length >= sizeof disk.path) return TRV_ERR_FAILED;
   std::memcpy(disk.path, path, length + 1);
   const ResultCode loaded = dictionary::LoadDictionary(disk, nullptr);
-  if (loaded == TRV_ERR_CANNOT_OPEN && FileIsMissing(path)) return TRV_OK;
+  if (loaded == TRV_ERR_CANNOT_OPEN && platform::FileIsMissing(path)) return TRV_OK;
   if (loaded != TRV_OK) return TRV_ERR_FAILED;
   if (disk.wordList == nullptr) return TRV_OK;  // no word data: no words
   if (disk.editable == 0) return TRV_ERR_FAILED;

@@ -76,7 +76,7 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   }
 
   ResultCode r = registry.Open(state.path);
-  if (r == TRV_ERR_CANNOT_OPEN && !FileIsMissing(state.path)) {
+  if (r == TRV_ERR_CANNOT_OPEN && !platform::FileIsMissing(state.path)) {
     // Missing a moment ago and there now: another process has just created
     // it (editors starting together on one personal dictionary).
     r = registry.Open(state.path);
@@ -96,7 +96,7 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   }
   if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
   // A file that exists but cannot be read holds somebody's words.
-  if (!FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
+  if (!platform::FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
   if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
     return TRV_ERR_CANNOT_CREATE;
   }
@@ -128,7 +128,7 @@ ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
   UserDictionaryState& state = user.state;
   dictionary::DictionaryRegistry& registry = user.registry;
   DictionaryRecord* rec = registry.FindByPath(state.path);
-  if (rec == nullptr && !FileIsMissing(state.path)) {
+  if (rec == nullptr && !platform::FileIsMissing(state.path)) {
     // Writing the list alone over a file that is there would lose the file's
     // words: load it first, so that they take part in the merge, and leave
     // it alone when it cannot be loaded.

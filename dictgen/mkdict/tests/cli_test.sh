@@ -47,4 +47,18 @@ printf 'k\366k\r\n' > "$tmp/cp.txt"
 if "$mkdict" --coding word --endings "$tmp/in.txt" "$tmp/x.dic" 2>/dev/null; then fail "word-coded endings"; fi
 if "$mkdict" --dump "$tmp/in.txt" >/dev/null 2>&1; then fail "dump of a word list"; fi
 if "$mkdict" "$tmp/in.txt" 2>/dev/null; then fail "missing output"; fi
+# A write that fails (here a file size limit; a full disk alike) leaves the
+# old dictionary whole, and nothing beside it.
+mkdir "$tmp/full"
+cp "$tmp/w.dic" "$tmp/full/big.dic"
+awk 'BEGIN { for (i = 0; i < 3000; ++i) printf "ord%05d\n", i }' > "$tmp/many.txt"
+status=0
+(trap '' XFSZ; ulimit -f 8; exec "$mkdict" --quiet --plain "$tmp/many.txt" "$tmp/full/big.dic") \
+  2> "$tmp/err" || status=$?
+[ "$status" -ne 0 ] || fail "a write over the size limit succeeded"
+grep -q 'cannot write .*big.dic: File too large' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
+cmp -s "$tmp/w.dic" "$tmp/full/big.dic" || fail "a failed write damaged the old dictionary"
+[ "$(ls -A "$tmp/full")" = big.dic ] || fail "left beside the dictionary: $(ls -A "$tmp/full")"
+"$mkdict" --quiet --plain "$tmp/many.txt" "$tmp/full/big.dic" 2>/dev/null || fail "the write without a limit"
+[ "$("$mkdict" --dump "$tmp/full/big.dic" | wc -l)" -eq 3000 ] || fail "the new dictionary"
 echo "stavkoll-mkdict command line: ok"

@@ -16,6 +16,11 @@
 #include "support/fixture_files.h"
 #include "support/found_flags.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,11 +153,17 @@ TEST_F(UserDictionarySave, SavesThroughASymbolicLinkIntoTheLinkedFile) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"dotfiles", "user.dic"}));
 }
 
-TEST_F(UserDictionarySave, KeepsTheFilesMode) {
+// The owner too, where the process may set it: a save as root (a shared
+// account, sudo -E) must not take the user's dictionary from them.
+TEST_F(UserDictionarySave, KeepsTheFilesModeAndWhereItMayItsOwner) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows files have no POSIX mode; the read-only flag is tested below";
 #else
   const std::string path = dir.Write("user.dic", UserFile({"apa"}));
+  const bool privileged = geteuid() == 0;
+  const uid_t owner = privileged ? 65534 : geteuid();
+  const gid_t group = privileged ? 65534 : getegid();
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
   struct Case {
     fs::perms mode;
     const char* word;
@@ -170,6 +181,10 @@ TEST_F(UserDictionarySave, KeepsTheFilesMode) {
     ASSERT_EQ(TRVAddWord(c.word), TRV_OK);
     ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
     EXPECT_EQ(fs::status(path).permissions(), mode);
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
     CloseEverything();
   }
 #endif
