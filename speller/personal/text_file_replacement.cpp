@@ -8,12 +8,47 @@
 
 #include "platform/file_replacement.h"
 
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace stavkoll::speller {
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// Enchant appends a word to a personal list under flock on the file itself;
+// holding the same lock while the list is read and replaced makes such an
+// append land either before the read (and be merged) or after the
+// replacement, never in between where it would be lost with the old file.
+class AppendersLock {
+ public:
+  explicit AppendersLock(const std::string& path) {
+#if !defined(_WIN32)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+#else
+    (void)path;
+#endif
+  }
+  AppendersLock(const AppendersLock&) = delete;
+  AppendersLock& operator=(const AppendersLock&) = delete;
+  ~AppendersLock() {
+#if !defined(_WIN32)
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+#endif
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace
 
@@ -45,6 +80,7 @@ std::string ReplaceTextFile(
   namespace platform = stavkoll::platform;
   const platform::ReplacementTarget target(utf8Path.c_str(), platform::PathCoding::Utf8);
   const std::string path = target.Path();
+  const AppendersLock appenders(path);
   std::error_code ec;
   std::optional<std::string> onDisk;
   if (fs::exists(PathOf(path), ec) && fs::file_size(PathOf(path), ec) > 0) {
