@@ -23,6 +23,11 @@ check_run() {
   grep -qx '  kommer' "$tmp/out" || fail "$what: no suggestion kommer"
 }
 
+# The manual pages where man looks under the prefix.
+for page in stavkoll stavkoll-lsp stavkoll-mkdict; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page.1 under $prefix/share/man/man1"
+done
+
 # pkg-config: the .pc file under the prefix's library folder, whatever its
 # name there (lib, lib64, lib/<triplet>).
 pc=$(find "$prefix" -name stavkoll.pc | head -n 1)
