@@ -43,7 +43,7 @@ cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-p
 check_run pkg-config env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll)" \
   "$tmp/host-pc" "$dictionary"
 
-# CMake, with the lines the README gives.
+# CMake, with the lines docs/c-api.md gives.
 mkdir "$tmp/cmake"
 cp "$src/examples/host.c" "$tmp/cmake/"
 cat > "$tmp/cmake/CMakeLists.txt" <<'CMAKE'
