@@ -13,6 +13,9 @@ install(TARGETS stavkoll EXPORT stavkollTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The code's licence and the notice of the data's, beside everything else.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT stavkollTargets NAMESPACE stavkoll:: DESTINATION ${STAVKOLL_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/stavkollConfig.cmake.in

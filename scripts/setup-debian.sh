@@ -23,7 +23,7 @@ packages=(
   hunspell-sv-se
   libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
-  man-db bsdextrautils
+  man-db groff-base bsdextrautils
   emacs-nox
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv

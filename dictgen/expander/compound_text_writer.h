@@ -1,23 +1,8 @@
 // The two files the expander writes: the standalone word list (the input of
 // stavkoll-mkdict) and the compound data text that the speller layer's
-// compound check is compiled from. The text, UTF-8 with LF line ends, has
-// one record a line with fields separated by a TAB:
-//
-//   option    NAME [VALUE]        a compound option of the .aff as written
-//   rep       FROM TO             a REP pair ('_' a space, '^' '$' anchors)
-//   break     PATTERN             a BREAK pattern
-//   rule      RULE                a COMPOUNDRULE
-//   phrase    WORDS               a form of a multi-word stem ("alla fall")
-//   forbidden WORD                refused as a whole word before any split
-//   form      WORD ROLES RULEFLAGS
-//
-// ROLES are letters in this order: s stands alone, b begins a compound, m
-// stands inside one, e ends one, u a compound ending in it needs a capital.
-// RULEFLAGS are the form's flags that COMPOUNDRULEs use, maybe none. form
-// records are sorted bytewise, each WORD once; '#' starts a comment line.
-//
-// A form that only COMPOUNDRULEs use has none of these roles and is left
-// out, unless the writer is asked for it: then its ROLES are "r".
+// compound check is compiled from, whose records docs/compound-format.md
+// describes. A form that only COMPOUNDRULEs use has no role of its own and
+// is left out, unless the writer is asked for it (its ROLES are then "r").
 #pragma once
 
 #include <ostream>

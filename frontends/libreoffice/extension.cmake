@@ -8,6 +8,13 @@ set(oxt_stage ${CMAKE_BINARY_DIR}/libreoffice/stage)
 set(oxt_file ${CMAKE_BINARY_DIR}/libreoffice/stavkoll.oxt)
 configure_file(${oxt_source}/description.xml.in ${CMAKE_BINARY_DIR}/libreoffice/description.xml
                @ONLY)
+# The licence shown before the extension is installed: the code's and the
+# data's notices in one file.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE oxt_license)
+file(READ ${PROJECT_SOURCE_DIR}/NOTICE oxt_notice)
+file(WRITE ${CMAKE_BINARY_DIR}/libreoffice/license.txt "${oxt_license}\n${oxt_notice}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
 get_property(oxt_dictionary GLOBAL PROPERTY STAVKOLL_DEFAULT_DICTIONARY)
 if(NOT oxt_dictionary)
   message(STATUS "No LibreOffice extension: there is no default dictionary to carry")
@@ -29,6 +36,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/META-INF/manifest.xml ${oxt_stage}/META-INF/
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${CMAKE_BINARY_DIR}/libreoffice/description.xml
+          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
+          ${CMAKE_BINARY_DIR}/libreoffice/license.txt
           ${oxt_stage}/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           $<TARGET_FILE:stavkoll_python> ${oxt_stage}/pythonpath/stavkoll/
@@ -40,9 +49,12 @@ add_custom_command(
           -P ${oxt_source}/copy_dictionary.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${oxt_stage}
           ${CMAKE_COMMAND} -E tar cf ${oxt_file} --format=zip
-          META-INF description.xml Linguistic.xcu stavkoll_spellchecker.py pythonpath
+          META-INF description.xml description-en.txt description-sv.txt license.txt
+          Linguistic.xcu stavkoll_spellchecker.py pythonpath
   DEPENDS ${oxt_source}/META-INF/manifest.xml ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/description.xml.in
+          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
+          ${CMAKE_BINARY_DIR}/libreoffice/license.txt
           ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           stavkoll_python stavkoll ${oxt_data_dependencies}
   COMMENT "Packing the LibreOffice extension stavkoll.oxt")

@@ -15,6 +15,14 @@ namespace {
 
 using namespace stavkoll::lsp;
 
+constexpr const char* kUsage =
+    "usage: stavkoll-lsp [--stdio]\n"
+    "A language server over standard input and output; an editor starts it.\n"
+    "\n"
+    "  --stdio           talk the protocol on standard input and output (the default)\n"
+    "  --version         print the version\n"
+    "  -h, --help        print this help\n";
+
 // Lines checked between two looks at the inbox: a few milliseconds of work.
 constexpr std::size_t kLinesPerStep = 256;
 
@@ -39,9 +47,12 @@ int main(int argc, char** argv) {
       std::cout << "stavkoll-lsp " << STAVKOLL_VERSION << "\n";
       return 0;
     }
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (arg != "--stdio") {
-      std::cerr << "usage: stavkoll-lsp [--stdio]\n"
-                   "A language server over standard input and output; an editor starts it.\n";
+      std::cerr << kUsage;
       return 2;
     }
   }

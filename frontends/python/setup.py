@@ -67,13 +67,19 @@ class CMakeBuild(build_ext):
             source = build / "share" / "stavkoll" / name
             if source.is_file():
                 shutil.copy2(source, data / name)
+        for name in ("LICENSE", "NOTICE"):
+            shutil.copy2(ROOT / name, package / name)
 
 
 setup(
     name="stavkoll",
     version="0.1.0",
     description="Swedish spell checking: the stavkoll library for Python",
-    license="LGPL-2.1-or-later",
+    # The code is MIT; the dictionary the package carries derives from
+    # Hunspell's sv_SE and keeps its LGPL-3.0 (LICENSE and NOTICE, in the
+    # package too).
+    license="MIT; the bundled Swedish dictionary data LGPL-3.0 (see NOTICE)",
+    classifiers=["License :: OSI Approved :: MIT License"],
     packages=["stavkoll"],
     package_data={"stavkoll": ["py.typed"]},
     ext_modules=[Extension("stavkoll._stavkoll", sources=[])],

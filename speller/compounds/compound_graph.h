@@ -1,5 +1,5 @@
 // The node layout of the form graph, shared by its writer, its loader and
-// its walks (the layout is described in compound_file.h).
+// its walks (the layout is described in docs/compound-format.md).
 #pragma once
 
 #include <cstddef>

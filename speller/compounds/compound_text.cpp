@@ -29,8 +29,10 @@ bool Encoded(std::string_view utf8, std::string& out) {
   return text::Utf8ToWindows1252(utf8, out) == text::ConversionProblem::kNone;
 }
 
-// The role bits of a ROLES field, false on a letter out of place. "r"
-// alone is a form that only COMPOUNDRULEs use: no role of its own.
+// The role bits of a ROLES field, false on a letter it does not know, a
+// letter twice or out of order. "r" alone is a form that only
+// COMPOUNDRULEs use: no role of its own; with other letters it means
+// nothing.
 bool ParseRoles(std::string_view field, std::uint8_t& roles) {
   static constexpr std::string_view kOrder = "sbmeu";
   roles = 0;
@@ -145,7 +147,9 @@ bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& e
     } else if (kind == "form") {
       if (!needs(4) || f[1].empty()) return fail("a form record needs WORD, ROLES and RULEFLAGS");
       CompoundForm form;
-      if (!ParseRoles(f[2], form.roles)) return fail("roles other than the letters sbmeu in order");
+      if (!ParseRoles(f[2], form.roles)) {
+        return fail("roles other than the letters sbmeu in order, or r alone");
+      }
       if (!Encoded(f[1], form.word) || form.word.size() > kLongestForm) continue;
       if (!Encoded(f[3], form.ruleFlags)) continue;
       if (form.ruleFlags.size() > kLongestForm) return fail("too many rule flags");

@@ -1,14 +1,6 @@
 // Reads the compound data text that the dictionary expander writes beside
-// the standalone word list: UTF-8, one record a line, fields separated by
-// one TAB, '#' lines and empty lines ignored:
-//
-//   option   NAME [VALUE]     CHECKCOMPOUNDTRIPLE, COMPOUNDMIN 1, ...
-//   rep      FROM TO          a REP pair; '_' stands for a space
-//   break    PATTERN          a BREAK pattern
-//   rule     RULE             a COMPOUNDRULE
-//   phrase   WORDS            a multi-word entry, "alla fall"
-//   forbidden WORD            refused as a whole word before any split
-//   form     WORD ROLES RULEFLAGS   ROLES from "sbmeu", RULEFLAGS may be empty
+// the standalone word list. Its records and what each field may hold are
+// described once, in docs/compound-format.md.
 #pragma once
 
 #include <string>

@@ -24,9 +24,18 @@ TEST(CompoundText, RefusesMalformedLinesNamingThem) {
     std::string_view error;
   } const kCases[] = {
       {"form\thus\tsbe\n", "line 1: a form record needs WORD, ROLES and RULEFLAGS"},
-      {"# x\nform\thus\tebs\t\n", "line 2: roles other than the letters sbmeu in order"},
-      {"form\thus\t\t\n", "line 1: roles other than the letters sbmeu in order"},
-      {"form\thus\tsx\t\n", "line 1: roles other than the letters sbmeu in order"},
+      {"# x\nform\thus\tebs\t\n",
+       "line 2: roles other than the letters sbmeu in order, or r alone"},
+      {"form\thus\t\t\n", "line 1: roles other than the letters sbmeu in order, or r alone"},
+      // Letters the check has no role for, a role given twice, and "r"
+      // (only a rule uses the form) beside roles of its own.
+      {"form\thus\tsx\t\n", "line 1: roles other than the letters sbmeu in order, or r alone"},
+      {"form\thus\tSB\t\n", "line 1: roles other than the letters sbmeu in order, or r alone"},
+      {"form\thus\tbb\t\n", "line 1: roles other than the letters sbmeu in order, or r alone"},
+      {"form\tsiffriga\tbr\t6\n",
+       "line 1: roles other than the letters sbmeu in order, or r alone"},
+      {"form\tsiffriga\trr\t6\n",
+       "line 1: roles other than the letters sbmeu in order, or r alone"},
       {"rep\te\n", "line 1: a rep record needs FROM and TO"},
       {"option\tCOMPOUNDMIN\tx\n", "line 1: a malformed option"},
       {"phrase\n", "line 1: a record without its word"},

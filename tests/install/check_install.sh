@@ -23,6 +23,11 @@ check_run() {
   grep -qx '  kommer' "$tmp/out" || fail "$what: no suggestion kommer"
 }
 
+# The manual pages where man looks under the prefix.
+for page in stavkoll stavkoll-lsp stavkoll-mkdict; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page.1 under $prefix/share/man/man1"
+done
+
 # pkg-config: the .pc file under the prefix's library folder, whatever its
 # name there (lib, lib64, lib/<triplet>).
 pc=$(find "$prefix" -name stavkoll.pc | head -n 1)
@@ -43,7 +48,7 @@ cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-p
 check_run pkg-config env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll)" \
   "$tmp/host-pc" "$dictionary"
 
-# CMake, with the lines the README gives.
+# CMake, with the lines docs/c-api.md gives.
 mkdir "$tmp/cmake"
 cp "$src/examples/host.c" "$tmp/cmake/"
 cat > "$tmp/cmake/CMakeLists.txt" <<'CMAKE'

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The README's pip recipe, offline: a venv that sees the system's packages
+# The pip recipe of docs/python.md, offline: a venv that sees the system's packages
 # (python3-setuptools, python3-pybind11), `pip install --no-build-isolation
 # ./frontends/python`, then the installed package checks words with the dictionary it
 # carries. The dictionary is taken from the build (STAVKOLL_DEFAULT_DICTIONARY)
