@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "compound_file.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 
 namespace {
