@@ -16,7 +16,7 @@ if(NOT EXISTS ${STAVKOLL_GTEST_SOURCE_DIR}/CMakeLists.txt)
     "nor its sources in STAVKOLL_GTEST_SOURCE_DIR (${STAVKOLL_GTEST_SOURCE_DIR}) were found. "
     "On Debian: apt-get install googletest libgtest-dev (scripts/setup-debian.sh does); "
     "elsewhere point -DSTAVKOLL_GTEST_SOURCE_DIR at a GoogleTest source tree, "
-    "or configure with -DSTAVKOLL_BUILD_TESTS=OFF.")
+    "or configure with -DBUILD_TESTING=OFF.")
 endif()
 message(STATUS "GoogleTest: built from ${STAVKOLL_GTEST_SOURCE_DIR}")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -24,7 +24,7 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 if(WIN32)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 endif()
-add_subdirectory(${STAVKOLL_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(${STAVKOLL_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 if(NOT TARGET GTest::gtest)
   add_library(GTest::gtest ALIAS gtest)
   add_library(GTest::gtest_main ALIAS gtest_main)

@@ -25,7 +25,7 @@ for tool in cmake msgunfmt msgconv man col aspell; do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSTAVKOLL_BUILD_BENCH=ON -DSTAVKOLL_BUILD_TESTS=OFF >/dev/null
+  -DSTAVKOLL_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j6 --target stavkoll-suggestion-bench stavkoll_cli >/dev/null
 dictionary=${DICTIONARY:-$build/share/stavkoll/sv_SE.dic}
 [ -f "$dictionary" ] || { echo "run.sh: the default dictionary $dictionary was not built" >&2; exit 1; }

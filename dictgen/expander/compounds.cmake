@@ -1,24 +1,25 @@
 # The compound data of the default dictionary, share/stavkoll/sv_SE.compounds
 # beside sv_SE.dic, installed with it. stavkoll-mkcompounds compiles it from
-# the expander's compound data text (STAVKOLL_SWEDISH_COMPOUND_TEXT); a build
-# that takes its dictionary from another build and has no text of its own
-# (a cross build) takes the sv_SE.compounds beside that dictionary too.
+# the expander's compound data text; a build that takes its dictionary from
+# another build and has no text of its own (a cross build) takes the
+# sv_SE.compounds beside that dictionary too. Included from CMakeLists.txt,
+# whose variables it reads.
 #
-# Other CMake code finds the file through the global property
-# STAVKOLL_DEFAULT_COMPOUNDS, empty when there is none.
-set(compounds ${CMAKE_BINARY_DIR}/share/stavkoll/sv_SE.compounds)
+# Other CMake code asks for the target stavkoll_default_compounds, which
+# exists when there is a file (at its property STAVKOLL_FILE).
+set(compounds ${PROJECT_BINARY_DIR}/share/stavkoll/sv_SE.compounds)
 set(compounds_found "")
 if(given)
   get_filename_component(given_folder ${given} DIRECTORY)
   set(given_compounds ${given_folder}/sv_SE.compounds)
 endif()
 
-if(STAVKOLL_SWEDISH_COMPOUND_TEXT AND TARGET stavkoll-mkcompounds)
+if(expanded AND TARGET stavkoll-mkcompounds)
   add_custom_command(
     OUTPUT ${compounds}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/stavkoll
-    COMMAND stavkoll-mkcompounds ${STAVKOLL_SWEDISH_COMPOUND_TEXT} ${compounds}
-    DEPENDS stavkoll-mkcompounds ${STAVKOLL_SWEDISH_COMPOUND_TEXT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/share/stavkoll
+    COMMAND stavkoll-mkcompounds ${compound_text} ${compounds}
+    DEPENDS stavkoll-mkcompounds ${compound_text}
     COMMENT "Compiling the compound data of the default Swedish dictionary")
   set(compounds_found ${compounds})
 elseif(given AND EXISTS ${given_compounds})
@@ -32,9 +33,9 @@ else()
   message(STATUS "No compound data for the default dictionary: compounds are not checked")
 endif()
 
-set_property(GLOBAL PROPERTY STAVKOLL_DEFAULT_COMPOUNDS "${compounds_found}")
 if(compounds_found)
   add_custom_target(stavkoll_default_compounds ALL DEPENDS ${compounds})
+  set_target_properties(stavkoll_default_compounds PROPERTIES STAVKOLL_FILE ${compounds})
   if(TARGET stavkoll_swedish_word_lists)
     add_dependencies(stavkoll_default_compounds stavkoll_swedish_word_lists)
   endif()

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "compound_file.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 #include "platform/file_replacement.h"
 

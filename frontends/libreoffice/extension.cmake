@@ -4,23 +4,22 @@
 # component's sys.path. Included from frontends/python/CMakeLists.txt, once the
 # package's targets exist.
 set(oxt_source ${PROJECT_SOURCE_DIR}/frontends/libreoffice)
-set(oxt_stage ${CMAKE_BINARY_DIR}/libreoffice/stage)
-set(oxt_file ${CMAKE_BINARY_DIR}/libreoffice/stavkoll.oxt)
-configure_file(${oxt_source}/description.xml.in ${CMAKE_BINARY_DIR}/libreoffice/description.xml
+set(oxt_stage ${PROJECT_BINARY_DIR}/libreoffice/stage)
+set(oxt_file ${PROJECT_BINARY_DIR}/libreoffice/stavkoll.oxt)
+configure_file(${oxt_source}/description.xml.in ${PROJECT_BINARY_DIR}/libreoffice/description.xml
                @ONLY)
 # The licence shown before the extension is installed: the code's and the
 # data's notices in one file.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE oxt_license)
 file(READ ${PROJECT_SOURCE_DIR}/NOTICE oxt_notice)
-file(WRITE ${CMAKE_BINARY_DIR}/libreoffice/license.txt "${oxt_license}\n${oxt_notice}")
+file(WRITE ${PROJECT_BINARY_DIR}/libreoffice/license.txt "${oxt_license}\n${oxt_notice}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
-get_property(oxt_dictionary GLOBAL PROPERTY STAVKOLL_DEFAULT_DICTIONARY)
-if(NOT oxt_dictionary)
+if(NOT TARGET stavkoll_default_dictionary)
   message(STATUS "No LibreOffice extension: there is no default dictionary to carry")
   return()
 endif()
-set(oxt_data ${CMAKE_BINARY_DIR}/share/stavkoll/sv_SE.dic)
+set(oxt_data ${PROJECT_BINARY_DIR}/share/stavkoll/sv_SE.dic)
 set(oxt_data_dependencies stavkoll_default_dictionary)
 foreach(data_target stavkoll_default_compounds stavkoll_default_frequencies)
   if(TARGET ${data_target})
@@ -35,16 +34,16 @@ add_custom_command(
           ${oxt_stage}/pythonpath/stavkoll/data
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/META-INF/manifest.xml ${oxt_stage}/META-INF/
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/Linguistic.xcu
-          ${oxt_source}/stavkoll_spellchecker.py ${CMAKE_BINARY_DIR}/libreoffice/description.xml
+          ${oxt_source}/stavkoll_spellchecker.py ${PROJECT_BINARY_DIR}/libreoffice/description.xml
           ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
-          ${CMAKE_BINARY_DIR}/libreoffice/license.txt
+          ${PROJECT_BINARY_DIR}/libreoffice/license.txt
           ${oxt_stage}/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           $<TARGET_FILE:stavkoll_python> ${oxt_stage}/pythonpath/stavkoll/
   # The module finds the library beside itself ($ORIGIN), by its soname.
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:stavkoll>
           ${oxt_stage}/pythonpath/stavkoll/$<TARGET_SONAME_FILE_NAME:stavkoll>
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_BINARY_DIR}/share/stavkoll
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_BINARY_DIR}/share/stavkoll
           -DTARGET_DIR=${oxt_stage}/pythonpath/stavkoll/data
           -P ${oxt_source}/copy_dictionary.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${oxt_stage}
@@ -61,7 +60,7 @@ add_custom_command(
 add_custom_target(stavkoll_oxt ALL DEPENDS ${oxt_file})
 install(FILES ${oxt_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll)
 
-if(STAVKOLL_BUILD_TESTS)
+if(BUILD_TESTING)
   find_program(STAVKOLL_SOFFICE soffice)
   find_program(STAVKOLL_UNOPKG unopkg)
   execute_process(COMMAND "${STAVKOLL_PYTHON}" -c "import uno"
@@ -71,6 +70,7 @@ if(STAVKOLL_BUILD_TESTS)
              COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/headless_test.py ${oxt_file})
     set_tests_properties(stavkoll_libreoffice PROPERTIES TIMEOUT 300
       ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_slow_test(stavkoll_libreoffice)
   else()
     message(STATUS "No LibreOffice test: it needs soffice, unopkg and python3-uno")
   endif()

@@ -6,7 +6,8 @@ dictionary inside the package, so that it needs nothing else installed.
 It needs cmake, a C++20 compiler, pybind11 (python3-pybind11) and, for the
 dictionary, Hunspell's Swedish word list (hunspell-sv-se). Set
 STAVKOLL_DEFAULT_DICTIONARY to a dictionary file made by another build to
-take that one instead of compiling it."""
+take that one instead of compiling it, and STAVKOLL_JOBS to the number of
+parallel compile jobs (default: the cores, at most 8)."""
 
 import os
 import shutil
@@ -26,7 +27,7 @@ class CMakeBuild(build_ext):
         args = [
             f"-DSTAVKOLL_PYTHON={sys.executable}",
             "-DSTAVKOLL_PYTHON_BUNDLE=ON",
-            "-DSTAVKOLL_BUILD_TESTS=OFF",
+            "-DBUILD_TESTING=OFF",
             "-DSTAVKOLL_BUILD_BENCH=OFF",
             "-DSTAVKOLL_WERROR=OFF",
             "-DCMAKE_BUILD_TYPE=" + os.environ.get("STAVKOLL_BUILD_TYPE", "Release"),
@@ -35,7 +36,9 @@ class CMakeBuild(build_ext):
         if given:
             args.append(f"-DSTAVKOLL_DEFAULT_DICTIONARY={given}")
         subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), *args], check=True)
-        jobs = str(min(os.cpu_count() or 2, 8))
+        # STAVKOLL_JOBS, as scripts/test-all.sh sets it, when another build
+        # shares the machine.
+        jobs = os.environ.get("STAVKOLL_JOBS") or str(min(os.cpu_count() or 2, 8))
         subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target", "stavkoll_python"],
                        check=True)
         # Without Hunspell's Swedish list there is no dictionary to carry;

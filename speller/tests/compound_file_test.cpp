@@ -1,4 +1,5 @@
-#include "compound_file.h"
+#include "compound_file_reader.h"
+#include "compound_file_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "compound_file.h"
+#include "compound_file_reader.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 #include "windows1252.h"
 

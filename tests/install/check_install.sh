@@ -1,7 +1,8 @@
 #!/bin/sh
 # The README's Install section as a user follows it, against an installed
 # tree: examples/host.c built with pkg-config and with find_package(stavkoll),
-# each run against the installed default dictionary.
+# and with add_subdirectory from the sources, each run against the installed
+# default dictionary.
 # usage: check_install.sh PREFIX
 set -eu
 prefix=$1
@@ -69,6 +70,27 @@ cmake_dictionary=$(cat "$tmp/cmake/build/dictionary.txt")
 # CMake links the imported library with its folder as the build tree's rpath.
 check_run find_package "$tmp/cmake/build/host" "$cmake_dictionary"
 echo "install: host.c built with pkg-config and find_package(stavkoll), both run: ok"
+
+# A project that carries the sources: add_subdirectory gives the same
+# stavkoll::stavkoll, and none of stavkoll's tests.
+mkdir "$tmp/subproject"
+cp "$src/examples/host.c" "$tmp/subproject/"
+cat > "$tmp/subproject/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(host C)
+enable_testing()
+add_subdirectory("$src" stavkoll EXCLUDE_FROM_ALL)
+add_executable(host host.c)
+target_link_libraries(host PRIVATE stavkoll::stavkoll)
+CMAKE
+cmake -S "$tmp/subproject" -B "$tmp/subproject/build" > "$tmp/subproject.log" 2>&1 ||
+  { cat "$tmp/subproject.log" >&2; fail "add_subdirectory(stavkoll) fails"; }
+cmake --build "$tmp/subproject/build" -j "${STAVKOLL_JOBS:-4}" --target host > "$tmp/build.log" 2>&1 ||
+  { cat "$tmp/build.log" >&2; fail "host.c does not build with add_subdirectory(stavkoll)"; }
+(cd "$tmp/subproject/build" && ctest -N) | grep -qx 'Total Tests: 0' ||
+  fail "add_subdirectory(stavkoll) registers stavkoll's tests in the including project"
+check_run add_subdirectory "$tmp/subproject/build/host" "$dictionary"
+echo "install: host.c built with add_subdirectory(stavkoll) and run: ok"
 
 # The Enchant provider, where it was built: Enchant's clients load the
 # installed module, which finds the installed library and dictionary.

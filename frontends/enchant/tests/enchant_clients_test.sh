@@ -22,8 +22,9 @@ if [ "${1:-}" != --inside ]; then
   mkdir -p "$work/modules" "$work/enchant" "$work/home" "$work/config" "$work/data"
   cp "$system_modules"/*.so "$work/modules/" 2>/dev/null
   # A link, so that the module, seen through it, still lies in the build
-  # tree and finds the build's default dictionary beside it.
-  ln -s "$module" "$work/modules/enchant_stavkoll.so"
+  # tree and finds the build's default dictionary beside it; it replaces an
+  # installed one among the system's providers.
+  ln -sf "$module" "$work/modules/enchant_stavkoll.so"
   printf 'sv_SE:stavkoll,hunspell\nsv:stavkoll,hunspell\n' >"$work/enchant/enchant.ordering"
   env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
       ENCHANT_CONFIG_DIR="$work/enchant" WORK="$work" STAVKOLL="$stavkoll" \

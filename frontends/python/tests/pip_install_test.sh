@@ -3,7 +3,8 @@
 # (python3-setuptools, python3-pybind11), `pip install --no-build-isolation
 # ./frontends/python`, then the installed package checks words with the dictionary it
 # carries. The dictionary is taken from the build (STAVKOLL_DEFAULT_DICTIONARY)
-# instead of being compiled again.
+# instead of being compiled again; STAVKOLL_JOBS, when set, is the build's
+# number of parallel jobs.
 #
 # usage: pip_install_test.sh PYTHON SOURCE_DIR DICTIONARY
 set -eu
@@ -12,9 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$python" -m venv --system-site-packages "$work/venv"
-# A copy of the tree, so that pip's build folder stays out of the source.
+# A copy of the tree, so that pip's build folder stays out of the source:
+# the files git knows and the new ones it does not ignore.
 mkdir "$work/src"
-(cd "$source" && git ls-files -z 2>/dev/null | xargs -0 cp --parents -t "$work/src" 2>/dev/null) ||
+(cd "$source" && git ls-files -z --cached --others --exclude-standard 2>/dev/null | xargs -0 cp --parents -t "$work/src" 2>/dev/null) ||
   cp -r "$source/." "$work/src"
 rm -rf "$work/src/build" "$work/src/frontends/python/build"
 STAVKOLL_DEFAULT_DICTIONARY=$dictionary PIP_NO_INDEX=1 \

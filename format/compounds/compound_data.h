@@ -1,7 +1,7 @@
 // What the compound check knows of a dictionary, as plain data: the form
 // roles and the rules of the affix file that govern how parts join. It is
 // read from the expander's compound data text (compound_text.h), written to
-// and read from the compact file (compound_file.h). Every text here is in
+// and read from the compact file (compound_file_format.h). Every text here is in
 // Windows-1252, the library's code page; what that code page cannot hold is
 // left out when the text is read.
 #pragma once

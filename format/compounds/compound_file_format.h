@@ -1,11 +1,29 @@
-// The node layout of the form graph, shared by its writer, its loader and
-// its walks (the layout is described in docs/compound-format.md).
+// The compact file of compound data, sv_SE.compounds beside sv_SE.dic: its
+// constants and the node layout of its form graph, shared by its writer
+// (dictgen's stavkoll-mkcompounds), its reader (the speller's compound check,
+// which loads it) and the walks along the graph. The layout is described in
+// docs/compound-format.md.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "compound_data.h"
+
+namespace stavkoll::compounds::file {
+
+inline constexpr std::string_view kMagic{"STVKCMP\0", 8};
+inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::size_t kSections = 8;
+
+// The option bits.
+inline constexpr std::uint32_t kTriple = 1, kSimplified = 2, kDuplicate = 4, kRep = 8;
+
+// A node's rule-flag set is a byte: one value stays for "none".
+inline constexpr std::size_t kMaxRuleSets = 255;
+
+}  // namespace stavkoll::compounds::file
 
 namespace stavkoll::compounds::graph {
 
