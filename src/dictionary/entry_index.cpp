@@ -9,6 +9,7 @@
 #include "dictionary/file_format.h"
 #include "dictionary/flat_entry_reader.h"
 #include "dictionary/prefix_key.h"
+#include "platform/memory_shortage.h"
 
 namespace stavkoll::dictionary {
 namespace {
@@ -99,7 +100,7 @@ void EntryIndex::Clear() {
 bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
                        bool withEndings) {
   Clear();
-  try {
+  const bool built = platform::Grows([&] {
     std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
     std::vector<std::uint64_t> keys;
     std::vector<std::uint16_t> starts;
@@ -127,11 +128,9 @@ bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, st
     keptCount_ = keys.size();
     blocks_ = std::move(entries);
     count_ = count;
-  } catch (const std::bad_alloc&) {
-    Clear();
-    return false;
-  }
-  return true;
+  });
+  if (!built) Clear();
+  return built;
 }
 
 EntryIndex::Block EntryIndex::At(std::size_t b) const {
