@@ -13,7 +13,7 @@
 namespace stavkoll::api {
 
 template <typename Work>
-ResultCode Guarded(Work work) noexcept {
+[[nodiscard]] ResultCode Guarded(Work work) noexcept {
   try {
     return work();
   } catch (const std::bad_alloc&) {

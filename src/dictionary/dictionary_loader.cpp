@@ -34,7 +34,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   const std::uint32_t dataOffset = Field(header, format::kWordDataOffset);
   if (fileSize == dataOffset) {
     // A file without word data: registered, but it holds no word.
-    file.Close();
+    (void)file.Close();  // read only: nothing to lose
     if (refreshAlphabet != nullptr) refreshAlphabet();
     return TRV_OK;
   }
@@ -93,7 +93,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   rec.caseSensitive = Field(header, format::kCaseSensitive);
   rec.compressed = header[format::kCompressed];
   rec.withEndings = header[format::kWithEndings];
-  file.Close();
+  (void)file.Close();  // read only: nothing to lose
   if (refreshAlphabet != nullptr) refreshAlphabet();
   return TRV_OK;
 }

@@ -27,7 +27,7 @@ bool LabelEquals(const char* label, const char* query) {
 
 DictionaryRegistry::DictionaryRegistry(RegistryHooks hooks) : hooks_(hooks) {}
 
-DictionaryRegistry::~DictionaryRegistry() { CloseAll(); }
+DictionaryRegistry::~DictionaryRegistry() { (void)CloseAll(); }
 
 void DictionaryRegistry::RefreshAlphabet() const {
   if (hooks_.refreshAlphabet != nullptr) hooks_.refreshAlphabet();

@@ -100,37 +100,40 @@ void EntryIndex::Clear() {
 bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
                        bool withEndings) {
   Clear();
-  const bool built = platform::Grows([&] {
-    std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint16_t> starts;
-    for (std::size_t b = 0; b < count; ++b) {
-      const BlockSource& block = blocks[b];
-      BlockEntries& out = entries[b];
-      out.firstKept = static_cast<std::uint32_t>(keys.size());
-      out.firstCode = block.first;
-      if (block.last < block.first) {
-        out.kept = 0;  // no codes, no entries
-        continue;
-      }
-      BlockWalk walk(codes, block, withEndings, keys, starts);
-      if (walk.Run()) {
-        out.kept = static_cast<std::uint32_t>(keys.size()) - out.firstKept;
-      } else {
-        keys.resize(out.firstKept);
-        starts.resize(out.firstKept);
-      }
-    }
-    keys_.reset(new std::uint64_t[keys.empty() ? 1 : keys.size()]);
-    starts_.reset(new std::uint16_t[keys.empty() ? 1 : keys.size()]);
-    std::copy(keys.begin(), keys.end(), keys_.get());
-    std::copy(starts.begin(), starts.end(), starts_.get());
-    keptCount_ = keys.size();
-    blocks_ = std::move(entries);
-    count_ = count;
-  });
+  const bool built = platform::Grows([&] { BuildOrThrow(codes, blocks, count, withEndings); });
   if (!built) Clear();
   return built;
+}
+
+void EntryIndex::BuildOrThrow(const unsigned char* codes, const BlockSource* blocks,
+                              std::size_t count, bool withEndings) {
+  std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint16_t> starts;
+  for (std::size_t b = 0; b < count; ++b) {
+    const BlockSource& block = blocks[b];
+    BlockEntries& out = entries[b];
+    out.firstKept = static_cast<std::uint32_t>(keys.size());
+    out.firstCode = block.first;
+    if (block.last < block.first) {
+      out.kept = 0;  // no codes, no entries
+      continue;
+    }
+    BlockWalk walk(codes, block, withEndings, keys, starts);
+    if (walk.Run()) {
+      out.kept = static_cast<std::uint32_t>(keys.size()) - out.firstKept;
+    } else {
+      keys.resize(out.firstKept);
+      starts.resize(out.firstKept);
+    }
+  }
+  keys_.reset(new std::uint64_t[keys.empty() ? 1 : keys.size()]);
+  starts_.reset(new std::uint16_t[keys.empty() ? 1 : keys.size()]);
+  std::copy(keys.begin(), keys.end(), keys_.get());
+  std::copy(starts.begin(), starts.end(), starts_.get());
+  keptCount_ = keys.size();
+  blocks_ = std::move(entries);
+  count_ = count;
 }
 
 EntryIndex::Block EntryIndex::At(std::size_t b) const {

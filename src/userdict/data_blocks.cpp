@@ -135,7 +135,7 @@ ResultCode WriteDictionaryData(DictionaryRecord& rec, const dictionary::Dictiona
   // After a failure the file still holds the old words: load them again, so
   // that lookups and the next attempt see what the file holds. Under the
   // lock, so that the load reads the file this call left.
-  ReloadDictionary(rec, registry);
+  (void)ReloadDictionary(rec, registry);
   return r;
 }
 

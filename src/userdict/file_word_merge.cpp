@@ -23,7 +23,7 @@ enum class Charset { Windows1252, MacRoman };
 // The owned copies of every run of non-NUL bytes among the first size bytes
 // of bytes, in block order and in Windows-1252; false when memory runs out or
 // a Mac Roman byte has no Windows-1252 counterpart (words is then empty).
-bool CopyWords(const unsigned char* bytes, std::uint32_t size, Charset charset,
+[[nodiscard]] bool CopyWords(const unsigned char* bytes, std::uint32_t size, Charset charset,
                std::vector<OwnedWord>& words) {
   std::uint32_t i = 0;
   while (i < size) {
