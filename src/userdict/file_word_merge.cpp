@@ -24,7 +24,7 @@ enum class Charset { Windows1252, MacRoman };
 // of bytes, in block order and in Windows-1252; false when memory runs out or
 // a Mac Roman byte has no Windows-1252 counterpart (words is then empty).
 [[nodiscard]] bool CopyWords(const unsigned char* bytes, std::uint32_t size, Charset charset,
-               std::vector<OwnedWord>& words) {
+                             std::vector<OwnedWord>& words) {
   std::uint32_t i = 0;
   while (i < size) {
     if (bytes[i] == 0) {
