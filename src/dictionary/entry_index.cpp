@@ -25,7 +25,7 @@ class BlockWalk {
         starts_(starts) {}
 
   // False when the block cannot be indexed.
-  bool Run() {
+  [[nodiscard]] bool Run() {
     if (!expansions_.Flat() || last_ - first_ + 1 > EntryIndex::kMaxCodes) return false;
     // Bytes in front of the first code's NUL belong to no entry the search
     // sees.
