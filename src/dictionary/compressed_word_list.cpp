@@ -118,23 +118,25 @@ bool CompressedWordList::Search(const unsigned char* w) {
   const std::size_t b = choice.block;
   const BlockIndexEntry& entry = *blocks_[b];
   if (entry.lastOffset < entry.firstOffset) return false;
-  const platform::BlockLock codes(block_.Get());
-  const BlockSearch block{codes.Bytes(),
-                          entry.firstOffset,
-                          entry.lastOffset,
-                          entry.pairTable.get(),
-                          entry.pairTable.get() + pairs::kNulPositions,
-                          expansions_.At(b),
-                          withEndings_ != 0};
-  if (wordCoded_ != 0) return FindCodedWord(block, w);
+  const platform::BlockLock lock(block_.Get());
+  const unsigned char* codes = lock.Bytes();
+  const unsigned char* nulPositions = entry.pairTable.get() + pairs::kNulPositions;
+  const CodeExpansions::Block expansions = expansions_.At(b);
+  const bool withEndings = withEndings_ != 0;
+  // Made only for a search that runs: the filter turns most words away first.
+  auto search = [&] {
+    return BlockSearch{codes,        entry.firstOffset, entry.lastOffset, entry.pairTable.get(),
+                       nulPositions, expansions,        withEndings};
+  };
+  if (wordCoded_ != 0) return FindCodedWord(search(), w);
   const EntryIndex::Block entries = entryIndex_.At(b);
-  if (!entries.Indexed()) return FindStreamWord(block, w);
+  if (!entries.Indexed()) return FindStreamWord(search(), w);
   std::uint64_t hash = 0;
   const bool rejected = entries.Count() > 0 && BlockWordFilters::Hash(w, &hash) &&
-                        !filters_.MayHold(b, hash, block.codes, block.first, block.last,
-                                          block.nulPositions, block.expansions,
-                                          entries.StartOf(0), block.withEndings);
-  return !rejected && FindIndexedWord(block, entries, w);
+                        !filters_.MayHold(b, hash, codes, entry.firstOffset, entry.lastOffset,
+                                          nulPositions, expansions, entries.StartOf(0),
+                                          withEndings);
+  return !rejected && FindIndexedWord(search(), entries, w);
 }
 
 }  // namespace stavkoll::dictionary
