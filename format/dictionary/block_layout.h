@@ -31,7 +31,7 @@ enum class BlockFault {
 // Reads the block that starts at offset at of data[0..length-1] (at below
 // length): its pair table into table (pairs::kTableSize bytes, NUL positions
 // completed) and its layout into *layout. Looks at no byte outside data.
-BlockFault ReadBlockLayout(const unsigned char* data, std::uint32_t length, std::uint32_t at,
+[[nodiscard]] BlockFault ReadBlockLayout(const unsigned char* data, std::uint32_t length, std::uint32_t at,
                            bool swapped, bool wordCoded, unsigned char* table,
                            BlockLayout* layout);
 

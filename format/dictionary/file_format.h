@@ -73,7 +73,7 @@ void SwapHeader(unsigned char* header);
 // data length is not 0 and whose word data starts behind the header. A "WB"
 // header is swapped to host order in place and *swapped set; a refused one
 // may be left swapped.
-bool CheckHeader(unsigned char* header, bool* swapped);
+[[nodiscard]] bool CheckHeader(unsigned char* header, bool* swapped);
 
 // What a new file's header says; the rest of the header is 0.
 struct HeaderValues {

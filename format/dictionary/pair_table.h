@@ -53,7 +53,7 @@ std::size_t WritePairDescription(const unsigned char* table, unsigned char* out)
 // unfit for searching: a cycle, an expansion deeper than kStackSize or longer
 // than kMaxExpansion, a code with more than one NUL, or a first NUL at index
 // 255 or later (which one byte cannot describe).
-bool CompleteNulPositions(unsigned char* table);
+[[nodiscard]] bool CompleteNulPositions(unsigned char* table);
 
 // Appends the expansion of code to out[size..capacity-1] with stack
 // (kStackSize bytes) as scratch. Returns the new size; stops early when out

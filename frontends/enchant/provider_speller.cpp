@@ -32,13 +32,22 @@ bool ProviderSpeller::Acquire(std::string& error) {
     return true;
   }
   speller_.emplace();
+  // Until the count is raised, every way out (a throw as well) drops the
+  // speller: a later Acquire must not find a half-opened one.
+  struct DropUnlessKept {
+    std::optional<speller::Speller>& speller;
+    bool kept = false;
+    ~DropUnlessKept() {
+      if (!kept) speller.reset();
+    }
+  } drop{speller_};
   // Compound words come with the default dictionary's compound data, as
   // the checker loads it; a damaged file is an error there too.
   if (OpenDefaultDictionary(*speller_, speller::CompoundData::kLoad, "", error).empty()) {
-    speller_.reset();
     error = "stavkoll: " + error;
     return false;
   }
+  drop.kept = true;
   handedOut_ = 1;
   return true;
 }

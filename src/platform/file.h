@@ -48,17 +48,17 @@ struct FileStamp {
 // kNoFile on failure; GetLastError then tells why.
 FileHandle CreateFileA(const char* path, FileMode mode, PathCoding coding = PathCoding::Ansi);
 // True when the call succeeded; *done holds the bytes moved (may be short).
-bool ReadFile(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done);
-bool WriteFile(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t* done);
+[[nodiscard]] bool ReadFile(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done);
+[[nodiscard]] bool WriteFile(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t* done);
 // Moves to offset from the start of the file.
 void SetFilePointer(FileHandle file, std::uint32_t offset);
 // The low 32 bits of the file's length; 0 on failure.
 std::uint32_t GetFileSize(FileHandle file);
 // Forces written bytes to the storage device.
-bool FlushFileBuffers(FileHandle file);
-bool CloseHandle(FileHandle file);
+[[nodiscard]] bool FlushFileBuffers(FileHandle file);
+[[nodiscard]] bool CloseHandle(FileHandle file);
 // The stamp of an open file; false when the platform cannot tell.
-bool GetFileStamp(FileHandle file, FileStamp* stamp);
+[[nodiscard]] bool GetFileStamp(FileHandle file, FileStamp* stamp);
 // A new file, read and write access, in the folder that holds nearPath,
 // without a name until NameFileA gives it one: a process killed before that
 // leaves nothing behind. mode is FileMode::CreateNew or CreateNewPrivate,
@@ -70,9 +70,11 @@ FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode,
                               PathCoding coding = PathCoding::Ansi);
 // Gives a file from CreateUnnamedFileA the name path, in the same folder;
 // false with FileError::Exists when a file has that name.
-bool NameFileA(FileHandle file, const char* path, PathCoding coding = PathCoding::Ansi);
+[[nodiscard]] bool NameFileA(FileHandle file, const char* path, PathCoding coding = PathCoding::Ansi);
 // Renames from over to, replacing to, and returns once the rename is durable.
-bool MoveFileExA(const char* from, const char* to, PathCoding coding = PathCoding::Ansi);
+[[nodiscard]] bool MoveFileExA(const char* from, const char* to, PathCoding coding = PathCoding::Ansi);
+// Also where a caller clears up after a failure it reports already, so the
+// result may go unread.
 bool DeleteFileA(const char* path, PathCoding coding = PathCoding::Ansi);
 FileError GetLastError();
 // The system's own words for the last failed file operation of this thread
@@ -95,6 +97,6 @@ bool MayWriteFile(const char* path, PathCoding coding = PathCoding::Ansi);
 // replacement must keep: on POSIX its mode, and its owner and group where
 // the process may set them; on Windows its hidden, system and archive
 // flags. True when from is missing. False when they cannot be set.
-bool CopyFileAttributes(const char* from, const char* to, PathCoding coding = PathCoding::Ansi);
+[[nodiscard]] bool CopyFileAttributes(const char* from, const char* to, PathCoding coding = PathCoding::Ansi);
 
 }  // namespace stavkoll::platform

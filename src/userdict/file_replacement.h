@@ -17,7 +17,7 @@ using platform::ReplacementTarget;
 // platform::ReplaceFile does. 0; 10 when the platform denies access, also
 // for a read-only file; 7 for any other failure. On a failure the file is
 // as it was and the temporary file is gone.
-ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned char* data,
+[[nodiscard]] ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned char* data,
                                  std::uint32_t length, const char* label);
 
 // What an empty dictionary written at a path does with a file already there.
@@ -29,6 +29,6 @@ enum class ExistingFile {
 
 // An empty dictionary (word data of one NUL) at path, as ReplaceDictionaryFile;
 // with ExistingFile::Keep, 0 and nothing written when a file stands there.
-ResultCode WriteEmptyDictionary(const char* path, const char* label, ExistingFile existing);
+[[nodiscard]] ResultCode WriteEmptyDictionary(const char* path, const char* label, ExistingFile existing);
 
 }  // namespace stavkoll::userdict

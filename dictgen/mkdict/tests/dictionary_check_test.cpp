@@ -144,14 +144,15 @@ std::unique_ptr<stavkoll::dictionary::WordList> LoadWordList(const std::string& 
   } else {
     list = std::make_unique<stavkoll::dictionary::PlainWordList>();
   }
-  stavkoll::platform::MemoryHandle block = stavkoll::platform::GlobalAlloc(size + 16);
-  auto* bytes = static_cast<unsigned char*>(stavkoll::platform::GlobalLock(block));
-  std::memcpy(bytes, file.data() + at, size);
-  bytes[size] = 0;
-  stavkoll::platform::GlobalUnlock(block);
+  stavkoll::platform::MemoryBlock block(stavkoll::platform::GlobalAlloc(size + 16));
+  {
+    const stavkoll::platform::BlockLock bytes(block.Get());
+    std::memcpy(bytes.Bytes(), file.data() + at, size);
+    bytes.Bytes()[size] = 0;
+  }
   const std::uint32_t length =
       compressed ? size : std::min(format::ReadLE32(header + format::kWordDataLength), size);
-  if (list->Load(block, length, false) != stavkoll::dictionary::LoadResult::Built) return nullptr;
+  if (list->Load(std::move(block), length, false) != stavkoll::dictionary::LoadResult::Built) return nullptr;
   return list;
 }
 

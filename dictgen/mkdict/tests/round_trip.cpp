@@ -44,12 +44,13 @@ dictionary::DictionaryRecord ReferenceRecord(const std::string& bytes) {
   auto list = std::make_unique<dictionary::CompressedWordList>(
       h[dictionary::format::kWordCoded], h[dictionary::format::kWithEndings],
       dictionary::Speedups::None);
-  platform::MemoryHandle block = platform::GlobalAlloc(length + 16);
-  auto* data = static_cast<char*>(platform::GlobalLock(block));
-  std::memcpy(data, bytes.data() + offset, length);
-  data[length] = 0;
-  platform::GlobalUnlock(block);
-  if (list->Load(block, length, swapped) != dictionary::LoadResult::Built) return ref;
+  platform::MemoryBlock block(platform::GlobalAlloc(length + 16));
+  {
+    const platform::BlockLock data(block.Get());
+    std::memcpy(data.Bytes(), bytes.data() + offset, length);
+    data.Bytes()[length] = 0;
+  }
+  if (list->Load(std::move(block), length, swapped) != dictionary::LoadResult::Built) return ref;
   ref.wordList = std::move(list);
   ref.macRoman = swapped ? 1 : 0;
   return ref;

@@ -59,13 +59,13 @@ TEST_F(WordLookup, StopsOnceBothFlagsAreSet) {
   Open({"ord"}, 0);
   // Were the user's words asked, "Ord" removed from them would not matter;
   // that they are not asked shows in that nothing else can set a flag.
-  userWords.Add("Ord");
+  ASSERT_TRUE(userWords.Add("Ord"));
   EXPECT_EQ(Find("Ord"), 3u);
   EXPECT_EQ(Find("ord"), 1u);
 }
 
 TEST_F(WordLookup, UserWordsAreAskedAsTyped) {
-  userWords.Add("Ord");
+  ASSERT_TRUE(userWords.Add("Ord"));
   EXPECT_EQ(Find("Ord"), 1u);
   EXPECT_EQ(Find("ord"), 0u);
   EXPECT_EQ(Find("ORD"), 0u);
@@ -87,7 +87,7 @@ TEST_F(WordLookup, LongWordsAreLookedUpLikeShortOnes) {
   upper[0] = 'A';
   EXPECT_EQ(Find(word), 1u);
   EXPECT_EQ(Find(upper), 2u);
-  userWords.Add(std::string(300, 'b').c_str());
+  ASSERT_TRUE(userWords.Add(std::string(300, 'b').c_str()));
   EXPECT_EQ(Find(std::string(300, 'b')), 1u);
 }
 

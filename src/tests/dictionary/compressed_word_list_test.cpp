@@ -60,12 +60,13 @@ std::unique_ptr<CompressedWordList> Loaded(const std::string& data, Coding codin
   auto list = std::make_unique<CompressedWordList>(coding == Coding::Word ? 1 : 0,
                                                    endings == Endings::With ? 1 : 0, speedups);
   const auto size = static_cast<std::uint32_t>(data.size());
-  platform::MemoryHandle block = platform::GlobalAlloc(size + 16);
-  auto* bytes = static_cast<char*>(platform::GlobalLock(block));
-  std::memcpy(bytes, data.data(), data.size());
-  bytes[size] = 0;
-  platform::GlobalUnlock(block);
-  const bool ok = list->Load(block, size, swapped) == LoadResult::Built;
+  platform::MemoryBlock block(platform::GlobalAlloc(size + 16));
+  {
+    const platform::BlockLock bytes(block.Get());
+    std::memcpy(bytes.Bytes(), data.data(), data.size());
+    bytes.Bytes()[size] = 0;
+  }
+  const bool ok = list->Load(std::move(block), size, swapped) == LoadResult::Built;
   if (loaded != nullptr) {
     *loaded = ok;
   } else {

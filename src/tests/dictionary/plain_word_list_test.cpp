@@ -14,10 +14,9 @@ namespace {
 // data, the data's length as it counts.
 std::unique_ptr<PlainWordList> Loaded(const std::string& data) {
   auto list = std::make_unique<PlainWordList>();
-  platform::MemoryHandle block = platform::GlobalAlloc(static_cast<std::uint32_t>(data.size() + 16));
-  std::memcpy(platform::GlobalLock(block), data.data(), data.size());
-  platform::GlobalUnlock(block);
-  EXPECT_EQ(list->Load(block, static_cast<std::uint32_t>(data.size()), false),
+  platform::MemoryBlock block(platform::GlobalAlloc(static_cast<std::uint32_t>(data.size() + 16)));
+  std::memcpy(platform::BlockLock(block.Get()).Bytes(), data.data(), data.size());
+  EXPECT_EQ(list->Load(std::move(block), static_cast<std::uint32_t>(data.size()), false),
             LoadResult::Built);
   return list;
 }
@@ -66,9 +65,9 @@ TEST(PlainWordList, ComparesBytesAsUnsigned) {
 TEST(PlainWordList, LengthBoundsTheSearch) {
   // Bytes behind the length that counts are not part of the list.
   auto shorter = std::make_unique<PlainWordList>();
-  platform::MemoryHandle block = platform::GlobalAlloc(12 + 16);
-  std::memcpy(platform::GlobalLock(block), kApaBilOrd.data(), 12);
-  ASSERT_EQ(shorter->Load(block, 8, false), LoadResult::Built);
+  platform::MemoryBlock block(platform::GlobalAlloc(12 + 16));
+  std::memcpy(platform::BlockLock(block.Get()).Bytes(), kApaBilOrd.data(), 12);
+  ASSERT_EQ(shorter->Load(std::move(block), 8, false), LoadResult::Built);
   EXPECT_TRUE(shorter->Contains("bil"));
   EXPECT_FALSE(shorter->Contains("ord"));
 }

@@ -79,8 +79,12 @@ TEST_F(PlatformFile, ReadersShareTheFile) {
   const platform::FileHandle second = platform::CreateFileA(path.c_str(), FileMode::OpenForReading);
   EXPECT_NE(first, kNoFile);
   EXPECT_NE(second, kNoFile);
-  if (first != kNoFile) platform::CloseHandle(first);
-  if (second != kNoFile) platform::CloseHandle(second);
+  if (first != kNoFile) {
+    EXPECT_TRUE(platform::CloseHandle(first));
+  }
+  if (second != kNoFile) {
+    EXPECT_TRUE(platform::CloseHandle(second));
+  }
 }
 
 TEST_F(PlatformFile, RenameReplacesTheTarget) {

@@ -8,6 +8,7 @@
 
 namespace {
 
+using stavkoll::userdict::OwnedWord;
 using stavkoll::userdict::UserWordList;
 using stavkoll::userdict::WordBefore;
 
@@ -17,9 +18,9 @@ std::vector<std::string> Entries(const UserWordList& list) {
   return out;
 }
 
-char* Owned(const char* word) {
-  char* copy = new char[std::strlen(word) + 1];
-  std::strcpy(copy, word);
+OwnedWord Owned(const char* word) {
+  OwnedWord copy(new char[std::strlen(word) + 1]);
+  std::strcpy(copy.get(), word);
   return copy;
 }
 
@@ -115,7 +116,7 @@ TEST(UserWordList, MergeDropsHeldWordsAndKeepsRepeatsOfNewOnes) {
   UserWordList list;
   ASSERT_TRUE(list.Add("b"));
   ASSERT_TRUE(list.Add("d"));
-  std::vector<char*> copies;
+  std::vector<OwnedWord> copies;
   for (const char* w : {"a", "b", "b", "c", "e", "e"}) copies.push_back(Owned(w));
   ASSERT_TRUE(list.MergeOwned(copies));
   EXPECT_TRUE(copies.empty());
@@ -128,11 +129,11 @@ TEST(UserWordList, MergeDropsHeldWordsAndKeepsRepeatsOfNewOnes) {
 
 TEST(UserWordList, MergeIntoAnEmptyListTakesEveryCopy) {
   UserWordList list;
-  std::vector<char*> copies;
+  std::vector<OwnedWord> copies;
   for (const char* w : {"Zebra", "apa", "\xF6r"}) copies.push_back(Owned(w));
   ASSERT_TRUE(list.MergeOwned(copies));
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"Zebra", "apa", "\xF6r"}));
-  std::vector<char*> none;
+  std::vector<OwnedWord> none;
   ASSERT_TRUE(list.MergeOwned(none));
   EXPECT_EQ(list.Size(), 3u);
 }
