@@ -49,16 +49,19 @@ def test_two_workers_count_as_the_command_line_checker(files, tmp_path):
     assert (1, 39, "vakert") in first.occurrences and (2, 18, "komer") in first.occurrences
 
 
-def test_bad_files_are_reported_and_the_run_goes_on(files, tmp_path):
+def test_bad_files_are_reported_and_the_run_goes_on(files, tmp_path, tmp_path_factory):
     (tmp_path / "binary.bin").write_bytes(b"\x7fELF\0\0\x01hus komer")
     (tmp_path / "latin1.txt").write_bytes("komer vakert på".encode("latin-1"))
     (tmp_path / "empty.txt").write_bytes(b"")
     (tmp_path / "utf16.txt").write_bytes("\ufeffJag komer hem".encode("utf-16-le"))
     missing = str(tmp_path / "missing.txt")
-    out = tmp_path / "out.txt"
-    err = tmp_path / "err.txt"
+    # The run's own output goes outside the folder it checks: a progress line
+    # written to a file that the run then reads would be counted as text.
+    outputs = tmp_path_factory.mktemp("outputs")
+    out = outputs / "out.txt"
+    err = outputs / "err.txt"
     args = [sys.executable, "-m", "stavkoll.corpus", "--workers", "2",
-            "--occurrences", str(tmp_path / "occ.tsv"), str(tmp_path), missing]
+            "--occurrences", str(outputs / "occ.tsv"), str(tmp_path), missing]
     with open(out, "w") as o, open(err, "w") as e:
         status = subprocess.run(args, stdout=o, stderr=e, check=False).returncode
     assert status == 1  # the missing file
