@@ -127,6 +127,18 @@ class Speller {
   // Accepts a word until the program ends; nothing is saved.
   void AcceptForSession(std::string_view word);
 
+  // Whether the user gave the word: accepted for the session, in a
+  // plain-text personal dictionary, or added in this run. (Words that an
+  // earlier run saved to a personal dictionary in the library's format are
+  // in the library, which does not tell them from its own.)
+  bool IsUsersWord(std::string_view word) const;
+  // The compound data, or null without it.
+  const compounds::CompoundLexicon* CompoundForms() const { return lexicon_.get(); }
+  // Two words for a word the dictionaries reject that is a common pair run
+  // together ("föratt" -> "för att", "iallafall" -> "i alla fall"), best
+  // first; empty for any other word. Suggest puts them first.
+  std::vector<std::string> RunTogetherSplits(std::string_view word) const;
+
   // Saves the personal dictionary; TRV_OK without one.
   ResultCode SavePersonalDictionary();
   // For a plain-text list, the reason the last save failed, naming the
@@ -181,6 +193,7 @@ class Speller {
   std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
+  std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run
   mutable VerdictCache verdicts_;
 };
 

@@ -28,16 +28,31 @@ class Reporter {
   Reporter(const Speller& speller, const ReportStyle& style, std::ostream& out)
       : speller_(speller), style_(style), out_(out) {}
 
-  // Checks one text; returns the number of unknown words in it.
-  // Checks one text; returns the number of unknown words in it. A read
-  // error shows in reader.Failed().
-  std::size_t CheckStream(LineReader& reader, const std::string& name) {
+  // Checks one text; returns the number of unknown words in it, and adds
+  // its compounds written apart to apart. A read error shows in
+  // reader.Failed().
+  std::size_t CheckStream(LineReader& reader, const std::string& name, std::size_t& apart) {
     std::size_t unknown = 0;
     std::string line;
     MarkupFilter filter(style_.markup);
+    std::vector<WrittenApart> pairs;
     for (std::size_t number = 1; reader.Next(line); ++number) {
       const std::string text = filter.Apply(line);
+      pairs.clear();
+      if (style_.splitCompounds && !style_.listOnly) pairs = FindWrittenApart(speller_, text);
+      auto pair = pairs.begin();
       Tokenizer::ForEach(text, [&](const Token& token) {
+        // The pairs come in the order of the line, as do the tokens.
+        while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) {
+          ++pair;
+        }
+        if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
+          if (token.byteOffset == pair->byteOffset) {
+            ++apart;
+            ReportApart(name, number, *pair);
+          }
+          return;
+        }
         if (token.skipped) return;
         const CheckResult result = speller_.CheckToken(token);
         if (IsKnown(result.verdict)) return;
@@ -99,6 +114,16 @@ class Reporter {
     out_ << '\n';
   }
 
+  void ReportApart(const std::string& name, std::size_t line, const WrittenApart& pair) {
+    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(pair.charOffset + 1) +
+                     ":");
+    out_ << " written apart \"";
+    Paint(kRed, Shown(pair.written));
+    out_ << "\"; as one word: \"";
+    Paint(kGreen, Shown(pair.joined));
+    out_ << "\"\n";
+  }
+
   // A request costs milliseconds and texts repeat their misspellings, so
   // each distinct word is asked once.
   const std::vector<std::string>& SuggestionsFor(const std::string& word) {
@@ -119,12 +144,13 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
                 const ReportStyle& style, std::ostream& out, std::ostream& err) {
   Reporter reporter(speller, style, out);
   std::size_t unknown = 0;
+  std::size_t apart = 0;
   bool failed = false;
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
       LineReader reader(std::cin, style.latin1);
-      unknown += reporter.CheckStream(reader, "<stdin>");
+      unknown += reporter.CheckStream(reader, "<stdin>", apart);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
         failed = true;
@@ -140,7 +166,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       continue;
     }
     LineReader reader(file, style.latin1);
-    unknown += reporter.CheckStream(reader, input);
+    unknown += reporter.CheckStream(reader, input, apart);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;
@@ -150,9 +176,12 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   if (!style.listOnly && unknown > 0) {
     out << unknown << (unknown == 1 ? " unknown word\n" : " unknown words\n");
   }
+  if (apart > 0) {
+    out << apart << (apart == 1 ? " compound written apart\n" : " compounds written apart\n");
+  }
   out.flush();
   if (failed) return kExitFailure;
-  return unknown > 0 ? kExitUnknownWords : kExitAllKnown;
+  return unknown > 0 || apart > 0 ? kExitUnknownWords : kExitAllKnown;
 }
 
 }  // namespace stavkoll::cli
