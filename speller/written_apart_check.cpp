@@ -54,7 +54,12 @@ std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_v
                      token.charOffset, token.skipped});
   });
   const SpellerFacts facts(speller);
-  return compounds::FindWrittenApart(line, words, facts, likely);
+  std::vector<WrittenApart> pairs = compounds::FindWrittenApart(line, words, facts, likely);
+  // A pair the user chose to ignore ("käll koden" accepted for the session).
+  std::erase_if(pairs, [&speller](const WrittenApart& pair) {
+    return speller.IsUsersWord(pair.written);
+  });
+  return pairs;
 }
 
 }  // namespace stavkoll::speller

@@ -26,6 +26,18 @@ Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& find
                     Severity severity) {
   const std::uint64_t start = ColumnOfByteOffset(line.text, finding.byteOffset);
   const std::uint64_t end = ColumnOfByteOffset(line.text, finding.byteOffset + finding.byteLength);
+  if (finding.kind != FindingKind::kUnknownWord) {
+    // A likely pair may be good Swedish after all: a hint, which editors
+    // show without alarm.
+    const Severity shown =
+        finding.kind == FindingKind::kLikelyWrittenApart ? Severity::kHint : severity;
+    return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
+                {"severity", static_cast<int>(shown)},
+                {"source", kDiagnosticSource},
+                {"code", kWrittenApartCode},
+                {"message", "written apart \"" + WordOf(line, finding) + "\"; as one word: \"" +
+                                finding.joined + "\""}};
+  }
   return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
               {"severity", static_cast<int>(severity)},
               {"source", kDiagnosticSource},

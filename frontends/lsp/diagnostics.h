@@ -13,6 +13,8 @@ namespace stavkoll::lsp {
 // What every diagnostic of the server names as its source; code actions
 // answer only diagnostics of this source.
 inline constexpr const char* kDiagnosticSource = "stavkoll";
+// The code of the diagnostics of compounds written apart ("käll koden").
+inline constexpr const char* kWrittenApartCode = "written-apart";
 
 // The word of a finding, as the line holds it.
 std::string WordOf(const Line& line, const Finding& finding);

@@ -7,9 +7,25 @@ std::vector<Finding> DocumentChecker::Check(DocumentKind kind, const MarkupState
   std::string prose;
   after = FilterLine(kind, before, text, prose);
   std::vector<Finding> findings;
+  // The markup filter blanks what it leaves out, so the prose's offsets are
+  // the line's; a pair reported stands in for the words in it.
+  const std::vector<speller::WrittenApart> pairs =
+      pairs_ ? pairs_(prose) : std::vector<speller::WrittenApart>();
+  auto pair = pairs.begin();
   for (const speller::Token& token : speller::Tokenizer::Split(prose)) {
+    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
+    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
+      if (token.byteOffset == pair->byteOffset) {
+        findings.push_back({pair->byteOffset, pair->byteLength, speller::Verdict::kUnknown,
+                            pair->kind == speller::SplitKind::kCertain
+                                ? FindingKind::kWrittenApart
+                                : FindingKind::kLikelyWrittenApart,
+                            pair->joined});
+      }
+      continue;
+    }
     const speller::Verdict verdict = check_(token);
-    if (!speller::IsKnown(verdict)) findings.push_back({token.byteOffset, token.text.size(), verdict});
+    if (!speller::IsKnown(verdict)) findings.push_back({token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
   }
   return findings;
 }

@@ -12,15 +12,20 @@
 #include "markup_filter.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "written_apart_check.h"
 
 namespace stavkoll::lsp {
 
 // The verdict on one word of prose.
 using WordCheck = std::function<speller::Verdict(const speller::Token&)>;
+// The compounds written apart in a line of prose.
+using PairCheck = std::function<std::vector<speller::WrittenApart>(std::string_view)>;
 
 class DocumentChecker {
  public:
-  explicit DocumentChecker(WordCheck check) : check_(std::move(check)) {}
+  // Without pairs, only unknown words are found.
+  explicit DocumentChecker(WordCheck check, PairCheck pairs = nullptr)
+      : check_(std::move(check)), pairs_(std::move(pairs)) {}
 
   // Checks at most lineBudget lines of document that need it, in order;
   // true when every line's findings are up to date.
@@ -42,6 +47,7 @@ class DocumentChecker {
                              MarkupState& after) const;
 
   WordCheck check_;
+  PairCheck pairs_;
   std::size_t linesChecked_ = 0;
 };
 

@@ -28,7 +28,8 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
     : speller_(speller),
       outbox_(outbox),
       setup_(std::move(setup)),
-      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; }) {}
+      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; },
+               [&speller](std::string_view prose) { return speller::FindWrittenApart(speller, prose); }) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
   if (NestsTooDeep(body)) {
