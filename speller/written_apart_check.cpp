@@ -62,4 +62,20 @@ std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_v
   return pairs;
 }
 
+void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& pairs,
+                       const std::function<void(const Token&)>& visitWord,
+                       const std::function<void(const WrittenApart&)>& visitPair) {
+  // Every pair starts at a token and ends at one, and the pairs come in
+  // the order of the line.
+  auto pair = pairs.begin();
+  Tokenizer::ForEach(line, [&](const Token& token) {
+    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
+    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
+      if (token.byteOffset == pair->byteOffset) visitPair(*pair);
+      return;
+    }
+    visitWord(token);
+  });
+}
+
 }  // namespace stavkoll::speller

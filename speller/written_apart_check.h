@@ -3,10 +3,12 @@
 // dictionaries and the compound data say about them.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "speller.h"
+#include "tokenizer.h"
 #include "written_apart.h"
 
 namespace stavkoll::speller {
@@ -20,5 +22,13 @@ using compounds::WrittenApart;
 // compound data only the pairs whose joined form is a listed word are found.
 std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_view line,
                                            LikelyPairs likely = LikelyPairs::kReport);
+
+// Walks a line's findings in order: each pair of pairs (FindWrittenApart's
+// for this line) once, and each token outside them, the skipped ones
+// included, so that a front end reports a pair in place of the unknown
+// words in it ("käll" of "käll koden").
+void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& pairs,
+                       const std::function<void(const Token&)>& visitWord,
+                       const std::function<void(const WrittenApart&)>& visitPair);
 
 }  // namespace stavkoll::speller

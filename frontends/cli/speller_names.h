@@ -19,6 +19,7 @@ using speller::Speller;
 using speller::Token;
 using speller::Tokenizer;
 using speller::Verdict;
+using speller::ForEachWordOrPair;
 using speller::WrittenApart;
 
 }  // namespace stavkoll::cli

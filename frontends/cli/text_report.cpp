@@ -40,19 +40,11 @@ class Reporter {
       const std::string text = filter.Apply(line);
       pairs.clear();
       if (style_.splitCompounds && !style_.listOnly) pairs = FindWrittenApart(speller_, text);
-      auto pair = pairs.begin();
-      Tokenizer::ForEach(text, [&](const Token& token) {
-        // The pairs come in the order of the line, as do the tokens.
-        while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) {
-          ++pair;
-        }
-        if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
-          if (token.byteOffset == pair->byteOffset) {
-            ++apart;
-            ReportApart(name, number, *pair);
-          }
-          return;
-        }
+      const auto apartPair = [&](const WrittenApart& pair) {
+        ++apart;
+        ReportApart(name, number, pair);
+      };
+      ForEachWordOrPair(text, pairs, [&](const Token& token) {
         if (token.skipped) return;
         const CheckResult result = speller_.CheckToken(token);
         if (IsKnown(result.verdict)) return;
@@ -62,7 +54,7 @@ class Reporter {
         } else {
           Report(name, number, token, result.verdict);
         }
-      });
+      }, apartPair);
       if (!out_) break;  // output failed: nothing more can be said
     }
     return unknown;

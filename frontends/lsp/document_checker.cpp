@@ -11,22 +11,23 @@ std::vector<Finding> DocumentChecker::Check(DocumentKind kind, const MarkupState
   // the line's; a pair reported stands in for the words in it.
   const std::vector<speller::WrittenApart> pairs =
       pairs_ ? pairs_(prose) : std::vector<speller::WrittenApart>();
-  auto pair = pairs.begin();
-  for (const speller::Token& token : speller::Tokenizer::Split(prose)) {
-    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
-    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
-      if (token.byteOffset == pair->byteOffset) {
-        findings.push_back({pair->byteOffset, pair->byteLength, speller::Verdict::kUnknown,
-                            pair->kind == speller::SplitKind::kCertain
+  speller::ForEachWordOrPair(
+      prose, pairs,
+      [&](const speller::Token& token) {
+        if (token.skipped) return;
+        const speller::Verdict verdict = check_(token);
+        if (!speller::IsKnown(verdict)) {
+          findings.push_back(
+              {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
+        }
+      },
+      [&](const speller::WrittenApart& pair) {
+        findings.push_back({pair.byteOffset, pair.byteLength, speller::Verdict::kUnknown,
+                            pair.kind == speller::SplitKind::kCertain
                                 ? FindingKind::kWrittenApart
                                 : FindingKind::kLikelyWrittenApart,
-                            pair->joined});
-      }
-      continue;
-    }
-    const speller::Verdict verdict = check_(token);
-    if (!speller::IsKnown(verdict)) findings.push_back({token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
-  }
+                            pair.joined});
+      });
   return findings;
 }
 

@@ -41,11 +41,11 @@ def words(diagnostics, text):
 def written_apart(client):
     """Compounds written apart: one diagnostic over both words, its fix, and
     the session's ignore, which holds for the pair."""
-    uri, text = "file:///tmp/särskrivning.txt", "Läs käll koden, köp katt mat.\n"
+    uri, text = "file:///tmp/särskrivning.txt", "Läs käll koden, köp katt mat på 1800 talet.\n"
     client.notify("textDocument/didOpen", {"textDocument": {
         "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
     diagnostics = client.diagnostics(uri, 1)
-    check(words(diagnostics, text) == ["käll koden", "katt mat"],
+    check(words(diagnostics, text) == ["käll koden", "katt mat", "1800 talet"],
           "the pairs: %r" % words(diagnostics, text))
     check(all(d.get("code") == "written-apart" for d in diagnostics), "their code")
     check(diagnostics[0]["message"] == 'written apart "käll koden"; as one word: "källkoden"',
@@ -63,7 +63,7 @@ def written_apart(client):
     check(ignore["command"]["arguments"] == ["käll koden"], "the pair to ignore")
     client.call("workspace/executeCommand", ignore["command"])
     after = client.diagnostics(uri, 1)
-    check(words(after, text) == ["käll", "katt mat"],
+    check(words(after, text) == ["käll", "katt mat", "1800 talet"],
           "after ignoring the pair, its unknown word: %r" % words(after, text))
     client.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
 
