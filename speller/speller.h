@@ -134,6 +134,13 @@ class Speller {
   bool IsUsersWord(std::string_view word) const;
   // The compound data, or null without it.
   const compounds::CompoundLexicon* CompoundForms() const { return lexicon_.get(); }
+  // What the finder of compounds written apart asks about the words of a
+  // text, over and over as text repeats its pairs, so both are answered
+  // from a cache cleared whenever the verdicts are: whether the
+  // dictionaries list a word exactly as written (no compound), and the
+  // compound roles of a lower-case form (0 without compound data).
+  bool IsListedAsWritten(std::string_view word) const;
+  std::uint8_t CompoundRolesOf(std::string_view lowerWord) const;
   // Two words for a word the dictionaries reject that is a common pair run
   // together ("föratt" -> "för att", "iallafall" -> "i alla fall"), best
   // first; empty for any other word. Suggest puts them first.
@@ -164,7 +171,10 @@ class Speller {
   // Check without the cache of recent verdicts.
   CheckResult CheckAnew(std::string_view word) const;
   // Every answer may change: a word was added, a dictionary opened.
-  void ForgetVerdicts() { verdicts_.Clear(); }
+  void ForgetVerdicts() {
+    verdicts_.Clear();
+    wordFacts_.Clear();
+  }
 
   // Whether a word the dictionaries reject is a compound, in one of the
   // case forms the capitals rules allow; written is the word in
@@ -195,6 +205,10 @@ class Speller {
   std::set<std::string, std::less<>> sessionWords_;
   std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run
   mutable VerdictCache verdicts_;
+  // The answers of IsListedAsWritten (key "L" and the word; kKnown when
+  // listed) and CompoundRolesOf (key "R" and the word; the roles are the
+  // root's one byte).
+  mutable VerdictCache wordFacts_;
 };
 
 }  // namespace stavkoll::speller

@@ -20,39 +20,36 @@ class SpellerFacts final : public compounds::WordFacts {
   bool StandsAlone(std::string_view word) const override {
     return IsKnown(speller_.Check(word).verdict);
   }
-  bool IsListed(std::string_view word) const override {
-    if (Utf8ToWindows1252(word, bytes_) != ConversionProblem::kNone) return false;
-    uint32_t found = 0;
-    return TRVFindWord(bytes_.c_str(), &found) == TRV_OK && (found & TRV_FOUND_AS_WRITTEN) != 0;
-  }
+  bool IsListed(std::string_view word) const override { return speller_.IsListedAsWritten(word); }
   bool IsAccepted(std::string_view word) const override {
     return IsKnown(speller_.Check(word).verdict);
   }
   bool IsUsersWord(std::string_view word) const override { return speller_.IsUsersWord(word); }
   std::uint8_t RolesOf(std::string_view lowerWord) const override {
-    const compounds::CompoundLexicon* forms = speller_.CompoundForms();
-    if (forms == nullptr || Utf8ToWindows1252(lowerWord, bytes_) != ConversionProblem::kNone) {
-      return 0;
-    }
-    return forms->RolesOf(bytes_);
+    return speller_.CompoundRolesOf(lowerWord);
   }
 
  private:
   const Speller& speller_;
-  mutable std::string bytes_;  // the last word in Windows-1252, kept for its buffer
 };
 
-}  // namespace
-
-std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_view line,
-                                           LikelyPairs likely) {
+// The line's words as the finder takes them. A skipped token that is no
+// number ("mp3", an address) pairs with nothing but still stands between
+// its neighbours.
+std::vector<compounds::LineWord> LineWords(std::string_view line,
+                                           const std::vector<Token>& tokens) {
   std::vector<compounds::LineWord> words;
-  Tokenizer::ForEach(line, [&](const Token& token) {
-    // A skipped token that is no number ("mp3", an address) pairs with
-    // nothing but still stands between its neighbours.
+  words.reserve(tokens.size());
+  for (const Token& token : tokens) {
     words.push_back({line.substr(token.byteOffset, token.text.size()), token.byteOffset,
                      token.charOffset, token.skipped});
-  });
+  }
+  return words;
+}
+
+std::vector<WrittenApart> Pairs(const Speller& speller, std::string_view line,
+                                const std::vector<compounds::LineWord>& words,
+                                LikelyPairs likely) {
   const SpellerFacts facts(speller);
   std::vector<WrittenApart> pairs = compounds::FindWrittenApart(line, words, facts, likely);
   // A pair the user chose to ignore ("käll koden" accepted for the session).
@@ -60,6 +57,44 @@ std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_v
     return speller.IsUsersWord(pair.written);
   });
   return pairs;
+}
+
+std::vector<Token> AllTokens(std::string_view line) {
+  std::vector<Token> tokens;
+  Tokenizer::ForEach(line, [&tokens](const Token& token) { tokens.push_back(token); });
+  return tokens;
+}
+
+}  // namespace
+
+std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_view line,
+                                           LikelyPairs likely) {
+  return Pairs(speller, line, LineWords(line, AllTokens(line)), likely);
+}
+
+void ForEachWordOrPair(const Speller& speller, std::string_view line, SplitCompounds split,
+                       const std::function<void(const Token&)>& visitWord,
+                       const std::function<void(const WrittenApart&)>& visitPair) {
+  if (split == SplitCompounds::kNone) {
+    Tokenizer::ForEach(line, visitWord);
+    return;
+  }
+  // Kept from line to line for its room: one walker a thread at a time.
+  thread_local std::vector<Token> tokens;
+  tokens.clear();
+  Tokenizer::ForEach(line, [](const Token& token) { tokens.push_back(token); });
+  const std::vector<WrittenApart> pairs =
+      Pairs(speller, line, LineWords(line, tokens),
+            split == SplitCompounds::kAll ? LikelyPairs::kReport : LikelyPairs::kLeaveOut);
+  auto pair = pairs.begin();
+  for (const Token& token : tokens) {
+    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
+    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
+      if (token.byteOffset == pair->byteOffset) visitPair(*pair);
+      continue;
+    }
+    visitWord(token);
+  }
 }
 
 void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& pairs,

@@ -31,4 +31,12 @@ void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& p
                        const std::function<void(const Token&)>& visitWord,
                        const std::function<void(const WrittenApart&)>& visitPair);
 
+// The same walk over the pairs that FindWrittenApart finds in the line,
+// which the line's words are read for once. Without pairs (kNone), every
+// token.
+enum class SplitCompounds { kNone, kCertain, kAll };
+void ForEachWordOrPair(const Speller& speller, std::string_view line, SplitCompounds split,
+                       const std::function<void(const Token&)>& visitWord,
+                       const std::function<void(const WrittenApart&)>& visitPair);
+
 }  // namespace stavkoll::speller

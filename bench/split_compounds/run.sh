@@ -58,3 +58,29 @@ PY
   --aff=/usr/share/hunspell/sv_SE.aff --dic=/usr/share/hunspell/sv_SE.dic \
   "$messages" "$manuals" "$out/cfi_sv.txt"
 echo "(every pair reported: $out/reports.tsv)"
+
+# The command-line checker's report, as a user runs it (the suggestions for
+# unknown words included), with and without the finder, taken in turn, each
+# the best of three.
+echo
+echo "| Text | stavkoll FILE | with --no-split-compounds | Added |"
+echo "|---|---:|---:|---:|"
+for text in "$messages" "$manuals" "$out/cfi_sv.txt"; do
+  best_with=999999 best_without=999999
+  for _ in 1 2 3; do
+    for mode in with without; do
+      args=()
+      [ "$mode" = without ] && args=(--no-split-compounds)
+      start=$(date +%s%N)
+      STAVKOLL_DICTIONARY=$dictionary "$build/bin/stavkoll" "${args[@]}" "$text" >/dev/null || true
+      took=$(( ($(date +%s%N) - start) / 1000000 ))
+      if [ "$mode" = with ]; then
+        [ "$took" -lt "$best_with" ] && best_with=$took
+      else
+        [ "$took" -lt "$best_without" ] && best_without=$took
+      fi
+    done
+  done
+  awk -v name="$(basename "$text")" -v w="$best_with" -v wo="$best_without" \
+    'BEGIN { printf "| %s | %.2f s | %.2f s | %+.1f %% |\n", name, w / 1000, wo / 1000, 100 * (w - wo) / wo }'
+done

@@ -26,6 +26,8 @@
 namespace {
 
 using stavkoll::speller::FindWrittenApart;
+using stavkoll::speller::ForEachWordOrPair;
+using stavkoll::speller::SplitCompounds;
 using stavkoll::speller::SplitKind;
 using stavkoll::speller::Speller;
 using stavkoll::speller::Tokenizer;
@@ -68,7 +70,7 @@ void DevFigures(const Speller& speller, const std::string& path) {
     }
   }
   std::printf("| sample of pairs written apart | %zu | %zu found with the right joined form (%.1f %%) |\n",
-              total, found, total ? 100.0 * found / total : 0.0);
+              total, found, total ? 100.0 * static_cast<double>(found) / static_cast<double>(total) : 0.0);
   std::printf("\nNot found:");
   for (const std::string& m : missed) std::printf(" %s;", m.c_str());
   std::printf("\n\n");
@@ -98,11 +100,14 @@ TextRun Reports(const Speller& speller, const std::vector<std::string>& lines) {
 double CheckTime(const Speller& speller, const std::vector<std::string>& lines, bool pairs) {
   std::size_t sink = 0;
   const auto start = std::chrono::steady_clock::now();
+  const SplitCompounds split = pairs ? SplitCompounds::kAll : SplitCompounds::kNone;
   for (const std::string& line : lines) {
-    Tokenizer::ForEach(line, [&](const stavkoll::speller::Token& token) {
-      if (!token.skipped && !IsKnown(speller.CheckToken(token).verdict)) ++sink;
-    });
-    if (pairs) sink += FindWrittenApart(speller, line).size();
+    ForEachWordOrPair(
+        speller, line, split,
+        [&](const stavkoll::speller::Token& token) {
+          if (!token.skipped && !IsKnown(speller.CheckToken(token).verdict)) ++sink;
+        },
+        [&](const WrittenApart&) { ++sink; });
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (sink == static_cast<std::size_t>(-1)) std::puts("");
@@ -124,6 +129,18 @@ double HunspellTime(Hunspell& hunspell, const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Seconds for one first pass over the lines, by a speller of its own whose
+// verdicts are all to be found, as when a text is checked once.
+double FirstPassTime(const std::string& dictionary, const std::vector<std::string>& lines,
+                     bool pairs) {
+  Speller fresh;
+  std::string error;
+  if (fresh.OpenDictionary(dictionary) != TRV_OK || !fresh.UseCompoundDataBeside(dictionary, error)) {
+    return 0;
+  }
+  return CheckTime(fresh, lines, pairs);
+}
+
 int main(int argc, char** argv) {
   const std::string dictionary = Option(argc, argv, "dictionary");
   const std::string dev = Option(argc, argv, "dev");
@@ -133,6 +150,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> texts;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]).rfind("--", 0) != 0) texts.emplace_back(argv[i]);
+  }
+  // First passes before the speller below, as there is one a program.
+  std::vector<std::pair<double, double>> firstPasses;
+  for (const std::string& path : texts) {
+    const std::vector<std::string> lines = Lines(path);
+    double without = 1e9, with = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      without = std::min(without, FirstPassTime(dictionary, lines, false));
+      with = std::min(with, FirstPassTime(dictionary, lines, true));
+    }
+    firstPasses.emplace_back(without, with);
   }
   Speller speller;
   std::string error;
@@ -147,9 +175,11 @@ int main(int argc, char** argv) {
   std::ofstream reports(reportsPath.empty() ? "/dev/null" : reportsPath);
   std::unique_ptr<Hunspell> hunspell;
   if (!aff.empty() && !dic.empty()) hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  std::printf("| Text | Word pairs | Pairs reported | Per 1,000 word pairs | Check without | "
-              "With the finder | Added | Hunspell, words only |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
-  for (const std::string& path : texts) {
+  std::printf("| Text | Word pairs | Pairs reported | Per 1,000 word pairs | First pass without | "
+              "With the finder | Added | Again, without | With the finder | Added | Hunspell, words only |\n"
+              "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    const std::string& path = texts[t];
     const std::vector<std::string> lines = Lines(path);
     const TextRun run = Reports(speller, lines);
     reports << "# " << path << "\n";
@@ -163,9 +193,13 @@ int main(int argc, char** argv) {
       if (hunspell) peer = std::min(peer, HunspellTime(*hunspell, lines));
     }
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    std::printf("| %s | %zu | %zu | %.2f | %.3f s | %.3f s | %+.1f %% | %s |\n", name.c_str(),
-                run.wordPairs, run.reported,
-                run.wordPairs ? 1000.0 * run.reported / run.wordPairs : 0.0, without, with,
+    const auto [firstWithout, firstWith] = firstPasses[t];
+    const double perThousand = run.wordPairs ? 1000.0 * static_cast<double>(run.reported) /
+                                                   static_cast<double>(run.wordPairs)
+                                             : 0.0;
+    std::printf("| %s | %zu | %zu | %.2f | %.3f s | %.3f s | %+.1f %% | %.3f s | %.3f s | %+.1f %% | %s |\n",
+                name.c_str(), run.wordPairs, run.reported, perThousand, firstWithout, firstWith,
+                100.0 * (firstWith - firstWithout) / firstWithout, without, with,
                 100.0 * (with - without) / without,
                 hunspell ? (std::to_string(peer).substr(0, 5) + " s").c_str() : "-");
   }

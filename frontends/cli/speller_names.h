@@ -20,6 +20,7 @@ using speller::Token;
 using speller::Tokenizer;
 using speller::Verdict;
 using speller::ForEachWordOrPair;
+using speller::SplitCompounds;
 using speller::WrittenApart;
 
 }  // namespace stavkoll::cli

@@ -35,16 +35,16 @@ class Reporter {
     std::size_t unknown = 0;
     std::string line;
     MarkupFilter filter(style_.markup);
-    std::vector<WrittenApart> pairs;
+    const SplitCompounds split = style_.splitCompounds && !style_.listOnly
+                                     ? SplitCompounds::kAll
+                                     : SplitCompounds::kNone;
     for (std::size_t number = 1; reader.Next(line); ++number) {
       const std::string text = filter.Apply(line);
-      pairs.clear();
-      if (style_.splitCompounds && !style_.listOnly) pairs = FindWrittenApart(speller_, text);
       const auto apartPair = [&](const WrittenApart& pair) {
         ++apart;
         ReportApart(name, number, pair);
       };
-      ForEachWordOrPair(text, pairs, [&](const Token& token) {
+      ForEachWordOrPair(speller_, text, split, [&](const Token& token) {
         if (token.skipped) return;
         const CheckResult result = speller_.CheckToken(token);
         if (IsKnown(result.verdict)) return;

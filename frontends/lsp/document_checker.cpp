@@ -9,25 +9,26 @@ std::vector<Finding> DocumentChecker::Check(DocumentKind kind, const MarkupState
   std::vector<Finding> findings;
   // The markup filter blanks what it leaves out, so the prose's offsets are
   // the line's; a pair reported stands in for the words in it.
-  const std::vector<speller::WrittenApart> pairs =
-      pairs_ ? pairs_(prose) : std::vector<speller::WrittenApart>();
-  speller::ForEachWordOrPair(
-      prose, pairs,
-      [&](const speller::Token& token) {
-        if (token.skipped) return;
-        const speller::Verdict verdict = check_(token);
-        if (!speller::IsKnown(verdict)) {
-          findings.push_back(
-              {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
-        }
-      },
-      [&](const speller::WrittenApart& pair) {
-        findings.push_back({pair.byteOffset, pair.byteLength, speller::Verdict::kUnknown,
-                            pair.kind == speller::SplitKind::kCertain
-                                ? FindingKind::kWrittenApart
-                                : FindingKind::kLikelyWrittenApart,
-                            pair.joined});
-      });
+  const auto visitWord = [&](const speller::Token& token) {
+    if (token.skipped) return;
+    const speller::Verdict verdict = check_(token);
+    if (!speller::IsKnown(verdict)) {
+      findings.push_back(
+          {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
+    }
+  };
+  const auto visitPair = [&](const speller::WrittenApart& pair) {
+    findings.push_back({pair.byteOffset, pair.byteLength, speller::Verdict::kUnknown,
+                        pair.kind == speller::SplitKind::kCertain
+                            ? FindingKind::kWrittenApart
+                            : FindingKind::kLikelyWrittenApart,
+                        pair.joined});
+  };
+  if (walk_) {
+    walk_(prose, visitWord, visitPair);
+  } else {
+    speller::Tokenizer::ForEach(prose, visitWord);
+  }
   return findings;
 }
 

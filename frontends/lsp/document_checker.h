@@ -18,14 +18,16 @@ namespace stavkoll::lsp {
 
 // The verdict on one word of prose.
 using WordCheck = std::function<speller::Verdict(const speller::Token&)>;
-// The compounds written apart in a line of prose.
-using PairCheck = std::function<std::vector<speller::WrittenApart>(std::string_view)>;
+// Walks a line of prose: its words, and its compounds written apart in
+// place of the words in them (speller::ForEachWordOrPair).
+using LineWalk = std::function<void(std::string_view, const std::function<void(const speller::Token&)>&,
+                                    const std::function<void(const speller::WrittenApart&)>&)>;
 
 class DocumentChecker {
  public:
-  // Without pairs, only unknown words are found.
-  explicit DocumentChecker(WordCheck check, PairCheck pairs = nullptr)
-      : check_(std::move(check)), pairs_(std::move(pairs)) {}
+  // Without a walk, the tokenizer's words and no pairs.
+  explicit DocumentChecker(WordCheck check, LineWalk walk = nullptr)
+      : check_(std::move(check)), walk_(std::move(walk)) {}
 
   // Checks at most lineBudget lines of document that need it, in order;
   // true when every line's findings are up to date.
@@ -47,7 +49,7 @@ class DocumentChecker {
                              MarkupState& after) const;
 
   WordCheck check_;
-  PairCheck pairs_;
+  LineWalk walk_;
   std::size_t linesChecked_ = 0;
 };
 

@@ -29,7 +29,10 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
       outbox_(outbox),
       setup_(std::move(setup)),
       checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; },
-               [&speller](std::string_view prose) { return speller::FindWrittenApart(speller, prose); }) {}
+               [&speller](std::string_view prose, const auto& visitWord, const auto& visitPair) {
+                 speller::ForEachWordOrPair(speller, prose, speller::SplitCompounds::kAll,
+                                            visitWord, visitPair);
+               }) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
   if (NestsTooDeep(body)) {

@@ -132,10 +132,8 @@ class NativeSpeller {
       std::size_t end = text.find('\n', lineStart);
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
-      const std::vector<speller::WrittenApart> found =
-          pairs ? speller::FindWrittenApart(speller, line) : std::vector<speller::WrittenApart>();
       speller::ForEachWordOrPair(
-          line, found,
+          speller, line, pairs ? speller::SplitCompounds::kAll : speller::SplitCompounds::kNone,
           [&](const speller::Token& token) {
             if (token.skipped || speller::IsKnown(speller.CheckToken(token).verdict)) return;
             const std::size_t start = lineStartCp + token.charOffset;

@@ -46,7 +46,7 @@ constexpr std::string_view kOftenWrittenApart[] = {
     "alltför",  "bredvid",    "därefter",  "genomsnitt",  "därför",    "därifrån",  "emellan",
     "emellertid", "härifrån", "ibland",    "ifrån",     "igen",      "ihop",
     "ihåg",     "ingenting",  "isär",      "iväg",      "någonstans", "någonting",
-    "omkring",  "runtomkring", "tillbaka", "tillsammans", "ovanför",  "nedanför"};
+    "omkring",  "tillbaka", "tillsammans", "ovanför",  "nedanför"};
 
 // Small words (pronouns, prepositions, conjunctions, auxiliaries, common
 // adverbs) that make a listed word with their neighbour by chance far more
@@ -79,7 +79,7 @@ constexpr std::string_view kSmallWords[] = {
     "vi",     "via",     "vid",     "vilka",   "vilken",  "vilket",  "vill",    "ville",
     "väl",    "åt",      "åtta",    "än",      "ändå",    "även",    "är",      "över",
     "alltså", "mera",    "ni",      "vår",     "vårt",    "våra",    "kom",
-    "allra",  "långt",   "näst",    "små",     "tidigare", "överens",
+    "allra",  "långt",   "näst",    "små",     "tidigare", "överens", "själv",   "satt",
     // English, which Swedish texts quote: "If an", "The login".
     "a",      "an",      "and",     "if",      "is",      "of",      "or",      "the",
     "to"};
@@ -94,7 +94,7 @@ constexpr std::string_view kNotNouns[] = {
     "stor",   "sök",    "tomt",   "tredje", "tryck", "typ",    "visa",   "välj",
     "öppen",  "binär",  "permanent", "platt", "kompakt", "kontra", "mängd", "massa",
     "höger",  "vänster", "värd", "själv", "grund",
-    "vilt",   "rad",    "lika",   "allra",  "max",   "minus",  "absolut", "konstant", "enkel", "lätt"};
+    "vilt",   "rad",    "lika",   "grupp",  "serie",  "kategori", "del",   "allra",  "max",   "minus",  "absolut", "konstant", "enkel", "lätt"};
 
 // Endings of adjectives and participles: "oberoende", "fristående",
 // "vänlig", "logisk".
@@ -105,15 +105,23 @@ constexpr std::string_view kAdjectiveEndings[] = {
 // "supersnabb".
 constexpr std::string_view kIntensifiers[] = {"jätte", "mega", "super"};
 
-// Whether word is in one of the tables above, each sorted once.
+// Whether word is in one of the tables above, each sorted once. Most
+// words of a text are longer than any small word, which the length tells
+// without a search.
 template <const auto& kTable>
 bool InTable(std::string_view word) {
-  static const std::vector<std::string_view> sorted = [] {
-    std::vector<std::string_view> words(std::begin(kTable), std::end(kTable));
-    std::sort(words.begin(), words.end());
-    return words;
+  struct Sorted {
+    std::vector<std::string_view> words;
+    std::size_t longest = 0;
+  };
+  static const Sorted sorted = [] {
+    Sorted table{{std::begin(kTable), std::end(kTable)}, 0};
+    std::sort(table.words.begin(), table.words.end());
+    for (std::string_view w : table.words) table.longest = std::max(table.longest, w.size());
+    return table;
   }();
-  return std::binary_search(sorted.begin(), sorted.end(), word);
+  return word.size() <= sorted.longest &&
+         std::binary_search(sorted.words.begin(), sorted.words.end(), word);
 }
 
 bool IsGoodAsTwoWords(std::string_view first, std::string_view second, std::string_view next) {
@@ -231,6 +239,36 @@ bool HasNounForms(std::string_view word, const WordFacts& facts) {
          (EndsInVowel(w) && facts.IsListed(w + "n"));
 }
 
+// A participle, known by two of its other forms: "delat" by "delad" and
+// "delade", "givet" by "given" and "givna", "gjord" by "gjort" and
+// "gjorda" ("mat" is no participle though "mad" is a word).
+bool IsParticiple(std::string_view word, const WordFacts& facts) {
+  const std::string w(word);
+  const std::string stem = w.substr(0, w.size() - 1);
+  if (EndsWith(w, "at")) return facts.IsListed(stem + "d") && facts.IsListed(stem + "de");
+  if (EndsWith(w, "et")) {
+    return facts.IsListed(stem + "n") && facts.IsListed(w.substr(0, w.size() - 2) + "na");
+  }
+  if (EndsWith(w, "d")) return facts.IsListed(stem + "t") && facts.IsListed(w + "a");
+  return false;
+}
+
+// A definite plural: "sidorna" of "sidor", "nivåerna" of "nivåer".
+bool IsDefinitePlural(std::string_view word, const WordFacts& facts) {
+  if (!EndsWith(word, "na")) return false;
+  const std::string_view plural = word.substr(0, word.size() - 2);
+  return EndsWith(plural, "r") && facts.IsListed(plural);
+}
+
+// A verb that is also a noun's form: "sträcka" beside "sträcker", "lära"
+// beside "lär", "saknade".
+bool LooksLikeVerb(std::string_view word, const WordFacts& facts) {
+  if (EndsWith(word, "ade")) return true;
+  if (!EndsWith(word, "a")) return false;
+  const std::string w(word);
+  return facts.IsListed(w.substr(0, w.size() - 1) + "er") || facts.IsListed(w + "r");
+}
+
 // A definite form of a noun ("polisen", "händelsen", "huset"), which
 // follows no name nor letter as a word of its own.
 bool IsDefiniteNoun(std::string_view word, const WordFacts& facts) {
@@ -248,7 +286,7 @@ class Finder {
  public:
   Finder(std::string_view line, const std::vector<LineWord>& words, const WordFacts& facts,
          LikelyPairs likely)
-      : line_(line), words_(words), facts_(facts), likely_(likely) {}
+      : line_(line), words_(words), facts_(facts), likely_(likely), known_(words.size()) {}
 
   std::vector<WrittenApart> Run() {
     std::vector<WrittenApart> out;
@@ -259,63 +297,102 @@ class Finder {
   }
 
  private:
+  // What a word is, found once although it is in two pairs.
+  struct Known {
+    bool found = false;
+    CaseShape shape = CaseShape::kNoCapitals;
+    bool small = false;   // in kSmallWords, as written
+    bool stands = false;  // StandsAlone
+  };
+  const Known& KnownOf(std::size_t i) {
+    Known& known = known_[i];
+    if (!known.found) {
+      known.found = true;
+      known.shape = ShapeOf(words_[i].text);
+      known.small = InTable<kSmallWords>(words_[i].text);
+      known.stands = facts_.StandsAlone(words_[i].text);
+    }
+    return known;
+  }
+
   bool Pair(std::size_t i, std::vector<WrittenApart>& out) {
     const LineWord& a = words_[i];
     const LineWord& b = words_[i + 1];
     const std::size_t aEnd = a.byteOffset + a.text.size();
     if (b.byteOffset != aEnd + 1 || line_[aEnd] != ' ') return false;
     if (a.text.size() > kLongestPairedWord || b.text.size() > kLongestPairedWord) return false;
-    if (b.number || ShapeOf(b.text) != CaseShape::kNoCapitals) return false;
-    if (facts_.IsUsersWord(b.text)) return false;
-    if (a.number) return NumberPair(i, out);
+    if (b.number || KnownOf(i + 1).shape != CaseShape::kNoCapitals) return false;
+    if (a.number) return !facts_.IsUsersWord(b.text) && NumberPair(i, out);
 
-    const CaseShape shape = ShapeOf(a.text);
+    const CaseShape shape = KnownOf(i).shape;
     if (shape == CaseShape::kAllCapitals || shape == CaseShape::kMixed) return false;
     const bool capital = shape == CaseShape::kCapitalised;
     const bool atStart = BeginsSentence(line_, a.byteOffset);
     if (capital && CharCount(a.text) == 1) return LetterPair(i, out);
-    const std::string first = capital ? speller::LowerCased(a.text) : std::string(a.text);
-    if (facts_.IsUsersWord(a.text) || facts_.IsUsersWord(first)) return false;
     if (capital && !atStart) return false;  // a name
+    // An option's name or value ("--display namn", "-t typ").
+    if (a.byteOffset > 0 && line_[a.byteOffset - 1] == '-') return false;
+    const bool stands = KnownOf(i).stands;
+    if (stands && (likely_ == LikelyPairs::kLeaveOut || !KnownOf(i + 1).stands)) return false;
+    // "med en", "i den": small words pair only as the few that are often
+    // written apart ("där för").
+    if (KnownOf(i).small && KnownOf(i + 1).small && !capital) {
+      std::string pair(a.text);
+      pair.append(b.text);
+      if (!InTable<kOftenWrittenApart>(pair)) return false;
+    }
+    if (facts_.IsUsersWord(b.text) || facts_.IsUsersWord(a.text)) return false;
+    const std::string first = capital ? speller::LowerCased(a.text) : std::string(a.text);
+    if (capital && facts_.IsUsersWord(first)) return false;
     const std::string joined = std::string(a.text) + std::string(b.text);
     const std::string joinedLower = first + std::string(b.text);
 
-    if (!facts_.StandsAlone(a.text)) {
+    if (!stands) {
       // A part that cannot stand alone: written apart or misspelt, and
       // the joined form tells which.
-      if (CharCount(first) < 2 || CharCount(b.text) < 2 || InTable<kSmallWords>(b.text)) {
-        return false;
-      }
+      if (CharCount(first) < 2 || CharCount(b.text) < 2 || KnownOf(i + 1).small) return false;
+      // A word of no compound role, a fragment such as the "lu" of
+      // "%lu rad", must be longer to count.
       const bool part = (facts_.RolesOf(first) & (kBegin | kMiddle)) != 0;
-      if ((part || facts_.IsListed(joinedLower)) && facts_.IsAccepted(joined)) {
+      if ((part || (CharCount(first) > 2 && facts_.IsListed(joinedLower))) &&
+          facts_.IsAccepted(joined)) {
         Add(i, SplitKind::kCertain, joined, out);
         return true;
       }
       return false;
     }
-    if (likely_ == LikelyPairs::kLeaveOut) return false;
-    if (!facts_.StandsAlone(b.text) || CharCount(b.text) < 2) return false;
+    if (CharCount(b.text) < 2) return false;
     if (CharCount(first) < 2 && !InTable<kOftenWrittenApart>(joinedLower)) return false;
     if (capital && !facts_.StandsAlone(first)) return NamePair(i, out);
-    const std::string_view next = i + 2 < words_.size() ? words_[i + 2].text : std::string_view();
-    if (IsGoodAsTwoWords(first, b.text, next)) return false;
-    const bool small = InTable<kSmallWords>(first) || InTable<kSmallWords>(b.text);
+    // A measure after a number ("120 poäng ingenjörsutbildning").
+    if (i > 0 && words_[i - 1].number) return false;
+    // The cheap tests first: most neighbours in Swedish prose are or hold a
+    // small word, which needs no lookup.
     bool likely = false;
-    if (facts_.IsListed(joinedLower)) {
-      // "ny ankomna" but not "ny version".
-      likely = InTable<kOftenWrittenApart>(joinedLower) ||
-               (!small && !(InTable<kNotNouns>(first) && HasNounForms(b.text, facts_)));
-    } else if (!small && !LooksLikeAdjective(first) && (facts_.RolesOf(b.text) & kEnd) != 0) {
+    if ((capital ? InTable<kSmallWords>(first) : KnownOf(i).small) || KnownOf(i + 1).small) {
+      likely = InTable<kOftenWrittenApart>(joinedLower) && facts_.IsListed(joinedLower);
+    } else if (facts_.IsListed(joinedLower)) {
+      // "ny ankomna" but not "ny version"; and not a participle after its
+      // subject ("namn givet", "redo gjord").
+      likely = !(LooksLikeAdjective(first) &&
+                 (HasNounForms(b.text, facts_) || IsNounForm(b.text, facts_) ||
+                  IsDefinitePlural(b.text, facts_))) &&
+               !IsParticiple(b.text, facts_);
+    } else if (!LooksLikeAdjective(first) && (facts_.RolesOf(b.text) & kEnd) != 0) {
       if (InTable<kIntensifiers>(first)) {
         likely = true;
-      } else if (IsNounForm(b.text, facts_)) {
-        // A noun before a noun, or a compound's genitive that no
-        // dictionary lists ("tvåstegs teori").
+      } else if (IsNounBase(b.text, facts_) && !LooksLikeVerb(b.text, facts_) && !InList(i)) {
+        // A noun before a noun in its base form, or a compound's genitive
+        // that no dictionary lists ("tvåstegs teori"). Before a definite
+        // form ("vilket paket sidan hör till") the first noun ends a
+        // phrase far more often.
         likely = ((facts_.RolesOf(first) & kBegin) != 0 && IsNounBase(first, facts_)) ||
                  (EndsWith(first, "s") && !facts_.IsListed(first));
       }
     }
-    if (!likely || !facts_.IsAccepted(joined)) return false;
+    if (!likely) return false;
+    const std::string_view next = i + 2 < words_.size() ? words_[i + 2].text : std::string_view();
+    if (IsGoodAsTwoWords(first, b.text, next) || !facts_.IsAccepted(joined)) return false;
     Add(i, SplitKind::kLikely, joined, out);
     return true;
   }
@@ -326,7 +403,12 @@ class Finder {
   bool NamePair(std::size_t i, std::vector<WrittenApart>& out) {
     const LineWord& a = words_[i];
     const LineWord& b = words_[i + 1];
-    if (InTable<kSmallWords>(b.text) || !IsDefiniteNoun(b.text, facts_)) return false;
+    // A name the dictionaries list with its capital ("Borås", not "The").
+    if (InTable<kSmallWords>(b.text) || InTable<kSmallWords>(speller::LowerCased(a.text)) ||
+        !facts_.IsListed(a.text) ||
+        !IsDefiniteNoun(b.text, facts_)) {
+      return false;
+    }
     std::string joined = std::string(a.text) + std::string(b.text);
     if ((facts_.RolesOf(a.text) & kBegin) == 0 || !facts_.IsAccepted(joined)) {
       // A name that joins with a hyphen: not a genitive ("Zagrebs län").
@@ -351,6 +433,24 @@ class Finder {
     if (!facts_.IsAccepted(joined)) return false;
     Add(i, SplitKind::kLikely, joined, out);
     return true;
+  }
+
+  // Whether the pair at i stands in a list of bare nouns, as the syntax of
+  // a command ("--install länk namn sökväg prioritet") or a table's head
+  // ("användare system gäst") has them: a noun next to it on either side.
+  bool InList(std::size_t i) {
+    const auto bareNoun = [this](std::size_t k) {
+      const LineWord& word = words_[k];
+      return !word.number && KnownOf(k).shape == CaseShape::kNoCapitals && !KnownOf(k).small &&
+             IsNounBase(word.text, facts_);
+    };
+    const auto joinedTo = [this](std::size_t left) {
+      const LineWord& a = words_[left];
+      const LineWord& b = words_[left + 1];
+      return b.byteOffset == a.byteOffset + a.text.size() + 1 && line_[b.byteOffset - 1] == ' ';
+    };
+    return (i > 0 && joinedTo(i - 1) && bareNoun(i - 1)) ||
+           (i + 2 < words_.size() && joinedTo(i + 1) && bareNoun(i + 2));
   }
 
   bool NumberPair(std::size_t i, std::vector<WrittenApart>& out) {
@@ -386,6 +486,7 @@ class Finder {
   const std::vector<LineWord>& words_;
   const WordFacts& facts_;
   LikelyPairs likely_;
+  std::vector<Known> known_;
 };
 
 }  // namespace

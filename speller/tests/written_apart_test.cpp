@@ -110,7 +110,10 @@ TEST(WrittenApart, ReportsOnlyPairsWithStrongEvidence) {
       {"Boras polisen", "Boras polisen>Boraspolisen!"},  // but a sentence's name and its noun
       {"1800 talet", "1800 talet>1800-talet"},
       {"1800 bilen", ""},
-      {"katt mat mat", "katt mat>kattmat!"},          // a word is in one pair only
+      {"katt mat mat", ""},                           // a list of bare nouns
+      {"skol garden katt mat", "skol garden>skolgarden, katt mat>kattmat!"},
+      {"--katt mat", ""},                             // an option and its value
+      {"1800 katt mat", ""},                          // a measure after a number
   };
   for (const Case& c : kCases) EXPECT_EQ(Shown(Find(c.line, facts)), c.pairs) << c.line;
 }
