@@ -112,7 +112,8 @@ class Speller {
   // With compound data, the library checks its candidates with Check, so
   // compounds are among them ("produktionsfären" -> "produktionssfären"),
   // and compound candidates of the speller's own (compound_suggestions.h)
-  // follow its list.
+  // follow its list. A common phrase run together comes first
+  // (RunTogetherSplits: "föratt" -> "för att").
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when

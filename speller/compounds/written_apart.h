@@ -8,18 +8,24 @@
 // - certain: the first word cannot stand alone but may begin a compound
 //   ("käll", "skol"), or a number is followed by a suffix that only joins a
 //   number ("talet", "åring");
-// - likely: both words stand alone, the joined form is a word the
-//   dictionaries list ("sjuk sköterska", "där för"), or the first word is a
-//   noun in its base form and the pair a compound of the data ("katt mat");
-//   phrases that are good Swedish as two words are left alone.
+// - likely: both words stand alone, and the joined form is a word the
+//   dictionaries list ("sjuk sköterska"; of small words only those often
+//   written apart, "där för", "i från"), or both are nouns in their base
+//   form and the pair a compound of the data ("katt mat"), or an
+//   intensifier comes before its word ("jätte glad"), or a name that
+//   begins a sentence before a definite noun ("Borås polisen"). Left alone:
+//   phrases that are good Swedish as two words ("i dag", "allt för att"),
+//   an adjective or participle where the pair is a phrase ("ny version",
+//   "namn givet"), bare nouns in a list ("länk namn sökväg"), an option and
+//   its value ("--display namn"), a measure after a number.
 //
 // Never paired: words with anything but one space between them
 // (punctuation, markup blanked to spaces, a tab), words on different lines
 // (a line is all the finder sees), a capitalised word that does not begin a
 // sentence (a name), a word in all capitals, and a word of the user's own.
 // The work is linear in the line: each neighbouring pair costs a fixed
-// number of lookups, and words longer than kLongestWord bytes are not
-// paired.
+// number of lookups, and words longer than kLongestPairedWord bytes are
+// not paired.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +33,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "word_facts.h"
 
 namespace stavkoll::compounds {
 
@@ -51,25 +59,6 @@ struct WrittenApart {
   std::size_t charLength = 0;
   std::string written;  // "käll koden"
   std::string joined;   // "källkoden"
-};
-
-// What the finder asks about words; the speller layer answers from its
-// dictionaries, a fuzz target or a test from a fixture. Every word is UTF-8.
-class WordFacts {
- public:
-  virtual ~WordFacts() = default;
-  // Whether the word stands alone: a listed word, in any of the capitals
-  // the checker allows ("Bil" through "bil"). A compound the check accepts
-  // ("kaffebryggare") stands alone too.
-  virtual bool StandsAlone(std::string_view word) const = 0;
-  // Whether the dictionaries list the word as written, compounds aside.
-  virtual bool IsListed(std::string_view word) const = 0;
-  // Whether the word check accepts it: listed, or a compound of the data.
-  virtual bool IsAccepted(std::string_view word) const = 0;
-  // Whether the word is one the user added; it is never part of a pair.
-  virtual bool IsUsersWord(std::string_view word) const = 0;
-  // The word's compound roles (Role bits of compound_data.h), 0 for none.
-  virtual std::uint8_t RolesOf(std::string_view lowerWord) const = 0;
 };
 
 // Words longer than this are not paired: no Swedish compound part is, and
