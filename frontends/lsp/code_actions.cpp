@@ -23,7 +23,7 @@ bool Before(const Position& a, const Position& b) {
 
 Json CodeActions(const std::string& uri, const Document& document, const Range& range,
                  const DocumentChecker& checker, const SuggestFunction& suggest,
-                 Severity severity) {
+                 const Severities& severity) {
   const std::vector<Line>& lines = document.lines();
   if (range.start.line >= lines.size() || range.end.line >= lines.size() ||
       Before(range.end, range.start)) {

@@ -23,14 +23,12 @@ std::string WordOf(const Line& line, const Finding& finding) {
 }
 
 Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& finding,
-                    Severity severity) {
+                    const Severities& severity) {
   const std::uint64_t start = ColumnOfByteOffset(line.text, finding.byteOffset);
   const std::uint64_t end = ColumnOfByteOffset(line.text, finding.byteOffset + finding.byteLength);
   if (finding.kind != FindingKind::kUnknownWord) {
-    // A likely pair may be good Swedish after all: a hint, which editors
-    // show without alarm.
     const Severity shown =
-        finding.kind == FindingKind::kLikelyWrittenApart ? Severity::kHint : severity;
+        finding.kind == FindingKind::kLikelyWrittenApart ? severity.likelyPairs : severity.words;
     return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
                 {"severity", static_cast<int>(shown)},
                 {"source", kDiagnosticSource},
@@ -39,12 +37,12 @@ Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& find
                                 finding.joined + "\""}};
   }
   return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
-              {"severity", static_cast<int>(severity)},
+              {"severity", static_cast<int>(severity.words)},
               {"source", kDiagnosticSource},
               {"message", MessageOf(WordOf(line, finding), finding.verdict)}};
 }
 
-Json PublishParams(const std::string& uri, const Document& document, Severity severity) {
+Json PublishParams(const std::string& uri, const Document& document, const Severities& severity) {
   Json diagnostics = Json::array();
   const std::vector<Line>& lines = document.lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {

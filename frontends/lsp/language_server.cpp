@@ -140,7 +140,7 @@ Json LanguageServer::Initialize(const Json& params) {
       ParseServerOptions(params.contains("initializationOptions") ? params["initializationOptions"] : Json(nullptr));
   const std::string error = setup_(options);
   if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
-  severity_ = options.severity;
+  severity_ = {options.severity, options.likelySeverity};
   initialized_ = true;
   const Json commands = Json::array({kAddWordCommand, kIgnoreWordCommand});
   return Json{{"capabilities",
