@@ -41,17 +41,17 @@ constexpr std::string_view kObjectsOfFor[] = {
 
 // Joined forms whose parts are small words that Swedish also uses on their
 // own, but which are seldom good Swedish written apart: "där för",
-// "i från", "till baka". Sorted.
+// "i från", "till baka".
 constexpr std::string_view kOftenWrittenApart[] = {
     "alltför",  "bredvid",    "därefter",  "genomsnitt",  "därför",    "därifrån",  "emellan",
     "emellertid", "härifrån", "ibland",    "ifrån",     "igen",      "ihop",
     "ihåg",     "ingenting",  "isär",      "iväg",      "någonstans", "någonting",
-    "omkring",  "tillbaka", "tillsammans", "ovanför",  "nedanför"};
+    "omkring",  "tillbaka", "tillsammans"};
 
 // Small words (pronouns, prepositions, conjunctions, auxiliaries, common
 // adverbs) that make a listed word with their neighbour by chance far more
 // often than by a fault: "med en" is no "meden", "i den" no "iden", "de kan"
-// no "dekan". Sorted.
+// no "dekan".
 constexpr std::string_view kSmallWords[] = {
     "all",    "alla",    "allt",    "alltid",  "aldrig",  "andra",   "annan",   "annat",
     "att",    "av",      "bakom",   "bara",    "bland",   "bli",     "blev",    "blir",
@@ -86,7 +86,7 @@ constexpr std::string_view kSmallWords[] = {
 
 // Words that stand before a noun as adjectives or verbs far more often than
 // they begin a compound with it: "fel antal", "ny version", "skriv text",
-// "tomt värde". Sorted.
+// "tomt värde".
 constexpr std::string_view kNotNouns[] = {
     "andra",  "ange",   "använd", "bra",   "byt",    "del",    "direkt",
     "fel",    "fri",    "gratis", "halva", "hela",   "kort",   "kör",    "läs",
