@@ -143,7 +143,7 @@ class Speller {
   bool IsListedAsWritten(std::string_view word) const;
   std::uint8_t CompoundRolesOf(std::string_view lowerWord) const;
   // Two words for a word the dictionaries reject that is a common pair run
-  // together ("föratt" -> "för att", "iallafall" -> "i alla fall"), best
+  // together ("föratt" -> "för att", "tillexempel" -> "till exempel"), best
   // first; empty for any other word. Suggest puts them first.
   std::vector<std::string> RunTogetherSplits(std::string_view word) const;
 

@@ -1,4 +1,4 @@
-// Words run together ("föratt", "påväg", "iallafall"): a word the
+// Words run together ("föratt", "påväg", "tillexempel"): a word the
 // dictionaries reject that is a common phrase with its blanks left out. The
 // ranking of suggestions takes these candidates in as it sees fit; for now
 // Speller::Suggest puts them first.
