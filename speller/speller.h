@@ -112,7 +112,8 @@ class Speller {
   // With compound data, the library checks its candidates with Check, so
   // compounds are among them ("produktionsfären" -> "produktionssfären"),
   // and compound candidates of the speller's own (compound_suggestions.h)
-  // follow its list.
+  // follow its list. A common phrase run together comes first
+  // (RunTogetherSplits: "föratt" -> "för att").
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
@@ -126,6 +127,25 @@ class Speller {
 
   // Accepts a word until the program ends; nothing is saved.
   void AcceptForSession(std::string_view word);
+
+  // Whether the user gave the word: accepted for the session, in a
+  // plain-text personal dictionary, or added in this run. (Words that an
+  // earlier run saved to a personal dictionary in the library's format are
+  // in the library, which does not tell them from its own.)
+  bool IsUsersWord(std::string_view word) const;
+  // The compound data, or null without it.
+  const compounds::CompoundLexicon* CompoundForms() const { return lexicon_.get(); }
+  // What the finder of compounds written apart asks about the words of a
+  // text, over and over as text repeats its pairs, so both are answered
+  // from a cache cleared whenever the verdicts are: whether the
+  // dictionaries list a word exactly as written (no compound), and the
+  // compound roles of a lower-case form (0 without compound data).
+  bool IsListedAsWritten(std::string_view word) const;
+  std::uint8_t CompoundRolesOf(std::string_view lowerWord) const;
+  // Two words for a word the dictionaries reject that is a common pair run
+  // together ("föratt" -> "för att", "tillexempel" -> "till exempel"), best
+  // first; empty for any other word. Suggest puts them first.
+  std::vector<std::string> RunTogetherSplits(std::string_view word) const;
 
   // Saves the personal dictionary; TRV_OK without one.
   ResultCode SavePersonalDictionary();
@@ -152,7 +172,10 @@ class Speller {
   // Check without the cache of recent verdicts.
   CheckResult CheckAnew(std::string_view word) const;
   // Every answer may change: a word was added, a dictionary opened.
-  void ForgetVerdicts() { verdicts_.Clear(); }
+  void ForgetVerdicts() {
+    verdicts_.Clear();
+    wordFacts_.Clear();
+  }
 
   // Whether a word the dictionaries reject is a compound, in one of the
   // case forms the capitals rules allow; written is the word in
@@ -181,7 +204,12 @@ class Speller {
   std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
+  std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run
   mutable VerdictCache verdicts_;
+  // The answers of IsListedAsWritten (key "L" and the word; kKnown when
+  // listed) and CompoundRolesOf (key "R" and the word; the roles are the
+  // root's one byte).
+  mutable VerdictCache wordFacts_;
 };
 
 }  // namespace stavkoll::speller

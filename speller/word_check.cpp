@@ -176,4 +176,32 @@ CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const
   return result;
 }
 
+// The word facts the finder of compounds written apart asks, cached (see
+// speller.h).
+bool Speller::IsListedAsWritten(std::string_view word) const {
+  std::string key = "L";
+  key.append(word);
+  CheckResult cached;
+  if (wordFacts_.Find(key, cached)) return cached.verdict == Verdict::kKnown;
+  const bool listed = KnownAsWritten(word);
+  wordFacts_.Store(key, {listed ? Verdict::kKnown : Verdict::kUnknown, {}});
+  return listed;
+}
+
+std::uint8_t Speller::CompoundRolesOf(std::string_view lowerWord) const {
+  if (!lexicon_) return 0;
+  std::string key = "R";
+  key.append(lowerWord);
+  CheckResult cached;
+  if (wordFacts_.Find(key, cached) && cached.root.size() == 1) {
+    return static_cast<std::uint8_t>(cached.root[0]);
+  }
+  std::string bytes;
+  const std::uint8_t roles = Utf8ToWindows1252(lowerWord, bytes) == ConversionProblem::kNone
+                                 ? lexicon_->RolesOf(bytes)
+                                 : std::uint8_t{0};
+  wordFacts_.Store(key, {Verdict::kUnknown, std::string(1, static_cast<char>(roles))});
+  return roles;
+}
+
 }  // namespace stavkoll::speller

@@ -73,6 +73,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       version = true;
     } else if (arg == "--no-compounds") {
       cl.compounds = false;
+    } else if (arg == "--no-split-compounds") {
+      cl.splitCompounds = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -154,6 +156,8 @@ const char* UsageText() {
          "  --no-compounds    accept no compound words that the dictionaries do not list\n"
          "                    (by default, those of the default dictionary's compound\n"
          "                    data, sv_SE.compounds beside it, are accepted)\n"
+         "  --no-split-compounds  do not report compounds written apart (\"käll koden\"\n"
+         "                    for \"källkoden\"), which the default report shows\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

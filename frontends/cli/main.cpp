@@ -38,6 +38,7 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       style.colour = !style.listOnly && StandardOutputWantsColour();
       style.markup = cl.markup;
       style.latin1 = cl.encoding == Encoding::kLatin1;
+      style.splitCompounds = cl.splitCompounds;
       const int status = CheckInputs(cl.files, speller, style, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }

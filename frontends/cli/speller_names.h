@@ -7,6 +7,7 @@
 #include "result_codes.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "written_apart_check.h"
 
 namespace stavkoll::cli {
 
@@ -18,5 +19,8 @@ using speller::Speller;
 using speller::Token;
 using speller::Tokenizer;
 using speller::Verdict;
+using speller::ForEachWordOrPair;
+using speller::SplitCompounds;
+using speller::WrittenApart;
 
 }  // namespace stavkoll::cli

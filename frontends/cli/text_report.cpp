@@ -28,16 +28,23 @@ class Reporter {
   Reporter(const Speller& speller, const ReportStyle& style, std::ostream& out)
       : speller_(speller), style_(style), out_(out) {}
 
-  // Checks one text; returns the number of unknown words in it.
-  // Checks one text; returns the number of unknown words in it. A read
-  // error shows in reader.Failed().
-  std::size_t CheckStream(LineReader& reader, const std::string& name) {
+  // Checks one text; returns the number of unknown words in it, and adds
+  // its compounds written apart to apart. A read error shows in
+  // reader.Failed().
+  std::size_t CheckStream(LineReader& reader, const std::string& name, std::size_t& apart) {
     std::size_t unknown = 0;
     std::string line;
     MarkupFilter filter(style_.markup);
+    const SplitCompounds split = style_.splitCompounds && !style_.listOnly
+                                     ? SplitCompounds::kAll
+                                     : SplitCompounds::kNone;
     for (std::size_t number = 1; reader.Next(line); ++number) {
       const std::string text = filter.Apply(line);
-      Tokenizer::ForEach(text, [&](const Token& token) {
+      const auto apartPair = [&](const WrittenApart& pair) {
+        ++apart;
+        ReportApart(name, number, pair);
+      };
+      ForEachWordOrPair(speller_, text, split, [&](const Token& token) {
         if (token.skipped) return;
         const CheckResult result = speller_.CheckToken(token);
         if (IsKnown(result.verdict)) return;
@@ -47,7 +54,7 @@ class Reporter {
         } else {
           Report(name, number, token, result.verdict);
         }
-      });
+      }, apartPair);
       if (!out_) break;  // output failed: nothing more can be said
     }
     return unknown;
@@ -99,6 +106,16 @@ class Reporter {
     out_ << '\n';
   }
 
+  void ReportApart(const std::string& name, std::size_t line, const WrittenApart& pair) {
+    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(pair.charOffset + 1) +
+                     ":");
+    out_ << " written apart \"";
+    Paint(kRed, Shown(pair.written));
+    out_ << "\"; as one word: \"";
+    Paint(kGreen, Shown(pair.joined));
+    out_ << "\"\n";
+  }
+
   // A request costs milliseconds and texts repeat their misspellings, so
   // each distinct word is asked once.
   const std::vector<std::string>& SuggestionsFor(const std::string& word) {
@@ -119,12 +136,13 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
                 const ReportStyle& style, std::ostream& out, std::ostream& err) {
   Reporter reporter(speller, style, out);
   std::size_t unknown = 0;
+  std::size_t apart = 0;
   bool failed = false;
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
       LineReader reader(std::cin, style.latin1);
-      unknown += reporter.CheckStream(reader, "<stdin>");
+      unknown += reporter.CheckStream(reader, "<stdin>", apart);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
         failed = true;
@@ -140,7 +158,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       continue;
     }
     LineReader reader(file, style.latin1);
-    unknown += reporter.CheckStream(reader, input);
+    unknown += reporter.CheckStream(reader, input, apart);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;
@@ -150,9 +168,12 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   if (!style.listOnly && unknown > 0) {
     out << unknown << (unknown == 1 ? " unknown word\n" : " unknown words\n");
   }
+  if (apart > 0) {
+    out << apart << (apart == 1 ? " compound written apart\n" : " compounds written apart\n");
+  }
   out.flush();
   if (failed) return kExitFailure;
-  return unknown > 0 ? kExitUnknownWords : kExitAllKnown;
+  return unknown > 0 || apart > 0 ? kExitUnknownWords : kExitAllKnown;
 }
 
 }  // namespace stavkoll::cli

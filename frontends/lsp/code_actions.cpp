@@ -23,7 +23,7 @@ bool Before(const Position& a, const Position& b) {
 
 Json CodeActions(const std::string& uri, const Document& document, const Range& range,
                  const DocumentChecker& checker, const SuggestFunction& suggest,
-                 Severity severity) {
+                 const Severities& severity) {
   const std::vector<Line>& lines = document.lines();
   if (range.start.line >= lines.size() || range.end.line >= lines.size() ||
       Before(range.end, range.start)) {
@@ -43,6 +43,17 @@ Json CodeActions(const std::string& uri, const Document& document, const Range& 
       if (++words > kWordsPerRequest) break;
       const std::string word = WordOf(line, finding);
       const Json diagnostic = DiagnosticJson(line, i, finding, severity);
+      if (finding.kind != FindingKind::kUnknownWord) {
+        const Json edit{{"range", diagnostic["range"]}, {"newText", finding.joined}};
+        actions.push_back(Json{{"title", "Write as one word: " + finding.joined},
+                               {"kind", "quickfix"},
+                               {"diagnostics", Json::array({diagnostic})},
+                               {"isPreferred", true},
+                               {"edit", {{"changes", {{uri, Json::array({edit})}}}}}});
+        actions.push_back(CommandAction("Ignore \"" + word + "\" in this session",
+                                        kIgnoreWordCommand, word, diagnostic));
+        continue;
+      }
       std::vector<std::string> suggestions = suggest(word);
       if (suggestions.size() > kReplacementActions) suggestions.resize(kReplacementActions);
       for (std::size_t k = 0; k < suggestions.size(); ++k) {

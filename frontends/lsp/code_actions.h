@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document.h"
+#include "diagnostics.h"
 #include "document_checker.h"
 #include "protocol.h"
 #include "server_options.h"
@@ -34,6 +35,6 @@ using SuggestFunction = std::function<std::vector<std::string>(std::string_view)
 // the document.
 Json CodeActions(const std::string& uri, const Document& document, const Range& range,
                  const DocumentChecker& checker, const SuggestFunction& suggest,
-                 Severity severity);
+                 const Severities& severity);
 
 }  // namespace stavkoll::lsp

@@ -23,16 +23,26 @@ std::string WordOf(const Line& line, const Finding& finding) {
 }
 
 Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& finding,
-                    Severity severity) {
+                    const Severities& severity) {
   const std::uint64_t start = ColumnOfByteOffset(line.text, finding.byteOffset);
   const std::uint64_t end = ColumnOfByteOffset(line.text, finding.byteOffset + finding.byteLength);
+  if (finding.kind != FindingKind::kUnknownWord) {
+    const Severity shown =
+        finding.kind == FindingKind::kLikelyWrittenApart ? severity.likelyPairs : severity.words;
+    return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
+                {"severity", static_cast<int>(shown)},
+                {"source", kDiagnosticSource},
+                {"code", kWrittenApartCode},
+                {"message", "written apart \"" + WordOf(line, finding) + "\"; as one word: \"" +
+                                finding.joined + "\""}};
+  }
   return Json{{"range", {{"start", PositionJson(lineIndex, start)}, {"end", PositionJson(lineIndex, end)}}},
-              {"severity", static_cast<int>(severity)},
+              {"severity", static_cast<int>(severity.words)},
               {"source", kDiagnosticSource},
               {"message", MessageOf(WordOf(line, finding), finding.verdict)}};
 }
 
-Json PublishParams(const std::string& uri, const Document& document, Severity severity) {
+Json PublishParams(const std::string& uri, const Document& document, const Severities& severity) {
   Json diagnostics = Json::array();
   const std::vector<Line>& lines = document.lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -7,9 +7,27 @@ std::vector<Finding> DocumentChecker::Check(DocumentKind kind, const MarkupState
   std::string prose;
   after = FilterLine(kind, before, text, prose);
   std::vector<Finding> findings;
-  for (const speller::Token& token : speller::Tokenizer::Split(prose)) {
+  // The markup filter blanks what it leaves out, so the prose's offsets are
+  // the line's; a pair reported stands in for the words in it.
+  const auto visitWord = [&](const speller::Token& token) {
+    if (token.skipped) return;
     const speller::Verdict verdict = check_(token);
-    if (!speller::IsKnown(verdict)) findings.push_back({token.byteOffset, token.text.size(), verdict});
+    if (!speller::IsKnown(verdict)) {
+      findings.push_back(
+          {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
+    }
+  };
+  const auto visitPair = [&](const speller::WrittenApart& pair) {
+    findings.push_back({pair.byteOffset, pair.byteLength, speller::Verdict::kUnknown,
+                        pair.kind == speller::SplitKind::kCertain
+                            ? FindingKind::kWrittenApart
+                            : FindingKind::kLikelyWrittenApart,
+                        pair.joined});
+  };
+  if (walk_) {
+    walk_(prose, visitWord, visitPair);
+  } else {
+    speller::Tokenizer::ForEach(prose, visitWord);
   }
   return findings;
 }

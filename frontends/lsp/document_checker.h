@@ -12,15 +12,22 @@
 #include "markup_filter.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "written_apart_check.h"
 
 namespace stavkoll::lsp {
 
 // The verdict on one word of prose.
 using WordCheck = std::function<speller::Verdict(const speller::Token&)>;
+// Walks a line of prose: its words, and its compounds written apart in
+// place of the words in them (speller::ForEachWordOrPair).
+using LineWalk = std::function<void(std::string_view, const std::function<void(const speller::Token&)>&,
+                                    const std::function<void(const speller::WrittenApart&)>&)>;
 
 class DocumentChecker {
  public:
-  explicit DocumentChecker(WordCheck check) : check_(std::move(check)) {}
+  // Without a walk, the tokenizer's words and no pairs.
+  explicit DocumentChecker(WordCheck check, LineWalk walk = nullptr)
+      : check_(std::move(check)), walk_(std::move(walk)) {}
 
   // Checks at most lineBudget lines of document that need it, in order;
   // true when every line's findings are up to date.
@@ -42,6 +49,7 @@ class DocumentChecker {
                              MarkupState& after) const;
 
   WordCheck check_;
+  LineWalk walk_;
   std::size_t linesChecked_ = 0;
 };
 

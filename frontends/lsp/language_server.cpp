@@ -28,7 +28,11 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
     : speller_(speller),
       outbox_(outbox),
       setup_(std::move(setup)),
-      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; }) {}
+      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; },
+               [&speller](std::string_view prose, const auto& visitWord, const auto& visitPair) {
+                 speller::ForEachWordOrPair(speller, prose, speller::SplitCompounds::kAll,
+                                            visitWord, visitPair);
+               }) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
   if (NestsTooDeep(body)) {
@@ -136,7 +140,7 @@ Json LanguageServer::Initialize(const Json& params) {
       ParseServerOptions(params.contains("initializationOptions") ? params["initializationOptions"] : Json(nullptr));
   const std::string error = setup_(options);
   if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
-  severity_ = options.severity;
+  severity_ = {options.severity, options.likelySeverity};
   initialized_ = true;
   const Json commands = Json::array({kAddWordCommand, kIgnoreWordCommand});
   return Json{{"capabilities",

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "diagnostics.h"
 #include "document.h"
 #include "document_checker.h"
 #include "protocol.h"
@@ -74,7 +75,7 @@ class LanguageServer {
   Outbox& outbox_;
   DictionarySetup setup_;
   DocumentChecker checker_;
-  Severity severity_ = Severity::kInformation;
+  Severities severity_;
   bool initialized_ = false;
   bool shutdown_ = false;
   bool exit_ = false;

@@ -11,11 +11,20 @@
 
 namespace stavkoll::lsp {
 
-// An unknown word in a line: its bytes and where they are.
+enum class FindingKind {
+  kUnknownWord,
+  kWrittenApart,        // a certain compound written apart ("käll koden")
+  kLikelyWrittenApart   // a likely one ("kaffe bryggare"), shown as a hint
+};
+
+// An unknown word in a line, or a compound written apart over two words:
+// its bytes and where they are.
 struct Finding {
   std::size_t byteOffset = 0;
   std::size_t byteLength = 0;
   speller::Verdict verdict = speller::Verdict::kUnknown;
+  FindingKind kind = FindingKind::kUnknownWord;
+  std::string joined;  // for a compound written apart: the word it should be
 };
 
 // How the lines before this one left the document's markup: inside a fenced

@@ -3,7 +3,7 @@
 namespace stavkoll::lsp {
 namespace {
 
-Severity ParseSeverity(const Json& value) {
+Severity ParseSeverity(const Json& value, const char* option) {
   if (value.is_number_integer()) {
     const auto n = value.get<std::int64_t>();
     if (n >= 1 && n <= 4) return static_cast<Severity>(n);
@@ -15,7 +15,8 @@ Severity ParseSeverity(const Json& value) {
     if (name == "hint") return Severity::kHint;
   }
   throw RequestError(ErrorCode::kInvalidParams,
-                     "'severity' must be \"error\", \"warning\", \"information\", \"hint\" or 1 to 4");
+                     std::string("'") + option +
+                         "' must be \"error\", \"warning\", \"information\", \"hint\" or 1 to 4");
 }
 
 }  // namespace
@@ -26,7 +27,10 @@ ServerOptions ParseServerOptions(const Json& options) {
   if (!options.is_object()) {
     throw RequestError(ErrorCode::kInvalidParams, "initializationOptions must be an object");
   }
-  if (options.contains("severity")) parsed.severity = ParseSeverity(options["severity"]);
+  if (options.contains("severity")) parsed.severity = ParseSeverity(options["severity"], "severity");
+  if (options.contains("likelySeverity")) {
+    parsed.likelySeverity = ParseSeverity(options["likelySeverity"], "likelySeverity");
+  }
   if (options.contains("dictionaries")) {
     const Json& list = options["dictionaries"];
     if (!list.is_array()) {

@@ -1,6 +1,7 @@
 // What a client can choose in initializationOptions:
 //
 //   {"severity": "information",        // or "error", "warning", "hint", 1 to 4
+//    "likelySeverity": "hint",          // a likely compound written apart
 //    "dictionaries": ["sv_SE", "/x.dic"],  // "sv_SE"/"sv": the default one
 //    "personalDictionary": "/home/ann/.stavkoll-egen.dic"}
 #pragma once
@@ -17,6 +18,10 @@ enum class Severity : int { kError = 1, kWarning = 2, kInformation = 3, kHint = 
 
 struct ServerOptions {
   Severity severity = Severity::kInformation;
+  // A likely compound written apart ("katt mat") may be good Swedish after
+  // all: a hint, which editors show without alarm. A certain one has
+  // severity.
+  Severity likelySeverity = Severity::kHint;
   std::vector<std::string> dictionaries;  // none: the default Swedish dictionary
   std::string personalDictionary;         // none: DefaultPersonalDictionary()
 };

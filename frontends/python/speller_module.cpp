@@ -25,6 +25,7 @@
 #include "result_codes.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "written_apart_check.h"
 
 namespace py = pybind11;
 
@@ -54,6 +55,12 @@ std::size_t CodePoints(std::string_view utf8) {
 // An unknown word of a text: the word, and where it starts and ends in the
 // text, in code points (Python's string indices).
 using TextHit = std::tuple<std::string, std::size_t, std::size_t>;
+// A finding of check_text: the words, their span, and for a compound
+// written apart the joined form and whether the pair is only likely.
+using TextFinding = std::tuple<std::string, std::size_t, std::size_t, std::string, int>;
+constexpr int kUnknownWord = 0;
+constexpr int kWrittenApart = 1;
+constexpr int kLikelyWrittenApart = 2;
 
 class NativeSpeller {
  public:
@@ -112,6 +119,38 @@ class NativeSpeller {
   }
 
   std::vector<TextHit> CheckText(const std::string& text) { return ScanText(text).first; }
+
+  // The unknown words of a text and, with pairs, its compounds written
+  // apart, which stand in for the unknown words in them; in text order.
+  std::vector<TextFinding> Findings(const std::string& text, bool pairs) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Speller& speller = Open();
+    std::vector<TextFinding> out;
+    std::size_t lineStart = 0;
+    std::size_t lineStartCp = 0;
+    while (lineStart <= text.size()) {
+      std::size_t end = text.find('\n', lineStart);
+      if (end == std::string::npos) end = text.size();
+      const std::string_view line(text.data() + lineStart, end - lineStart);
+      speller::ForEachWordOrPair(
+          speller, line, pairs ? speller::SplitCompounds::kAll : speller::SplitCompounds::kNone,
+          [&](const speller::Token& token) {
+            if (token.skipped || speller::IsKnown(speller.CheckToken(token).verdict)) return;
+            const std::size_t start = lineStartCp + token.charOffset;
+            out.emplace_back(token.text, start, start + CodePoints(token.text), std::string(),
+                             kUnknownWord);
+          },
+          [&](const speller::WrittenApart& pair) {
+            const std::size_t start = lineStartCp + pair.charOffset;
+            out.emplace_back(pair.written, start, start + pair.charLength, pair.joined,
+                             pair.kind == speller::SplitKind::kCertain ? kWrittenApart
+                                                                        : kLikelyWrittenApart);
+          });
+      lineStartCp += CodePoints(line) + 1;
+      lineStart = end + 1;
+    }
+    return out;
+  }
 
   // The unknown words of a text, and how many words it has.
   std::pair<std::vector<TextHit>, std::size_t> ScanText(const std::string& text) {
@@ -184,6 +223,7 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
       .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
+      .def("findings", &NativeSpeller::Findings, py::call_guard<py::gil_scoped_release>())
       .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
       .def("add_to_session", &NativeSpeller::AddToSession,
            py::call_guard<py::gil_scoped_release>())

@@ -55,6 +55,10 @@ ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
   return rc;
 }
 
+bool Speller::IsUsersWord(std::string_view word) const {
+  return IsOwnWord(word) || addedWords_.contains(word);
+}
+
 bool Speller::IsOwnWord(std::string_view word) const {
   return sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word));
 }
@@ -63,6 +67,7 @@ ResultCode Speller::AddWord(std::string_view line) {
   std::string word;
   if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
   ForgetVerdicts();
+  addedWords_.insert(word);
   if (!hasPersonal_) {
     AcceptForSession(word);
     return TRV_OK;

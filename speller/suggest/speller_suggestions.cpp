@@ -8,6 +8,7 @@
 
 #include "compound_suggestions.h"
 #include "library_words.h"
+#include "run_together.h"
 #include "letters.h"
 #include "speller.h"
 #include "suggestion_forms.h"
@@ -35,7 +36,23 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   }
   byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
                  std::make_move_iterator(whole.end()));
-  return InTypedCase(word, std::move(byParts));
+  std::vector<std::string> apart = RunTogetherSplits(word);
+  apart.insert(apart.end(), std::make_move_iterator(byParts.begin()),
+               std::make_move_iterator(byParts.end()));
+  return InTypedCase(word, std::move(apart));
+}
+
+std::vector<std::string> Speller::RunTogetherSplits(std::string_view word) const {
+  if (IsKnown(Check(word).verdict)) return {};
+  const auto isPhrase = [this](std::string_view phrase) {
+    std::string bytes;
+    if (lexicon_ && Utf8ToWindows1252(phrase, bytes) == ConversionProblem::kNone &&
+        lexicon_->IsPhrase(bytes)) {
+      return true;
+    }
+    return false;
+  };
+  return speller::RunTogetherSplits(LowerCased(word), isPhrase);
 }
 
 std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const {

@@ -12,6 +12,7 @@ PARSE_ERROR, INVALID_REQUEST, METHOD_NOT_FOUND, INVALID_PARAMS = -32700, -32600,
 NOT_INITIALIZED = -32002
 LOG_ERROR = 1
 SEVERITY_WARNING = 2
+SEVERITY_HINT = 4
 
 TEXT = "Jag komer hem.\nDet är vakert väder i Göteborg 😀 komer\nGrzegorzewski skriver\n"
 URI = "file:///tmp/brev.txt"
@@ -35,6 +36,36 @@ def words(diagnostics, text):
         line = lines[r["start"]["line"]].encode("utf-16-le")
         out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
     return out
+
+
+def written_apart(client):
+    """Compounds written apart: one diagnostic over both words, its fix, and
+    the session's ignore, which holds for the pair."""
+    uri, text = "file:///tmp/särskrivning.txt", "Läs käll koden, köp katt mat på 1800 talet.\n"
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
+    diagnostics = client.diagnostics(uri, 1)
+    check(words(diagnostics, text) == ["käll koden", "katt mat", "1800 talet"],
+          "the pairs: %r" % words(diagnostics, text))
+    check(all(d.get("code") == "written-apart" for d in diagnostics), "their code")
+    check(diagnostics[0]["message"] == 'written apart "käll koden"; as one word: "källkoden"',
+          "the message: %r" % diagnostics[0]["message"])
+    check(diagnostics[0]["severity"] == SEVERITY_WARNING, "a certain pair has the chosen severity")
+    check(diagnostics[1]["severity"] == SEVERITY_HINT, "a likely pair is a hint")
+    actions = client.call("textDocument/codeAction", {
+        "textDocument": {"uri": uri},
+        "range": {"start": {"line": 0, "character": 9}, "end": {"line": 0, "character": 9}},
+        "context": {"diagnostics": [diagnostics[0]]}})["result"]
+    check(actions[0]["title"] == "Write as one word: källkoden", "the fix: %r" % actions[0]["title"])
+    edit = actions[0]["edit"]["changes"][uri][0]
+    check(edit["range"] == diagnostics[0]["range"] and edit["newText"] == "källkoden", "its edit")
+    ignore = next(a for a in actions if a.get("command", {}).get("command") == "stavkoll.ignoreWord")
+    check(ignore["command"]["arguments"] == ["käll koden"], "the pair to ignore")
+    client.call("workspace/executeCommand", ignore["command"])
+    after = client.diagnostics(uri, 1)
+    check(words(after, text) == ["käll", "katt mat", "1800 talet"],
+          "after ignoring the pair, its unknown word: %r" % words(after, text))
+    client.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
 
 
 def start(server, home, personal):
@@ -154,6 +185,8 @@ def session(server, home, personal):
     client.notify("textDocument/didOpen", {"textDocument": {
         "uri": git_uri, "languageId": "gitcommit", "version": 1, "text": git}})
     check(words(client.diagnostics(git_uri, 1), git) == ["vakert"], "a commit message")
+
+    written_apart(client)
 
     big_document(client)
 

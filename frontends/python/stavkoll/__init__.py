@@ -10,6 +10,8 @@ included::
         speller.suggest("komer")            # ['kommer', 'komet', ...]
         for hit in speller.check_text("Jag komer hem."):
             print(hit.word, hit.start, hit.end)   # komer 4 9
+        for hit in speller.check_text("Läs käll koden."):
+            print(hit.kind, hit.word, hit.joined)  # written-apart käll koden källkoden
 
 Threads and processes: the library keeps one state per process, so one
 ``Speller`` may be open at a time in a process (close it, or leave its
@@ -26,7 +28,7 @@ from typing import Iterator, NamedTuple, Optional, Union
 
 from . import _stavkoll
 
-__all__ = ["Speller", "UnknownWord", "default_dictionary"]
+__all__ = ["Speller", "UnknownWord", "WrittenApart", "default_dictionary"]
 
 PathLike = Union[str, "os.PathLike[str]"]
 
@@ -37,6 +39,27 @@ class UnknownWord(NamedTuple):
     word: str
     start: int
     end: int
+
+    @property
+    def kind(self) -> str:
+        return "unknown"
+
+
+class WrittenApart(NamedTuple):
+    """A compound written apart ("käll koden" for "källkoden"): both words
+    and the space between them, ``text[start:end] == word``, and the word
+    they make. ``likely`` pairs may be good Swedish after all ("kaffe
+    bryggare" beside "kaffebryggare"); the others are certain."""
+
+    word: str
+    start: int
+    end: int
+    joined: str
+    likely: bool
+
+    @property
+    def kind(self) -> str:
+        return "written-apart"
 
 
 def _word(value: object, what: str = "word") -> str:
@@ -119,11 +142,24 @@ class Speller:
         """Corrections for ``word``, the best first; [] for a known word."""
         return self._native.suggest(_word(word))
 
-    def check_text(self, text: str) -> Iterator[UnknownWord]:
+    def check_text(
+        self, text: str, split_compounds: bool = True
+    ) -> Iterator[Union[UnknownWord, WrittenApart]]:
         """Yields each unknown word of ``text`` with its offsets in
-        ``text`` (Python string indices). Numbers, web and e-mail
-        addresses are no words."""
-        yield from (UnknownWord(*hit) for hit in self._native.check_text(_word(text, "text")))
+        ``text`` (Python string indices), and, unless ``split_compounds``
+        is False, each compound written apart (a ``WrittenApart``, which
+        stands in for an unknown word in it: "käll" of "käll koden"), in
+        the order of the text. Numbers, web and e-mail addresses are no
+        words. Both kinds have ``word``, ``start``, ``end`` and ``kind``."""
+        if not isinstance(split_compounds, bool):
+            raise TypeError("split_compounds must be bool")
+        for word, start, end, joined, kind in self._native.findings(
+            _word(text, "text"), split_compounds
+        ):
+            if kind == 0:
+                yield UnknownWord(word, start, end)
+            else:
+                yield WrittenApart(word, start, end, joined, kind == 2)
 
     def add(self, word: str) -> None:
         """Adds ``word`` to the personal dictionary (for this session only

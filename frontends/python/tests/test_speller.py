@@ -45,6 +45,36 @@ def test_check_text_gives_python_string_offsets(speller):
         assert text[hit.start:hit.end] == hit.word
 
 
+@pytest.mark.parametrize("text, pairs", [
+    ("Läs käll koden och skol gården.", [("käll koden", "källkoden", False),
+                                        ("skol gården", "skolgården", False)]),
+    ("Han köpte katt mat på 1800 talet.", [("katt mat", "kattmat", True),
+                                          ("1800 talet", "1800-talet", False)]),
+    ("Läs käll, koden.", []),                   # across a comma
+    ("Vi gör allt för att hjälpa.", []),       # good Swedish as two words
+    ("Vi såg Kaffe bryggare.", []),             # a name
+])
+def test_check_text_finds_compounds_written_apart(speller, text, pairs):
+    found = [h for h in speller.check_text(text) if h.kind == "written-apart"]
+    assert [(h.word, h.joined, h.likely) for h in found] == pairs
+    for hit in found:
+        assert text[hit.start:hit.end] == hit.word
+
+
+def test_check_text_keeps_its_unknown_words(speller):
+    text = "Läs käll koden.\n\U0001F600 skol gården"
+    assert [h.word for h in speller.check_text(text, split_compounds=False)] == ["käll", "skol"]
+    hits = list(speller.check_text(text))
+    assert [(h.kind, h.word) for h in hits] == [("written-apart", "käll koden"),
+                                                ("written-apart", "skol gården")]
+    assert text[hits[1].start:hits[1].end] == "skol gården"
+    speller.add_to_session("käll koden")  # the pair ignored
+    assert [(h.kind, h.word) for h in speller.check_text(text)] == [
+        ("unknown", "käll"), ("written-apart", "skol gården")]
+    with pytest.raises(TypeError):
+        list(speller.check_text(text, split_compounds=1))
+
+
 def test_answers_as_the_command_line_checker(speller, tmp_path):
     text = "Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n"
     sample = tmp_path / "text.txt"
