@@ -20,7 +20,7 @@ packages=(
   clang libclang-rt-14-dev
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  hunspell-sv-se
+  hunspell-sv-se hunspell-sv hunspell-en-us
   libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
   man-db bsdextrautils
