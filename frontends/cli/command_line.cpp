@@ -73,6 +73,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       version = true;
     } else if (arg == "--no-compounds") {
       cl.compounds = false;
+    } else if (arg == "--no-foreign") {
+      cl.foreign = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -154,6 +156,9 @@ const char* UsageText() {
          "  --no-compounds    accept no compound words that the dictionaries do not list\n"
          "                    (by default, those of the default dictionary's compound\n"
          "                    data, sv_SE.compounds beside it, are accepted)\n"
+         "  --no-foreign      report the words of English passages too (by default two\n"
+         "                    or more English words in a row are left alone in the\n"
+         "                    report and -l; a single one is reported)\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

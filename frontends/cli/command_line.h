@@ -35,6 +35,8 @@ struct CommandLine {
   // --no-compounds turns off the check of compound words, and with it the
   // need for the compound data beside the default dictionary.
   bool compounds = true;
+  // --no-foreign reports English passages too, word by word.
+  bool foreign = true;
 };
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are

@@ -11,6 +11,7 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "markup_filter.h"
+#include "running_text.h"
 #include "speller_names.h"
 #include "text_encoding.h"
 #include "utf8_paths.h"
@@ -28,30 +29,31 @@ class Reporter {
   Reporter(const Speller& speller, const ReportStyle& style, std::ostream& out)
       : speller_(speller), style_(style), out_(out) {}
 
-  // Checks one text; returns the number of unknown words in it.
   // Checks one text; returns the number of unknown words in it. A read
   // error shows in reader.Failed().
   std::size_t CheckStream(LineReader& reader, const std::string& name) {
     std::size_t unknown = 0;
     std::string line;
     MarkupFilter filter(style_.markup);
-    for (std::size_t number = 1; reader.Next(line); ++number) {
-      const std::string text = filter.Apply(line);
-      Tokenizer::ForEach(text, [&](const Token& token) {
-        if (token.skipped) return;
-        const CheckResult result = speller_.CheckToken(token);
-        if (IsKnown(result.verdict)) return;
-        ++unknown;
-        if (style_.listOnly) {
-          out_ << Shown(token.text) << '\n';
-        } else {
-          Report(name, number, token, result.verdict);
-        }
-      });
+    speller::RunningText text(speller_, style_.english, [&](const speller::TextWord& word) {
+      ++unknown;
+      if (!out_) return;
+      if (style_.listOnly) {
+        out_ << Shown(word.token.text) << '\n';
+      } else {
+        Report(name, word.line + 1, word.token, word.result.verdict);
+      }
+    });
+    while (reader.Next(line)) {
+      text.AddLine(filter.Apply(line));
       if (!out_) break;  // output failed: nothing more can be said
     }
+    text.Finish();
+    passages_ += text.PassagesSkipped();
     return unknown;
   }
+
+  std::size_t PassagesSkipped() const { return passages_; }
 
  private:
   // A word of the text in the output's encoding; the text's words came in
@@ -111,6 +113,7 @@ class Reporter {
   const ReportStyle& style_;
   std::ostream& out_;
   std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;
+  std::size_t passages_ = 0;
 };
 
 }  // namespace
@@ -149,6 +152,11 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   }
   if (!style.listOnly && unknown > 0) {
     out << unknown << (unknown == 1 ? " unknown word\n" : " unknown words\n");
+  }
+  const std::size_t passages = reporter.PassagesSkipped();
+  if (!style.listOnly && passages > 0) {
+    out << passages << (passages == 1 ? " English passage" : " English passages")
+        << " left alone\n";
   }
   out.flush();
   if (failed) return kExitFailure;

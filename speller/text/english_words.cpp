@@ -1,6 +1,10 @@
 #include "english_words.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "dictionary_location.h"
 
 #include "letters.h"
 #include "result_codes.h"
@@ -50,6 +54,15 @@ std::string EnglishWords::PathBeside(const std::string& dictionaryPath) {
   );
   return (slash == std::string::npos ? std::string() : dictionaryPath.substr(0, slash + 1)) +
          "english.dic";
+}
+
+std::string FindEnglishWords() {
+  const std::string dictionary = FindDefaultDictionary();
+  if (dictionary.empty()) return {};
+  std::string path = EnglishWords::PathBeside(dictionary);
+  std::error_code ec;
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  return std::filesystem::is_regular_file(file, ec) ? path : std::string();
 }
 
 bool EnglishWords::Load(std::string& error) const {

@@ -57,4 +57,8 @@ class EnglishWords {
   mutable std::string error_;
 };
 
+// The English list beside the default dictionary (FindDefaultDictionary),
+// or an empty string when there is none.
+std::string FindEnglishWords();
+
 }  // namespace stavkoll::speller
