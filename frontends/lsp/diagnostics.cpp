@@ -19,6 +19,7 @@ std::string MessageOf(const std::string& word, speller::Verdict verdict) {
 }  // namespace
 
 std::string WordOf(const Line& line, const Finding& finding) {
+  if (!finding.joined.empty()) return finding.joined;
   return line.text.substr(finding.byteOffset, finding.byteLength);
 }
 

@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "document.h"
 #include "document_checker.h"
+#include "english_words.h"
 #include "protocol.h"
 #include "server_options.h"
 #include "speller.h"
@@ -73,6 +75,11 @@ class LanguageServer {
   speller::Speller& speller_;
   Outbox& outbox_;
   DictionarySetup setup_;
+  // The English list that finds passages to leave alone (null: none, or
+  // the client turned it off), which the checker reads through
+  // englishInUse_.
+  std::unique_ptr<speller::EnglishWords> english_;
+  const speller::EnglishWords* englishInUse_ = nullptr;
   DocumentChecker checker_;
   Severity severity_ = Severity::kInformation;
   bool initialized_ = false;

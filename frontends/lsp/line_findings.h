@@ -16,6 +16,10 @@ struct Finding {
   std::size_t byteOffset = 0;
   std::size_t byteLength = 0;
   speller::Verdict verdict = speller::Verdict::kUnknown;
+  // For a word broken at the line's end ("sam-" here, "manhanxet" on the
+  // next line): the word joined, which the range (its first part) does not
+  // hold. Empty for every other word.
+  std::string joined;
 };
 
 // How the lines before this one left the document's markup: inside a fenced

@@ -2,7 +2,8 @@
 //
 //   {"severity": "information",        // or "error", "warning", "hint", 1 to 4
 //    "dictionaries": ["sv_SE", "/x.dic"],  // "sv_SE"/"sv": the default one
-//    "personalDictionary": "/home/ann/.stavkoll-egen.dic"}
+//    "personalDictionary": "/home/ann/.stavkoll-egen.dic",
+//    "foreignPassages": false}          // also mark English passages
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ struct ServerOptions {
   Severity severity = Severity::kInformation;
   std::vector<std::string> dictionaries;  // none: the default Swedish dictionary
   std::string personalDictionary;         // none: DefaultPersonalDictionary()
+  // Two or more English words in a row are left unmarked; a single one is
+  // marked.
+  bool foreignPassages = true;
 };
 
 // The options of initializationOptions (null or absent: the defaults).
