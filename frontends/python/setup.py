@@ -45,6 +45,11 @@ class CMakeBuild(build_ext):
                                     check=False)
         if dictionary.returncode != 0:
             print("stavkoll: no default dictionary in the package", file=sys.stderr)
+        # Without Hunspell's English list, English passages are reported.
+        english = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
+                                  "stavkoll_english_words"], check=False)
+        if english.returncode != 0:
+            print("stavkoll: no English word list in the package", file=sys.stderr)
 
         target = Path(self.get_ext_fullpath(ext.name))
         package = target.parent
@@ -57,7 +62,7 @@ class CMakeBuild(build_ext):
                 shutil.copy2(library, package / library.name, follow_symlinks=True)
         data = package / "data"
         data.mkdir(exist_ok=True)
-        for name in ("sv_SE.dic", "sv_SE.compounds"):
+        for name in ("sv_SE.dic", "sv_SE.compounds", "english.dic"):
             source = build / "share" / "stavkoll" / name
             if source.is_file():
                 shutil.copy2(source, data / name)

@@ -11,6 +11,7 @@
 #include <pybind11/stl.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,7 +23,9 @@
 #include <vector>
 
 #include "dictionary_location.h"
+#include "english_words.h"
 #include "result_codes.h"
+#include "running_text.h"
 #include "speller.h"
 #include "tokenizer.h"
 
@@ -58,7 +61,7 @@ using TextHit = std::tuple<std::string, std::size_t, std::size_t>;
 class NativeSpeller {
  public:
   NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
-                bool compounds)
+                bool compounds, bool foreign)
       : compounds_(compounds) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (SpellerOpen()) {
@@ -83,6 +86,12 @@ class NativeSpeller {
                                     speller::DescribeResult(prc));
       }
     }
+    // The English list beside the dictionary, read when a text first has
+    // two unknown words in a row.
+    const std::string english = speller::EnglishWords::PathBeside(dictionary);
+    if (foreign && std::filesystem::is_regular_file(std::filesystem::u8path(english))) {
+      english_ = std::make_unique<speller::EnglishWords>(english);
+    }
     speller_ = std::move(speller);
     SpellerOpen() = true;
   }
@@ -94,12 +103,14 @@ class NativeSpeller {
   void Close() {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (!speller_) return;
+    english_.reset();
     speller_.reset();
     SpellerOpen() = false;
   }
 
   bool Closed() const { return !speller_; }
   bool Compounds() const { return compounds_; }
+  bool Foreign() const { return english_ != nullptr; }
 
   bool Check(const std::string& word) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
@@ -118,23 +129,28 @@ class NativeSpeller {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<TextHit> hits;
-    std::size_t words = 0;
+    std::vector<std::size_t> lineStarts;  // code points
+    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
+      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      // A word broken at a line's end spans its hyphen and line break.
+      const bool broken = word.partLength != word.token.text.size();
+      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
+                                     : start + CodePoints(word.token.text);
+      hits.emplace_back(word.token.text, start, end);
+    });
     std::size_t lineStart = 0;     // bytes
     std::size_t lineStartCp = 0;   // code points
     while (lineStart <= text.size()) {
       std::size_t end = text.find('\n', lineStart);
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
-      for (const speller::Token& token : speller::Tokenizer::Split(line)) {
-        ++words;
-        if (speller::IsKnown(speller.CheckToken(token).verdict)) continue;
-        const std::size_t start = lineStartCp + token.charOffset;
-        hits.emplace_back(token.text, start, start + CodePoints(token.text));
-      }
+      lineStarts.push_back(lineStartCp);
+      running.AddLine(line);
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }
-    return {std::move(hits), words};
+    running.Finish();
+    return {std::move(hits), running.Words()};
   }
 
   void Add(const std::string& word) {
@@ -164,6 +180,7 @@ class NativeSpeller {
   }
 
   std::unique_ptr<Speller> speller_;
+  std::unique_ptr<speller::EnglishWords> english_;  // null: passages are reported
   bool compounds_;
 };
 
@@ -178,8 +195,8 @@ PYBIND11_MODULE(_stavkoll, m) {
   m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
         "The places where the default dictionary is looked for, in order.");
   py::class_<NativeSpeller>(m, "NativeSpeller")
-      .def(py::init<const std::string&, const std::optional<std::string>&, bool>(),
-           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"))
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"))
       .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
       .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
@@ -190,5 +207,6 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())
       .def("close", &NativeSpeller::Close, py::call_guard<py::gil_scoped_release>())
       .def_property_readonly("closed", &NativeSpeller::Closed)
-      .def_property_readonly("compounds", &NativeSpeller::Compounds);
+      .def_property_readonly("compounds", &NativeSpeller::Compounds)
+      .def_property_readonly("foreign", &NativeSpeller::Foreign);
 }

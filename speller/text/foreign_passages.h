@@ -27,6 +27,9 @@ struct TextWord {
   // word ("sammanhanget") at the place of its first part.
   Token token;
   std::size_t partLength = 0;  // the bytes of the word on its first line
+  // For a broken word: where its rest ends on the next line, in characters
+  // from the line's start.
+  std::size_t restEndChar = 0;
   CheckResult result;
 };
 

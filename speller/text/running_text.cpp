@@ -38,7 +38,7 @@ void RunningText::AddLine(std::string_view line) {
   std::size_t gapStart = 0;   // where the text after the last word begins
   bool first = true;
   Tokenizer::ForEach(line, [&](const Token& token) {
-    ++words_;
+    if (!token.skipped) ++words_;
     const std::string_view before = line.substr(gapStart, token.byteOffset - gapStart);
     if (first) {
       first = false;
@@ -88,13 +88,14 @@ void RunningText::Finish() {
   passages_.Boundary();
 }
 
-void RunningText::CheckWord(std::size_t line, const Token& token, std::size_t partLength) {
+void RunningText::CheckWord(std::size_t line, const Token& token, std::size_t partLength,
+                            std::size_t restEndChar) {
   CheckResult result = speller_.CheckToken(token);
   if (IsKnown(result.verdict)) {
     passages_.Known(token.text);
     return;
   }
-  passages_.Rejected(TextWord{line, token, partLength, std::move(result)});
+  passages_.Rejected(TextWord{line, token, partLength, restEndChar, std::move(result)});
 }
 
 void RunningText::CheckBroken(const BrokenPart& first, const Token& rest) {
@@ -106,7 +107,11 @@ void RunningText::CheckBroken(const BrokenPart& first, const Token& rest) {
     return;
   }
   word.text = first.token.text + rest.text;
-  CheckWord(first.line, word, first.token.text.size() + 1);
+  std::size_t restChars = 0;
+  for (std::size_t pos = 0; pos < rest.text.size(); ++restChars) {
+    static_cast<void>(text::DecodeUtf8(rest.text, pos));
+  }
+  CheckWord(first.line, word, first.token.text.size() + 1, rest.charOffset + restChars);
 }
 
 void RunningText::Gap(std::string_view between) {

@@ -35,8 +35,8 @@ class RunningText {
 
   // The English passages left alone so far.
   std::size_t PassagesSkipped() const { return passages_.PassagesSkipped(); }
-  // Every word seen so far, skipped tokens (numbers, addresses) included;
-  // a broken word counts once.
+  // The words seen so far, without numbers and addresses; a broken word
+  // counts once.
   std::size_t Words() const { return words_; }
 
  private:
@@ -46,7 +46,8 @@ class RunningText {
     Token token;
   };
 
-  void CheckWord(std::size_t line, const Token& token, std::size_t partLength);
+  void CheckWord(std::size_t line, const Token& token, std::size_t partLength,
+                 std::size_t restEndChar = 0);
   // The word whose first part waited, joined with the next line's first
   // word: kept hyphenated when that is a word ("e-" / "post"), else joined.
   void CheckBroken(const BrokenPart& first, const Token& rest);

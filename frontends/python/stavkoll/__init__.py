@@ -32,7 +32,8 @@ PathLike = Union[str, "os.PathLike[str]"]
 
 
 class UnknownWord(NamedTuple):
-    """An unknown word of a text and where it is: ``text[start:end] == word``."""
+    """An unknown word of a text and where it is: ``text[start:end] == word``,
+    except for a word broken at a line's end (see ``Speller.check_text``)."""
 
     word: str
     start: int
@@ -90,6 +91,12 @@ class Speller:
     list is also accepted as a Swedish compound of listed parts
     ("datanätverk").
 
+    With ``foreign`` (the default) ``check_text`` leaves English passages
+    alone: two or more words in a row that Swedish rejects and English
+    accepts ("I love you"); a single English word is still reported. It
+    needs the English list beside the dictionary (english.dic); without
+    one every unknown word is reported.
+
     Raises FileNotFoundError for a missing dictionary, ValueError for one
     that cannot be used (damaged, or not a dictionary), RuntimeError when
     another Speller is open in this process."""
@@ -99,6 +106,7 @@ class Speller:
         dictionary: Optional[PathLike] = None,
         personal: Optional[PathLike] = None,
         compounds: bool = True,
+        foreign: bool = True,
     ) -> None:
         path = default_dictionary() if dictionary is None else _path(dictionary, "dictionary")
         if not os.path.isfile(path):
@@ -106,7 +114,9 @@ class Speller:
         own = None if personal is None else _path(personal, "personal")
         if not isinstance(compounds, bool):
             raise TypeError("compounds must be bool")
-        self._native = _stavkoll.NativeSpeller(path, own, compounds)
+        if not isinstance(foreign, bool):
+            raise TypeError("foreign must be bool")
+        self._native = _stavkoll.NativeSpeller(path, own, compounds, foreign)
         self.dictionary: str = path
         self.personal: Optional[str] = own
 
@@ -122,7 +132,10 @@ class Speller:
     def check_text(self, text: str) -> Iterator[UnknownWord]:
         """Yields each unknown word of ``text`` with its offsets in
         ``text`` (Python string indices). Numbers, web and e-mail
-        addresses are no words."""
+        addresses are no words. A word broken at a line's end ("sam-" and
+        "manhanget" on the next line) is read joined: ``word`` is the
+        joined word and ``text[start:end]`` the two parts with the hyphen
+        and line break between them."""
         yield from (UnknownWord(*hit) for hit in self._native.check_text(_word(text, "text")))
 
     def add(self, word: str) -> None:
