@@ -1,27 +1,38 @@
 # The English word list that tells passages of English from Swedish
-# misspellings, share/stavkoll/english.dic beside sv_SE.dic, installed with
-# it. It is made from Debian's hunspell-en-us: stavkoll-expand expands the
-# stems into wordlists/en_US.txt, the forms with a digit or an apostrophe
-# are left out (the checker skips words with digits and looks possessives
-# up by their stem), and stavkoll-mkdict compiles the rest as a plain list
-# without ending lists, the one kind whose words the library hands out.
+# misspellings, share/stavkoll/english-1.dic to english-N.dic beside
+# sv_SE.dic, installed with it. It is made from Debian's hunspell-en-us:
+# stavkoll-expand expands the stems into wordlists/en_US.txt, the forms with
+# a digit or an apostrophe are left out (the checker skips words with digits
+# and looks possessives up by their stem), and stavkoll-mkdict compiles the
+# rest in parts as plain lists without ending lists, the one kind whose
+# words the library hands out. The speller reads one part at a time, so
+# that a part's copies while it loads stay small (english_words.h).
 #
-# Other CMake code finds the file through the global property
-# STAVKOLL_ENGLISH_WORDS, empty when there is none.
-set(english ${CMAKE_BINARY_DIR}/share/stavkoll/english.dic)
+# Other CMake code finds the files through the global property
+# STAVKOLL_ENGLISH_WORDS, empty when there are none.
+set(english_parts 8)
 set(english_forms ${CMAKE_BINARY_DIR}/wordlists/en_US.txt)
-set(english_words ${CMAKE_BINARY_DIR}/wordlists/en_US.words.txt)
+set(english_words ${CMAKE_BINARY_DIR}/wordlists/en_US.words)
 set(STAVKOLL_HUNSPELL_EN_DIC "/usr/share/hunspell/en_US.dic" CACHE FILEPATH "Hunspell's English stems")
 set(STAVKOLL_HUNSPELL_EN_AFF "/usr/share/hunspell/en_US.aff" CACHE FILEPATH "Hunspell's English affixes")
+set(english "")
+foreach(part RANGE 1 ${english_parts})
+  list(APPEND english ${CMAKE_BINARY_DIR}/share/stavkoll/english-${part}.dic)
+endforeach()
 
 set(english_found "")
 if(given)
   get_filename_component(given_folder ${given} DIRECTORY)
-  if(EXISTS ${given_folder}/english.dic)
+  if(EXISTS ${given_folder}/english-1.dic)
+    set(copies "")
+    foreach(part RANGE 1 ${english_parts})
+      list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${given_folder}/english-${part}.dic
+                                 ${CMAKE_BINARY_DIR}/share/stavkoll/english-${part}.dic)
+    endforeach()
     add_custom_command(
       OUTPUT ${english}
-      COMMAND ${CMAKE_COMMAND} -E copy ${given_folder}/english.dic ${english}
-      DEPENDS ${given_folder}/english.dic
+      ${copies}
+      DEPENDS ${given_folder}/english-1.dic
       COMMENT "Taking the English word list from ${given_folder}")
     set(english_found ${english})
   endif()
@@ -33,12 +44,18 @@ elseif(expanded AND EXISTS ${STAVKOLL_HUNSPELL_EN_DIC} AND EXISTS ${STAVKOLL_HUN
             ${english_forms} ${CMAKE_BINARY_DIR}/wordlists/en_US.compound.txt
     DEPENDS stavkoll-expand ${STAVKOLL_HUNSPELL_EN_AFF} ${STAVKOLL_HUNSPELL_EN_DIC}
     COMMENT "Expanding Hunspell's English dictionary to full forms")
+  set(compiles "")
+  foreach(part RANGE 1 ${english_parts})
+    list(APPEND compiles COMMAND stavkoll-mkdict --quiet --plain --no-endings --label "English"
+                                 ${english_words}-${part}.txt
+                                 ${CMAKE_BINARY_DIR}/share/stavkoll/english-${part}.dic)
+  endforeach()
   add_custom_command(
     OUTPUT ${english}
-    COMMAND ${CMAKE_COMMAND} -DIN=${english_forms} -DOUT=${english_words}
+    COMMAND ${CMAKE_COMMAND} -DIN=${english_forms} -DOUT=${english_words} -DPARTS=${english_parts}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/english_words.cmake
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/stavkoll
-    COMMAND stavkoll-mkdict --quiet --plain --no-endings --label "English" ${english_words} ${english}
+    ${compiles}
     DEPENDS stavkoll-mkdict ${english_forms} ${CMAKE_CURRENT_SOURCE_DIR}/english_words.cmake
     COMMENT "Compiling the English word list")
   set(english_found ${english})

@@ -40,9 +40,11 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       style.latin1 = cl.encoding == Encoding::kLatin1;
       // Found beside the default dictionary; read at the first two unknown
       // words in a row.
-      const std::string englishPath = cl.foreign ? stavkoll::speller::FindEnglishWords() : "";
-      const stavkoll::speller::EnglishWords english(englishPath);
-      if (!englishPath.empty()) style.english = &english;
+      std::vector<std::string> parts;
+      if (cl.foreign) parts = stavkoll::speller::FindEnglishWords();
+      const bool foreign = !parts.empty();
+      const stavkoll::speller::EnglishWords english(std::move(parts));
+      if (foreign) style.english = &english;
       const int status = CheckInputs(cl.files, speller, style, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }

@@ -138,9 +138,9 @@ Json LanguageServer::Initialize(const Json& params) {
   if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
   severity_ = options.severity;
   if (options.foreignPassages) {
-    const std::string path = speller::FindEnglishWords();
-    if (!path.empty()) {
-      english_ = std::make_unique<speller::EnglishWords>(path);
+    std::vector<std::string> parts = speller::FindEnglishWords();
+    if (!parts.empty()) {
+      english_ = std::make_unique<speller::EnglishWords>(std::move(parts));
       englishInUse_ = english_.get();
     }
   }

@@ -62,10 +62,11 @@ class CMakeBuild(build_ext):
                 shutil.copy2(library, package / library.name, follow_symlinks=True)
         data = package / "data"
         data.mkdir(exist_ok=True)
-        for name in ("sv_SE.dic", "sv_SE.compounds", "english.dic"):
-            source = build / "share" / "stavkoll" / name
+        shared = build / "share" / "stavkoll"
+        for source in [shared / "sv_SE.dic", shared / "sv_SE.compounds",
+                       *sorted(shared.glob("english-*.dic"))]:
             if source.is_file():
-                shutil.copy2(source, data / name)
+                shutil.copy2(source, data / source.name)
 
 
 setup(

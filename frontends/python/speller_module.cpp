@@ -11,7 +11,6 @@
 #include <pybind11/stl.h>
 
 #include <cstddef>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -88,9 +87,9 @@ class NativeSpeller {
     }
     // The English list beside the dictionary, read when a text first has
     // two unknown words in a row.
-    const std::string english = speller::EnglishWords::PathBeside(dictionary);
-    if (foreign && std::filesystem::is_regular_file(std::filesystem::u8path(english))) {
-      english_ = std::make_unique<speller::EnglishWords>(english);
+    std::vector<std::string> english = speller::EnglishWords::PartsBeside(dictionary);
+    if (foreign && !english.empty()) {
+      english_ = std::make_unique<speller::EnglishWords>(std::move(english));
     }
     speller_ = std::move(speller);
     SpellerOpen() = true;

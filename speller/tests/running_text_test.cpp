@@ -49,12 +49,12 @@ class RunningTextTest : public ::testing::Test {
                                                          "skicka"}),
                                              "sv"))),
               TRV_OK);
-    english_ = std::make_unique<EnglishWords>(dir_.Write(
-        "english.dic",
+    english_ = std::make_unique<EnglishWords>(std::vector<std::string>{dir_.Write(
+        "english-1.dic",
         LibraryFileBytes(SortedData({"I", "love", "you", "this", "is", "a", "test", "of", "the",
                                      "happy", "din", "user", "guide", "was", "great", "English",
                                      kLong41, "smörgåsbord", "in", "and"}),
-                         "English")));
+                         "English"))});
   }
 
   // Each reported word as "line:column:word", columns from 0 in characters.
@@ -102,12 +102,24 @@ TEST_F(RunningTextTest, LeavesEnglishPassagesAloneButNotSingleWords) {
       {"a word with ä", {"love smörgåsbord"}, {"0:0:love", "0:5:smörgåsbord"}, 0},
       {"two passages", {"Han sa \"I love you\" och \"the guide\"."}, {}, 2},
       {"all English", {"this is a test of the guide", "the user was great"}, {}, 1},
+      {"bridged too far", {"love is in is in is in is in is you"}, {"0:0:love", "0:32:you"}, 0},
+      {"bridged as far as it goes", {"love is in is in is in is in you"}, {}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Reported(c.lines), c.reported);
     EXPECT_EQ(passages_, c.passages);
   }
+}
+
+// Most texts never have two unknown words in a row; they never read the
+// English list.
+TEST_F(RunningTextTest, ReadsEnglishOnlyForTwoUnknownWordsInARow) {
+  EXPECT_EQ(Reported({"Jag har komer bil.", "Han var happy igår."}),
+            (Words{"0:8:komer", "1:8:happy"}));
+  EXPECT_FALSE(english_->Loaded());
+  EXPECT_EQ(Reported({"Jag har komer bil", "i dag"}), (Words{"0:8:komer", "1:2:dag"}));
+  EXPECT_TRUE(english_->Loaded());
 }
 
 TEST_F(RunningTextTest, ReportsEveryWordWithoutEnglish) {
@@ -140,7 +152,7 @@ TEST_F(RunningTextTest, ReadsWordsBrokenAtLineEnds) {
 }
 
 TEST_F(RunningTextTest, EnglishListThatCannotBeReadHoldsNothing) {
-  EnglishWords missing(dir_.PathOf("none.dic"));
+  EnglishWords missing({dir_.PathOf("none.dic")});
   std::string error;
   EXPECT_FALSE(missing.Load(error));
   EXPECT_NE(error.find("none.dic"), std::string::npos);
@@ -148,13 +160,12 @@ TEST_F(RunningTextTest, EnglishListThatCannotBeReadHoldsNothing) {
   // A list with ending lists would be looked up wrongly, so it is refused.
   stavkoll::testing::FixtureHeader header;
   header.withEndings = 1;
-  EnglishWords endings(dir_.Write(
-      "endings.dic", stavkoll::testing::DictionaryFileBytes(std::string("lov\x01" "e\0", 6), header)));
+  EnglishWords endings({dir_.Write(
+      "endings.dic", stavkoll::testing::DictionaryFileBytes(std::string("lov\x01" "e\0", 6), header))});
   EXPECT_FALSE(endings.Load(error));
   EXPECT_NE(error.find("ending lists"), std::string::npos);
   // Closed again after the load: English is never Swedish.
-  EnglishWords list(english_->Path());
-  ASSERT_TRUE(list.Load(error)) << error;
+  ASSERT_TRUE(english_->Load(error)) << error;
   EXPECT_FALSE(IsKnown(speller_.Check("love").verdict));
 }
 
@@ -162,15 +173,15 @@ TEST_F(RunningTextTest, EnglishListThatCannotBeReadHoldsNothing) {
 // misspellings and single English words are still reported.
 TEST(RunningTextWithRealLists, LeavesEnglishAloneAndKeepsSwedishMisspellings) {
   const std::string dictionary = stavkoll::testing::DefaultDictionaryPath();
-  const std::string englishPath = EnglishWords::PathBeside(dictionary);
-  if (dictionary.empty() || !std::filesystem::exists(englishPath)) {
+  std::vector<std::string> parts = EnglishWords::PartsBeside(dictionary);
+  if (dictionary.empty() || parts.empty()) {
     GTEST_SKIP() << "the default dictionary or its English list is not built";
   }
   Speller speller;
   ASSERT_EQ(speller.OpenDictionary(dictionary), TRV_OK);
   std::string error;
   ASSERT_TRUE(speller.UseCompoundDataBeside(dictionary, error)) << error;
-  EnglishWords english(englishPath);
+  EnglishWords english(std::move(parts));
   struct Case {
     const char* text;
     Words reported;

@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "english_words.h"
 #include "speller.h"
@@ -37,6 +39,11 @@ class ForeignPassages {
  public:
   using Report = std::function<void(const TextWord&)>;
 
+  // Words both languages know that may stand between two unknown ones
+  // ("is", "a" in "This is a test"); a longer stretch ends the run, which
+  // bounds what is held back.
+  static constexpr std::size_t kMaxBridges = 8;
+
   // With english null every rejected word is reported at once.
   ForeignPassages(const EnglishWords* english, Report report)
       : english_(english), report_(std::move(report)) {}
@@ -46,6 +53,7 @@ class ForeignPassages {
   void Known(std::string_view word);
   // A word Swedish rejects: reported, held back (the first of what may be a
   // passage), or left alone (a passage's second word and those after it).
+  // English is asked only from the second unknown word of a run on.
   void Rejected(TextWord word);
   // A sentence ends, or a quotation opens or closes, before the next word.
   void Boundary();
@@ -59,9 +67,11 @@ class ForeignPassages {
 
   const EnglishWords* english_;
   Report report_;
-  // The run's first rejected English word; only one is ever held, since the
-  // second makes the run a passage, and a text all English costs no memory.
+  // The run's first rejected word, not yet looked up in English, and the
+  // known words after it. Only one is ever held, since the second decides,
+  // so a text all English costs no memory.
   std::optional<TextWord> held_;
+  std::vector<std::string> bridges_;
   bool inPassage_ = false;
   std::size_t passages_ = 0;
 };

@@ -94,7 +94,7 @@ class Speller:
     With ``foreign`` (the default) ``check_text`` leaves English passages
     alone: two or more words in a row that Swedish rejects and English
     accepts ("I love you"); a single English word is still reported. It
-    needs the English list beside the dictionary (english.dic); without
+    needs the English list beside the dictionary (english-1.dic, ...); without
     one every unknown word is reported.
 
     Raises FileNotFoundError for a missing dictionary, ValueError for one
