@@ -379,6 +379,46 @@ CheckResult Speller::Check(std::string_view word) const {
   return result;
 }
 
+uint32_t Speller::LibraryFlags(const std::string& bytes) const {
+  uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) return 0;
+  if (withdrawn_.empty() || found == 0) return found;
+  if (withdrawn_.contains(bytes)) found &= ~uint32_t{TRV_FOUND_AS_WRITTEN};
+  if ((found & TRV_FOUND_LOWER_CASED) != 0) {
+    std::string lower;
+    if (Utf8ToWindows1252(LowerCased(Windows1252ToUtf8(bytes)), lower) == ConversionProblem::kNone &&
+        withdrawn_.contains(lower)) {
+      found &= ~uint32_t{TRV_FOUND_LOWER_CASED};
+    }
+  }
+  return found;
+}
+
+bool Speller::UseWithdrawnWords(const std::string& path, std::string& error) {
+  const std::optional<std::string> contents = ReadTextFile(path, error);
+  if (!contents) return false;
+  std::set<std::string, std::less<>> words;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < contents->size();) {
+    std::size_t end = contents->find('\n', start);
+    if (end == std::string::npos) end = contents->size();
+    std::string_view line(contents->data() + start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    std::string bytes;
+    if (Utf8ToWindows1252(line, bytes) != ConversionProblem::kNone) {
+      error = path + ":" + std::to_string(number) + ": not a word in Windows-1252";
+      return false;
+    }
+    words.insert(std::move(bytes));
+  }
+  withdrawn_ = std::move(words);
+  ForgetVerdicts();
+  return true;
+}
+
 CheckResult Speller::CheckAnew(std::string_view word) const {
   if (IsOwnWord(word)) return {Verdict::kKnown, {}};
   // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
@@ -396,8 +436,7 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
       break;
   }
   // One lookup gives both: as written, and in lower case.
-  uint32_t found = 0;
-  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) found = 0;
+  const uint32_t found = LibraryFlags(bytes);
   if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
 
   const CaseShape shape = ShapeOf(word);
@@ -409,12 +448,17 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
   }
   if (shape == CaseShape::kAllCapitals) {
     std::string capitalised = Capitalised(word);
-    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
+    const auto knownAsWritten = [this](const std::string& utf8) {
+      std::string written;
+      return Utf8ToWindows1252(utf8, written) == ConversionProblem::kNone &&
+             (LibraryFlags(written) & TRV_FOUND_AS_WRITTEN) != 0;
+    };
+    if (knownAsWritten(capitalised) || IsOwnWord(capitalised)) {
       return {Verdict::kKnownByCase, std::move(capitalised)};
     }
     if (word.find('\'') != std::string_view::npos) {
       std::string named = CapitalisedAfterApostrophes(word);
-      if (KnownAsWritten(named) || IsOwnWord(named)) {
+      if (knownAsWritten(named) || IsOwnWord(named)) {
         return {Verdict::kKnownByCase, std::move(named)};
       }
     }
