@@ -50,6 +50,10 @@ class CMakeBuild(build_ext):
                                   "stavkoll_english_words"], check=False)
         if english.returncode != 0:
             print("stavkoll: no English word list in the package", file=sys.stderr)
+        finland = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
+                                  "stavkoll_finland_swedish"], check=False)
+        if finland.returncode != 0:
+            print("stavkoll: no Finland-Swedish dictionary in the package", file=sys.stderr)
 
         target = Path(self.get_ext_fullpath(ext.name))
         package = target.parent
@@ -63,8 +67,8 @@ class CMakeBuild(build_ext):
         data = package / "data"
         data.mkdir(exist_ok=True)
         shared = build / "share" / "stavkoll"
-        for source in [shared / "sv_SE.dic", shared / "sv_SE.compounds",
-                       *sorted(shared.glob("english-*.dic"))]:
+        for source in [shared / "sv_SE.dic", shared / "sv_SE.compounds", shared / "sv_FI.dic",
+                       shared / "sv_FI.withdrawn", *sorted(shared.glob("english-*.dic"))]:
             if source.is_file():
                 shutil.copy2(source, data / source.name)
 

@@ -23,6 +23,7 @@
 
 #include "dictionary_location.h"
 #include "english_words.h"
+#include "finland_swedish.h"
 #include "result_codes.h"
 #include "running_text.h"
 #include "speller.h"
@@ -60,7 +61,7 @@ using TextHit = std::tuple<std::string, std::size_t, std::size_t>;
 class NativeSpeller {
  public:
   NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
-                bool compounds, bool foreign)
+                bool compounds, bool foreign, bool finlandSwedish)
       : compounds_(compounds) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (SpellerOpen()) {
@@ -77,6 +78,18 @@ class NativeSpeller {
     std::string error;
     if (compounds && !speller->UseCompoundDataBeside(dictionary, error)) {
       throw std::invalid_argument(error);
+    }
+    if (finlandSwedish) {
+      // What Finland-Swedish changes, beside the default dictionary.
+      const std::string variant = speller::FinlandSwedishBeside(dictionary);
+      const ResultCode vrc = speller->OpenDictionary(variant);
+      if (vrc != TRV_OK) {
+        throw std::invalid_argument(variant + ": cannot open the dictionary: " +
+                                    speller::DescribeResult(vrc));
+      }
+      if (!speller->UseWithdrawnWords(speller::WithdrawnBeside(dictionary), error)) {
+        throw std::invalid_argument(error);
+      }
     }
     if (personal) {
       const ResultCode prc = speller->UsePersonalDictionary(*personal);
@@ -194,8 +207,9 @@ PYBIND11_MODULE(_stavkoll, m) {
   m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
         "The places where the default dictionary is looked for, in order.");
   py::class_<NativeSpeller>(m, "NativeSpeller")
-      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool>(),
-           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"))
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"),
+           py::arg("finland_swedish"))
       .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
       .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())

@@ -84,7 +84,7 @@ def default_dictionary() -> str:
 
 class Speller:
     """A Swedish speller over a dictionary file (the default Swedish one
-    when ``dictionary`` is None) and, optionally, a personal dictionary
+    when ``dictionary`` is None, Finland-Swedish for ``"sv_FI"``) and, optionally, a personal dictionary
     file that ``add`` and ``save`` write (created when missing).
 
     With ``compounds`` (the default) a word that the dictionary does not
@@ -108,7 +108,13 @@ class Speller:
         compounds: bool = True,
         foreign: bool = True,
     ) -> None:
-        path = default_dictionary() if dictionary is None else _path(dictionary, "dictionary")
+        # "sv_FI": the default dictionary with what Finland-Swedish changes
+        # beside it.
+        finland = isinstance(dictionary, str) and dictionary in ("sv_FI", "sv-FI")
+        if finland or dictionary is None:
+            path = default_dictionary()
+        else:
+            path = _path(dictionary, "dictionary")
         if not os.path.isfile(path):
             raise FileNotFoundError(f"{path}: no such dictionary file")
         own = None if personal is None else _path(personal, "personal")
@@ -116,7 +122,9 @@ class Speller:
             raise TypeError("compounds must be bool")
         if not isinstance(foreign, bool):
             raise TypeError("foreign must be bool")
-        self._native = _stavkoll.NativeSpeller(path, own, compounds, foreign)
+        if finland and not os.path.isfile(os.path.join(os.path.dirname(path), "sv_FI.dic")):
+            raise FileNotFoundError(f"no Finland-Swedish dictionary beside {path}")
+        self._native = _stavkoll.NativeSpeller(path, own, compounds, foreign, finland)
         self.dictionary: str = path
         self.personal: Optional[str] = own
 

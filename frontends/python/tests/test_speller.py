@@ -64,6 +64,16 @@ def test_check_text_reads_running_text(speller):
             "love", "you", "happy", "sammanhanxet"]
 
 
+def test_finland_swedish(speller):
+    finland_words = ["Esbo", "Ekenäs", "Alko", "Ahtisaari", "Brändö"]
+    assert not any(speller.check(w) for w in finland_words)
+    speller.close()
+    with stavkoll.Speller(dictionary="sv_FI") as finland:
+        for word in finland_words + ["hus", "datanätverk"]:
+            assert finland.check(word), word
+        assert [h.word for h in finland.check_text("Vi for till Esbo och sa komer.")] == ["komer"]
+
+
 def test_answers_as_the_command_line_checker(speller, tmp_path):
     text = ("Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n"
             + RUNNING_TEXT)
