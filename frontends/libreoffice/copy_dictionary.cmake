@@ -1,6 +1,6 @@
-# Copies the default dictionary and, when the build made it, its compound
-# data from SOURCE_DIR to TARGET_DIR.
-foreach(name sv_SE.dic sv_SE.compounds)
+# Copies the default dictionary and, when the build made them, its compound
+# data and what Finland-Swedish changes from SOURCE_DIR to TARGET_DIR.
+foreach(name sv_SE.dic sv_SE.compounds sv_FI.dic sv_FI.withdrawn)
   if(EXISTS ${SOURCE_DIR}/${name})
     file(COPY ${SOURCE_DIR}/${name} DESTINATION ${TARGET_DIR})
   endif()

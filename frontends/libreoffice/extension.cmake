@@ -18,6 +18,9 @@ set(oxt_data_dependencies stavkoll_default_dictionary)
 if(TARGET stavkoll_default_compounds)
   list(APPEND oxt_data_dependencies stavkoll_default_compounds)
 endif()
+if(TARGET stavkoll_finland_swedish)
+  list(APPEND oxt_data_dependencies stavkoll_finland_swedish)
+endif()
 
 add_custom_command(
   OUTPUT ${oxt_file}
