@@ -396,7 +396,10 @@ uint32_t Speller::LibraryFlags(const std::string& bytes) const {
 
 bool Speller::UseWithdrawnWords(const std::string& path, std::string& error) {
   const std::optional<std::string> contents = ReadTextFile(path, error);
-  if (!contents) return false;
+  if (!contents) {
+    error = path + ": cannot read the withdrawn words: " + error;
+    return false;
+  }
   std::set<std::string, std::less<>> words;
   std::size_t number = 0;
   for (std::size_t start = 0; start < contents->size();) {

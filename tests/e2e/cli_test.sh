@@ -152,6 +152,12 @@ check "pipe reads a line at a time" 0 $'Det är sam-\nmanhanget\n' \
 ~& manhanget [0-9]+ 0: .*
 " -a
 
+# Finland-Swedish: the default dictionary with what sv_FI changes.
+if [ -f "$(dirname "$stavkoll")/../share/stavkoll/sv_FI.dic" ]; then
+  check "-d sv_FI knows Finland's names" 1 $'Vi for från Esbo till Ekenäs och komer hem.\n' "komer" -l -d sv_FI
+  check "sv_SE does not" 1 $'Vi for från Esbo till Ekenäs.\n' $'Esbo\nEkenäs' -l
+fi
+
 check_line "--suggest prints the engine's list" 1 "kommer" --suggest komer
 check "--suggest of a known word" 0 "" "" --suggest kommer
 

@@ -239,6 +239,24 @@ def running_text(server, home, personal, foreign):
     client.finish()
 
 
+def finland_swedish(server, home, personal):
+    """"sv_FI" among the dictionaries: Finland's names are not marked."""
+    client, init = start(server, home, personal)
+    init["initializationOptions"]["dictionaries"] = ["sv_FI"]
+    reply = client.call("initialize", init)
+    if "error" in reply and "sv_FI" in reply["error"]["message"]:
+        return  # a build without Finland-Swedish
+    uri = "file:///tmp/esbo.txt"
+    text = "Vi for från Esbo till Ekenäs och komer hem.\n"
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
+    got = words(client.diagnostics(uri, 1), text)
+    check(got == ["komer"], "sv_FI marks: %r" % got)
+    client.call("shutdown")
+    client.notify("exit")
+    client.finish()
+
+
 def main():
     server = sys.argv[1:]
     with tempfile.TemporaryDirectory() as home:
@@ -247,6 +265,7 @@ def main():
         second_session(server, home, personal)
         running_text(server, home, personal, None)
         running_text(server, home, personal, False)
+        finland_swedish(server, home, personal)
     print("ok")
 
 
