@@ -144,6 +144,8 @@ TEST_F(RunningTextTest, ReadsWordsBrokenAtLineEnds) {
       {"a hyphen inside the line", {"Det är samm- här"}, {"0:7:samm"}},
       {"at the text's end", {"Det är samm-"}, {"0:7:samm"}},
       {"a joined word that ends a passage", {"this is a te-", "st of the guide"}, {}},
+      {"a typographic hyphen", {"Det är sam\u2010", "manhanget"}, {}},
+      {"a soft hyphen, only joined", {"Skicka e\u00AD", "post nu"}, {"0:7:epost"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

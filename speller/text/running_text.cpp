@@ -30,6 +30,15 @@ bool EndsPassage(std::string_view between) {
   return false;
 }
 
+// The bytes of the hyphen that ends a line right behind a word ("sam-",
+// "sam\u00AD"), or 0 when the line does not end so.
+std::size_t BreakingHyphen(std::string_view after) {
+  for (std::string_view hyphen : {"-", "\u2010", "\u00AD"}) {
+    if (after.starts_with(hyphen) && IsBlank(after.substr(hyphen.size()))) return hyphen.size();
+  }
+  return 0;
+}
+
 }  // namespace
 
 void RunningText::AddLine(std::string_view line) {
@@ -70,8 +79,11 @@ void RunningText::AddLine(std::string_view line) {
   const std::string_view after = line.substr(std::min(gapStart, line.size()));
   if (last) {
     // "sam-" at the very end: a word that may go on at the next line's start.
-    if (after.size() >= 1 && after[0] == '-' && IsBlank(after.substr(1))) {
-      broken_ = BrokenPart{number, std::move(*last)};
+    if (const std::size_t hyphen = BreakingHyphen(after); hyphen > 0) {
+      // A soft hyphen only marks where the word was broken: "sam\u00AD"
+      // and "manhanget" are never "sam-manhanget".
+      const bool soft = after.starts_with("\u00AD");
+      broken_ = BrokenPart{number, std::move(*last), hyphen, soft};
       return;
     }
     CheckWord(number, *last, last->text.size());
@@ -100,18 +112,20 @@ void RunningText::CheckWord(std::size_t line, const Token& token, std::size_t pa
 
 void RunningText::CheckBroken(const BrokenPart& first, const Token& rest) {
   Token word = first.token;
-  word.text = first.token.text + "-" + rest.text;
   word.followedByPeriod = rest.followedByPeriod;
-  if (IsKnown(speller_.CheckToken(word).verdict)) {
-    passages_.Known(word.text);
-    return;
+  if (!first.soft) {
+    word.text = first.token.text + "-" + rest.text;
+    if (IsKnown(speller_.CheckToken(word).verdict)) {
+      passages_.Known(word.text);
+      return;
+    }
   }
   word.text = first.token.text + rest.text;
   std::size_t restChars = 0;
   for (std::size_t pos = 0; pos < rest.text.size(); ++restChars) {
     static_cast<void>(text::DecodeUtf8(rest.text, pos));
   }
-  CheckWord(first.line, word, first.token.text.size() + 1, rest.charOffset + restChars);
+  CheckWord(first.line, word, first.token.text.size() + first.hyphenBytes, rest.charOffset + restChars);
 }
 
 void RunningText::Gap(std::string_view between) {

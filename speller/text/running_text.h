@@ -45,6 +45,8 @@ class RunningText {
   struct BrokenPart {
     std::size_t line = 0;
     Token token;
+    std::size_t hyphenBytes = 1;  // "-" or a typographic or soft hyphen
+    bool soft = false;            // a soft hyphen: the parts are only joined
   };
 
   void CheckWord(std::size_t line, const Token& token, std::size_t partLength,
