@@ -152,12 +152,18 @@ def main():
           f"{100 * sum(1 for w in piped_flags if is_english(english, w)) / max(1, before):.1f}")
 
     # One-edit misspellings of Swedish words (known to Swedish, not English
-    # words, four letters or more, in lower case), one on each of count lines
-    # of the text, in place.
+    # words, four letters or more, in lower case, not in an address), one on
+    # each of count lines of the text, in place.
+    # Words of web and e-mail addresses are no words of the text: the
+    # checker skips addresses whole.
     places = []
     for number, line in enumerate(lines):
+        addresses = [(m.start(), m.end()) for m in re.finditer(r"\S+", line)
+                     if "://" in m.group(0) or "@" in m.group(0) or "www." in m.group(0)]
         for m in WORD.finditer(line):
             w = m.group(0)
+            if any(a <= m.start() < b for a, b in addresses):
+                continue
             if len(w) >= 4 and w.islower() and "-" not in w and "'" not in w:
                 places.append((number, m.start(), w))
     rng.shuffle(places)
@@ -189,7 +195,17 @@ def main():
         f.write("\n".join(misspelt))
     for name, extra in (("now", []), ("no_foreign", ["--no-foreign"])):
         found = reported_places(run([stavkoll, *extra, misspelt_path]))
-        kept = sum(1 for e in expected if e in found)
+        # A misspelling at a line's start that ends a word broken at the
+        # line before is reported joined, at the word's first part.
+        # reported joined, at the word's first part; a misspelling at a
+        # line's end, joined with the next line's start.
+        by_line = {}
+        for line, column, word in found:
+            by_line.setdefault(line, []).append((column, word))
+        kept = sum(1 for e in expected
+                   if e in found
+                   or any(c == e[1] and w.startswith(e[2]) for c, w in by_line.get(e[0], []))
+                   or (e[1] == 1 and any(w.endswith(e[2]) for _, w in by_line.get(e[0] - 1, []))))
         record(f"misspellings_flagged_{name}_percent", f"{100 * kept / max(1, len(expected)):.2f}")
     record("misspellings", len(expected))
 
