@@ -90,6 +90,14 @@ class Speller {
   // the benchmarks.
   std::uint64_t CompoundLookups() const;
 
+  // Words the dictionaries hold that are refused all the same: the forms
+  // that a regional variant opened beside the main dictionary does not use
+  // (sv_FI.withdrawn beside sv_FI.dic: the library finds a word in any open
+  // dictionary, so a variant can add words by a dictionary of its own but
+  // take none away). The file has one UTF-8 word a line; on failure
+  // returns false with error naming the file, and nothing is withdrawn.
+  bool UseWithdrawnWords(const std::string& path, std::string& error);
+
   // Whether a word is known. With compound data, a word the dictionaries
   // reject is also known as a compound (kKnownCompound) when it splits
   // into forms of the data under its rules; the capitals below apply to
@@ -171,6 +179,9 @@ class Speller {
 
   // Check without the cache of recent verdicts.
   CheckResult CheckAnew(std::string_view word) const;
+  // The library's found flags for a word in Windows-1252, without those of
+  // withdrawn forms.
+  uint32_t LibraryFlags(const std::string& bytes) const;
   // Every answer may change: a word was added, a dictionary opened.
   void ForgetVerdicts() {
     verdicts_.Clear();
@@ -205,6 +216,7 @@ class Speller {
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
   std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run
+  std::set<std::string, std::less<>> withdrawn_;  // Windows-1252
   mutable VerdictCache verdicts_;
   // The answers of IsListedAsWritten (key "L" and the word; kKnown when
   // listed) and CompoundRolesOf (key "R" and the word; the roles are the

@@ -75,6 +75,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.compounds = false;
     } else if (arg == "--no-split-compounds") {
       cl.splitCompounds = false;
+    } else if (arg == "--no-foreign") {
+      cl.foreign = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -149,7 +151,8 @@ const char* UsageText() {
          "\n"
          "Dictionaries:\n"
          "  -d NAME           open a dictionary; 'sv' or 'sv_SE' is the default Swedish\n"
-         "                    one, anything else a file; repeat to open several in order\n"
+         "                    one, 'sv_FI' Finland-Swedish, anything else a file; repeat\n"
+         "                    to open several in order\n"
          "  -p FILE           use FILE as the personal dictionary: the library's format or\n"
          "                    plain text (UTF-8, one word a line, as Hunspell's and\n"
          "                    Aspell's); a missing file is created at the first word\n"
@@ -158,6 +161,9 @@ const char* UsageText() {
          "                    data, sv_SE.compounds beside it, are accepted)\n"
          "  --no-split-compounds  do not report compounds written apart (\"käll koden\"\n"
          "                    for \"källkoden\"), which the default report shows\n"
+         "  --no-foreign      report the words of English passages too (by default two\n"
+         "                    or more English words in a row are left alone in the\n"
+         "                    report and -l; a single one is reported)\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

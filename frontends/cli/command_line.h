@@ -37,6 +37,8 @@ struct CommandLine {
   bool compounds = true;
   // --no-split-compounds: no report of compounds written apart.
   bool splitCompounds = true;
+  // --no-foreign reports English passages too, word by word.
+  bool foreign = true;
 };
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are

@@ -29,24 +29,33 @@ def _report(what):
 
 
 class _Checker:
-    """The one speller of the office process, opened at first use."""
+    """The one speller of the office process, opened at first use, for the
+    variant of Swedish asked for: the library keeps one state a process, so
+    a word of the other variant closes it and opens that one ("FI":
+    Finland-Swedish, "SE" and any other country: Sweden's)."""
 
     _lock = threading.Lock()
     _speller = None
-    _failed = False
+    _variant = None
+    _failed = set()
 
     @classmethod
-    def get(cls):
+    def get(cls, country="SE"):
+        variant = "FI" if country == "FI" else "SE"
         with cls._lock:
-            if cls._speller is None and not cls._failed:
+            if cls._variant != variant and variant not in cls._failed:
+                if cls._speller is not None:
+                    cls._speller.close()
+                    cls._speller, cls._variant = None, None
                 try:
                     import stavkoll
 
-                    cls._speller = stavkoll.Speller()
+                    cls._speller = stavkoll.Speller(dictionary="sv_FI" if variant == "FI" else None)
+                    cls._variant = variant
                 except Exception:
-                    cls._failed = True  # say it once, not for every word
-                    _report("cannot open the Swedish dictionary")
-            return cls._speller
+                    cls._failed.add(variant)  # say it once, not for every word
+                    _report(f"cannot open the Swedish dictionary of sv-{variant}")
+            return cls._speller if cls._variant == variant else None
 
 
 class Alternatives(unohelper.Base, XSpellAlternatives):
@@ -91,7 +100,7 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if not self.hasLocale(locale):
                 return True
-            speller = _Checker.get()
+            speller = _Checker.get(locale.Country)
             if speller is None or not word:
                 return True
             return speller.check(word)
@@ -103,7 +112,7 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if self.isValid(word, locale, properties):
                 return None
-            speller = _Checker.get()
+            speller = _Checker.get(locale.Country)
             suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
             return Alternatives(word, locale, suggestions)
         except Exception:

@@ -125,6 +125,39 @@ check "report: unrepresentable character" 1 $'i Łódź\n' \
 "<stdin>:1:3: unknown \"Łódź\"; it has a character that Windows-1252 cannot hold
 ~1 unknown word"
 
+# Running text: two English words in a row are a passage and left alone, a
+# single one is not; a word broken at a line's end is read joined and
+# reported at its first part; the pipe, line by line, reads neither way.
+check "report leaves English passages alone" 1 \
+$'Han sa "I love you" och gick.\nHan var happy igår.\n' \
+"~<stdin>:2:9: unknown \"happy\"; .*
+1 unknown word
+1 English passage left alone"
+check "--no-foreign reports passages" 1 $'Han sa "I love you" och gick.\n' \
+"love
+you" -l --no-foreign
+check "list mode joins words broken at line ends" 1 \
+$'Det är sam-\nmanhanget, e-\npost och sam-\nmanhanxet.\nEtt sam-\n\nmanhang.\n' \
+"sammanhanxet
+manhang" -l
+check "report places a broken word at its first part" 1 $'Det är sam-\nmanhanxet.\n' \
+"~<stdin>:1:8: unknown \"sammanhanxet\"; .*
+1 unknown word"
+check "pipe reads a line at a time" 0 $'Det är sam-\nmanhanget\n' \
+"$banner
+~[*+].*
+*
+*
+
+~& manhanget [0-9]+ 0: .*
+" -a
+
+# Finland-Swedish: the default dictionary with what sv_FI changes.
+if [ -f "$(dirname "$stavkoll")/../share/stavkoll/sv_FI.dic" ]; then
+  check "-d sv_FI knows Finland's names" 1 $'Vi for från Esbo till Ekenäs och komer hem.\n' "komer" -l -d sv_FI
+  check "sv_SE does not" 1 $'Vi for från Esbo till Ekenäs.\n' $'Esbo\nEkenäs' -l
+fi
+
 check_line "--suggest prints the engine's list" 1 "kommer" --suggest komer
 check "--suggest of a known word" 0 "" "" --suggest kommer
 
