@@ -76,6 +76,7 @@ class NativeSpeller {
     if (compounds && !speller->UseCompoundDataBeside(dictionary, error)) {
       throw std::invalid_argument(error);
     }
+    if (!speller->UseFrequenciesBeside(dictionary, error)) throw std::invalid_argument(error);
     if (personal) {
       const ResultCode prc = speller->UsePersonalDictionary(*personal);
       if (prc != TRV_OK) {

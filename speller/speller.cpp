@@ -16,6 +16,7 @@
 #include "text_file_replacement.h"
 #include "suggestion_forms.h"
 #include "windows1252.h"
+#include "word_frequencies.h"
 
 namespace stavkoll::speller {
 
@@ -448,9 +449,21 @@ CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const
 }
 
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  // A known word with refused capitals gets its case forms only.
+  if (IsKnown(Check(word).verdict)) return EngineSuggest(word);
   std::vector<std::string> byParts = HyphenatedSuggestions(
       word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
       [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
+  for (std::string& s : RankedSuggestions(word)) {
+    if (std::find(byParts.begin(), byParts.end(), s) == byParts.end()) byParts.push_back(std::move(s));
+  }
+  return byParts;
+}
+
+std::vector<std::string> Speller::EngineSuggest(std::string_view word) const {
+  std::vector<std::string> byParts = HyphenatedSuggestions(
+      word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
+      [this](std::string_view part) { return EngineSuggest(part); }, kMaxPartSuggestions);
   std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
   if (checker_ && !IsKnown(Check(word).verdict)) {
     const PartCorrection parts = whole.empty() && byParts.empty() ? kWithParts : kNoParts;

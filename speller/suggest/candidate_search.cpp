@@ -1,0 +1,160 @@
+#include "candidate_search.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace stavkoll::speller::suggest {
+namespace {
+
+using compounds::CompoundLexicon;
+using compounds::FoundForm;
+using compounds::GraphEdge;
+using compounds::WalkPoint;
+
+// A candidate may be longer than the typed word by what the budget pays
+// for in the cheapest insertions.
+constexpr std::size_t kLongestPath = kLongestCosted + 8;
+
+// The code page's lower case by its case pairs, for comparing the graph's
+// names ("Stockholm") with a word in lower case.
+unsigned char Lower(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  switch (c) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return c;
+  }
+}
+
+bool IsForm(const FoundForm& form) {
+  return form.roles != 0 || form.ruleSet != compounds::kNoRuleFlags;
+}
+
+class Search {
+ public:
+  Search(const CompoundLexicon& lexicon, std::string_view typed, const SearchLimits& limits)
+      : lexicon_(lexicon), model_(typed), limits_(limits), rows_(kLongestPath + 1) {}
+
+  std::vector<SearchHit> Run(std::size_t* visited) {
+    least_[0] = model_.FirstRow(rows_[0]);
+    for (int c = 0; c < 256; ++c) {
+      firstLetters_[c] = model_.CheapFirst(static_cast<unsigned char>(c), limits_.firstLetterCost);
+    }
+    Children(lexicon_.Root());
+    if (visited != nullptr) *visited = visited_;
+    std::vector<SearchHit> hits;
+    hits.reserve(found_.size());
+    for (auto& [word, hit] : found_) hits.push_back(std::move(hit));
+    std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+      return a.cost != b.cost ? a.cost < b.cost : a.word < b.word;
+    });
+    if (hits.size() > limits_.maxResults) hits.resize(limits_.maxResults);
+    return hits;
+  }
+
+ private:
+  // The node reached by path_, whose row is rows_[path_.size()].
+  void Visit(WalkPoint node) {
+    if (++visited_ > limits_.maxNodes) return;
+    const std::size_t j = path_.size();
+    bool forbidden = false;
+    const FoundForm form = lexicon_.FormEndingAt(node, j - partStart_, forbidden);
+    const std::size_t partLength = j - partStart_;
+    const bool longEnough = partLength >= lexicon_.Options().minimumPart;
+    const int cost = rows_[j][model_.TypedLength()];
+    if (IsForm(form) && !forbidden && cost <= limits_.budget &&
+        (parts_ == 1 || ((form.roles & compounds::kEnd) != 0 && longEnough))) {
+      Record(cost);
+    }
+    Children(node);
+    const std::uint8_t joins = parts_ == 1 ? compounds::kBegin : compounds::kMiddle;
+    if (parts_ < limits_.maxParts && (form.roles & joins) != 0 && !forbidden && longEnough &&
+        j < kLongestPath) {
+      // A next part begins: the row is worked out anew, since a typed s may
+      // now be the joint's.
+      const CostRow saved = rows_[j];
+      const int savedLeast = least_[j];
+      least_[j] = model_.Step(loweredPath_, rows_.data(), JointHint{false, true}, rows_[j]);
+      if (model_.LeastAhead(loweredPath_, least_.data()) <= limits_.budget) {
+        const std::size_t savedStart = partStart_;
+        partStart_ = j;
+        ++parts_;
+        Children(lexicon_.Root());
+        --parts_;
+        partStart_ = savedStart;
+      }
+      rows_[j] = saved;
+      least_[j] = savedLeast;
+    }
+  }
+
+  void Children(WalkPoint node) {
+    const std::size_t j = path_.size();
+    if (j >= kLongestPath || visited_ > limits_.maxNodes) return;
+    std::array<GraphEdge, 256> edges;
+    const std::size_t count = lexicon_.EdgesOf(node, edges.data());
+    for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
+      const unsigned char letter = edges[e].letter;
+      if (j == partStart_ && !firstLetters_[Lower(letter)]) continue;
+      path_.push_back(static_cast<char>(letter));
+      loweredPath_.push_back(static_cast<char>(Lower(letter)));
+      JointHint hint;
+      if (letter == 's' && parts_ < limits_.maxParts) {
+        bool forbidden = false;
+        const FoundForm next = lexicon_.FormEndingAt(edges[e].to, 0, forbidden);
+        const std::uint8_t joins = parts_ == 1 ? compounds::kBegin : compounds::kMiddle;
+        hint.addedJointS = (next.roles & joins) != 0;
+      }
+      least_[j + 1] = model_.Step(loweredPath_, rows_.data(), hint, rows_[j + 1]);
+      if (model_.LeastAhead(loweredPath_, least_.data()) <= limits_.budget) Visit(edges[e].to);
+      path_.pop_back();
+      loweredPath_.pop_back();
+    }
+  }
+
+  void Record(int cost) {
+    auto [it, added] = found_.try_emplace(path_, SearchHit{path_, cost, parts_});
+    if (!added && (cost < it->second.cost ||
+                   (cost == it->second.cost && parts_ < it->second.parts))) {
+      it->second.cost = cost;
+      it->second.parts = parts_;
+    }
+  }
+
+  const CompoundLexicon& lexicon_;
+  const ErrorModel model_;
+  const SearchLimits limits_;
+  std::vector<CostRow> rows_;  // rows_[k]: the row of the path's first k letters
+  std::array<int, kLongestPath + 1> least_{};  // the least entry of each row
+  std::string path_;
+  std::string loweredPath_;
+  std::size_t partStart_ = 0;
+  std::size_t parts_ = 1;
+  std::size_t visited_ = 0;
+  std::array<bool, 256> firstLetters_{};  // the letters a word may begin with
+  std::unordered_map<std::string, SearchHit> found_;
+};
+
+}  // namespace
+
+SearchLimits LimitsFor(std::size_t typedLength) {
+  SearchLimits limits;
+  if (typedLength <= 3) {
+    limits.budget = kPlainEdit;
+  } else if (typedLength >= 9) {
+    limits.budget = 3 * kPlainEdit - 100;
+  }
+  return limits;
+}
+
+std::vector<SearchHit> SearchCandidates(const CompoundLexicon& lexicon, std::string_view typed,
+                                        const SearchLimits& limits, std::size_t* visited) {
+  if (visited != nullptr) *visited = 0;
+  if (typed.empty() || typed.size() > kLongestCosted) return {};
+  return Search(lexicon, typed, limits).Run(visited);
+}
+
+}  // namespace stavkoll::speller::suggest

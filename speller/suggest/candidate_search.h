@@ -1,0 +1,51 @@
+// The speller's own search for candidates: every form of the form graph,
+// and every compound of up to three of its forms, within a cost budget of
+// the typed word under the error model. The engine edits a word once; this
+// finds words two or three edits away ("abbonemang" -> "abonnemang",
+// "huvedpersson" -> "huvudperson"). The work is bounded by the budget and
+// by a cap on the nodes visited, whatever the word: a run of one letter,
+// a thousand letters, every byte of the code page.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compound_lexicon.h"
+#include "error_model.h"
+
+namespace stavkoll::speller::suggest {
+
+struct SearchLimits {
+  int budget = 2 * kPlainEdit;    // the dearest candidate kept
+  std::size_t maxNodes = 60000;   // graph nodes visited, compounds' parts included
+  std::size_t maxParts = 3;       // forms in one compound
+  std::size_t maxResults = 40;    // the cheapest kept
+  // The dearest change of a word's first letter searched for; the
+  // engine's candidates cover the rest.
+  int firstLetterCost = 150;
+};
+
+struct SearchHit {
+  std::string word;  // lower case, Windows-1252, as the graph spells it
+  int cost = 0;      // under the error model of the typed word
+  std::size_t parts = 1;
+};
+
+// The budget for a typed word of a length: two plain edits, three for a
+// long word, one for a short one.
+SearchLimits LimitsFor(std::size_t typedLength);
+
+// The cheapest forms and compounds of lexicon within limits of typed (lower
+// case, Windows-1252), cheapest first, each word once with its cheapest
+// cost and fewest parts. A compound is any sequence of a first part (begin
+// role), middle parts and a last part (end role), at least COMPOUNDMIN bytes
+// each; the rules of the data are the caller's to check. Nothing for a word
+// longer than kLongestCosted or an empty one. visited, when given, gets the
+// number of nodes visited.
+std::vector<SearchHit> SearchCandidates(const compounds::CompoundLexicon& lexicon,
+                                        std::string_view typed, const SearchLimits& limits,
+                                        std::size_t* visited = nullptr);
+
+}  // namespace stavkoll::speller::suggest
