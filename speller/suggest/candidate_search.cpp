@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 
 namespace stavkoll::speller::suggest {
@@ -36,7 +39,11 @@ bool IsForm(const FoundForm& form) {
 class Search {
  public:
   Search(const CompoundLexicon& lexicon, std::string_view typed, const SearchLimits& limits)
-      : lexicon_(lexicon), model_(typed), limits_(limits), rows_(kLongestPath + 1) {}
+      : lexicon_(lexicon),
+        model_(typed),
+        limits_(limits),
+        rows_(kLongestPath + 1),
+        edges_(std::make_unique<GraphEdge[]>((kLongestPath + 1) * kMostEdges)) {}
 
   std::vector<SearchHit> Run(std::size_t* visited) {
     least_[0] = model_.FirstRow(rows_[0]);
@@ -94,8 +101,8 @@ class Search {
   void Children(WalkPoint node) {
     const std::size_t j = path_.size();
     if (j >= kLongestPath || visited_ > limits_.maxNodes) return;
-    std::array<GraphEdge, 256> edges;
-    const std::size_t count = lexicon_.EdgesOf(node, edges.data());
+    GraphEdge* edges = edges_.get() + j * kMostEdges;
+    const std::size_t count = lexicon_.EdgesOf(node, edges);
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == partStart_ && !firstLetters_[Lower(letter)]) continue;
@@ -136,12 +143,23 @@ class Search {
   std::size_t visited_ = 0;
   std::array<bool, 256> firstLetters_{};  // the letters a word may begin with
   std::unordered_map<std::string, SearchHit> found_;
+  // The edges of the node at each depth of the path.
+  static constexpr std::size_t kMostEdges = 256;
+  std::unique_ptr<GraphEdge[]> edges_;
 };
 
 }  // namespace
 
 SearchLimits LimitsFor(std::size_t typedLength) {
   SearchLimits limits;
+  if (const char* e = std::getenv("RANK_TUNE")) {
+    int a = 280, b = 560, c = 740, n = 60000, p = 3;
+    std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &n, &p);
+    limits.budget = typedLength <= 3 ? a : typedLength >= 9 ? c : b;
+    limits.maxNodes = static_cast<std::size_t>(n);
+    limits.maxParts = static_cast<std::size_t>(p);
+    return limits;
+  }
   if (typedLength <= 3) {
     limits.budget = kPlainEdit;
   } else if (typedLength >= 9) {

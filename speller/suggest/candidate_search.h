@@ -33,6 +33,11 @@ struct SearchHit {
   std::size_t parts = 1;
 };
 
+// The budget of a first, narrow search, and the cost of a candidate close
+// enough that the wider one is not needed.
+inline constexpr int kNearBudget = 430;
+inline constexpr int kCloseEnough = 250;
+
 // The budget for a typed word of a length: two plain edits, three for a
 // long word, one for a short one.
 SearchLimits LimitsFor(std::size_t typedLength);

@@ -12,16 +12,20 @@ namespace {
 // running Swedish text and checked against real ones: a doubled consonant
 // and a vowel of the same family are several times as common as a random
 // key, a swap of two letters somewhat less.
-constexpr int kSubstitution = kPlainEdit;
-constexpr int kNeighbourKey = 200;
-constexpr int kVowelForVowel = 230;
-constexpr int kSameVowelFamily = 100;  // a for å/ä, o for ö, ä for e
-constexpr int kAccent = 60;            // e for é
-constexpr int kInsertion = kPlainEdit;   // a letter left out
-constexpr int kDeletion = kPlainEdit;    // a letter too many
-constexpr int kDoubling = 110;           // a consonant written once or twice too often
-constexpr int kJointS = 120;             // a compound's joint s left out or added
-constexpr int kTransposition = 150;
+const int kSubstitution = TUNED(0, 330);
+const int kNeighbourKey = TUNED(1, 220);
+const int kVowelForVowel = TUNED(2, 230);
+const int kSameVowelFamily = TUNED(3, 100);  // a for å/ä, o for ö, ä for e
+const int kAccent = TUNED(4, 60);            // e for é
+const int kInsertion = TUNED(5, 250);   // a letter left out
+const int kDeletion = TUNED(6, kPlainEdit);    // a letter too many
+const int kDoubling = TUNED(7, 110);           // a consonant written once or twice too often
+const int kJointS = TUNED(8, 120);             // a compound's joint s left out or added
+const int kTransposition = TUNED(9, 150);
+// A word split in two ("i dag") is a common error; a hyphen seldom goes
+// missing, and a candidate that ends in one ("f-" for "fr") is a part.
+const int kMissingSpace = TUNED(10, 200);
+const int kMissingHyphen = TUNED(11, 450);
 
 struct RuleText {
   const char* typed;
@@ -197,6 +201,19 @@ ErrorModel::ErrorModel(std::string_view typed)
   }
   cheapestRule_ = std::min(cheapestRule_, kTransposition);
   for (std::size_t i = 0; i < typed_.size(); ++i) deletions_[i] = DeletionCost(i);
+  // Each candidate letter's substitution costs along the typed word, read
+  // in a row by Step.
+  const SubstitutionTable& sub = Substitutions();
+  substitutions_.resize(256);
+  for (int x = 0; x < 256; ++x) {
+    for (std::size_t i = 0; i < typed_.size(); ++i) {
+      substitutions_[x][i] = sub[static_cast<unsigned char>(typed_[i])][x];
+    }
+  }
+  for (std::size_t r = 0; r < rules_.size(); ++r) {
+    rulesByLast_[static_cast<unsigned char>(rules_[r].meant.back())].push_back(
+        static_cast<std::uint16_t>(r));
+  }
   longestMeant_ = std::max<std::size_t>(longestMeant_, 2);
 }
 
@@ -218,18 +235,19 @@ int ErrorModel::Step(std::string_view candidate, const CostRow* rows, JointHint 
   const std::size_t j = candidate.size();
   const CostRow& up = rows[j - 1];
   const auto x = static_cast<unsigned char>(candidate[j - 1]);
-  const SubstitutionTable& sub = Substitutions();
+  const std::array<std::uint16_t, kLongestCosted>& sub = substitutions_[x];
   int insertion = kInsertion;
   if (j >= 2 && candidate[j - 2] == candidate[j - 1] && !IsVowel(x)) insertion = kDoubling;
   if (hint.addedJointS) insertion = std::min(insertion, kJointS);
+  if (x == ' ') insertion = kMissingSpace;
+  if (x == '-') insertion = kMissingHyphen;
   const std::size_t n = typed_.size();
   out[0] = up[0] + insertion;
   for (std::size_t i = 1; i <= n; ++i) {
-    const auto t = static_cast<unsigned char>(typed_[i - 1]);
-    int best = up[i - 1] + sub[t][x];
+    int best = up[i - 1] + sub[i - 1];
     best = std::min(best, up[i] + insertion);
     int deletion = deletions_[i - 1];
-    if (hint.atJoint && t == 's') deletion = std::min(deletion, kJointS);
+    if (hint.atJoint && typed_[i - 1] == 's') deletion = std::min(deletion, kJointS);
     best = std::min(best, out[i - 1] + deletion);
     if (i >= 2 && j >= 2 && typed_[i - 1] == candidate[j - 2] && typed_[i - 2] == candidate[j - 1] &&
         typed_[i - 1] != typed_[i - 2]) {
@@ -237,8 +255,9 @@ int ErrorModel::Step(std::string_view candidate, const CostRow* rows, JointHint 
     }
     out[i] = best;
   }
-  for (const Rule& rule : rules_) {
-    if (rule.meant.back() != candidate.back() || !EndsWith(candidate, rule.meant)) continue;
+  for (const std::uint16_t r : rulesByLast_[x]) {
+    const Rule& rule = rules_[r];
+    if (!EndsWith(candidate, rule.meant)) continue;
     const CostRow& from = rows[j - rule.meant.size()];
     for (const std::uint8_t end : rule.ends) {
       const int via = from[end - rule.typed.size()] + rule.cost;

@@ -27,6 +27,8 @@ using text::Windows1252ToUtf8;
 // Enough for any list a person reads through, and for the front ends that
 // show a handful.
 constexpr std::size_t kMostSuggestions = 15;
+// The engine's shortest word (TRV_SUGGEST_BAD_LENGTH below it).
+constexpr std::size_t kShortestForEngine = 3;
 
 std::string Bytes(std::string_view utf8) {
   std::string bytes;
@@ -74,6 +76,39 @@ int PriorOfParts(const WordFrequencies& table, std::string_view lower) {
   return rarest + Prior::kEachFurtherWord * std::max(parts - 1, 0);
 }
 
+// The words one edit from a word of two letters, too short for the engine
+// (it takes words of three bytes and more): "fr" -> "för", "at" -> "att".
+// These short words are mostly the commonest of all, and stand alone, so
+// the form graph lacks them; they are looked up in the dictionaries. A
+// single letter gets none: every short word is one edit from it.
+std::vector<std::string> ShortWordEdits(const std::string& lower) {
+  static const std::string letters = Bytes("abcdefghijklmnopqrstuvwxyzåäöé");
+  std::vector<std::string> edits;
+  for (std::size_t i = 0; i <= lower.size(); ++i) {
+    for (const char c : letters) edits.push_back(lower.substr(0, i) + c + lower.substr(i));
+    if (i == lower.size()) break;
+    edits.push_back(lower.substr(0, i) + lower.substr(i + 1));
+    for (const char c : letters) {
+      if (c != lower[i]) edits.push_back(lower.substr(0, i) + c + lower.substr(i + 1));
+    }
+    if (i + 1 < lower.size()) {
+      std::string swapped = lower;
+      std::swap(swapped[i], swapped[i + 1]);
+      edits.push_back(std::move(swapped));
+    }
+  }
+  std::vector<std::string> known;
+  for (const std::string& edit : edits) {
+    if (edit.empty()) continue;
+    if (FoundFlagsOf(edit) != 0) {
+      known.push_back(Windows1252ToUtf8(edit));
+    } else if (FoundFlagsOf(Bytes(Capitalised(Windows1252ToUtf8(edit)))) & TRV_FOUND_AS_WRITTEN) {
+      known.push_back(Capitalised(Windows1252ToUtf8(edit)));
+    }
+  }
+  return known;
+}
+
 }  // namespace
 
 bool Speller::UseFrequencies(const std::string& path, std::string& error) {
@@ -109,11 +144,26 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     const PartCorrection parts = found.empty() ? kWithParts : kNoParts;
     for (std::string& s : CompoundSuggestions(word, parts)) found.push_back(std::move(s));
   }
+  if (typed.size() + 1 == kShortestForEngine) {
+    for (std::string& s : ShortWordEdits(typed)) found.push_back(std::move(s));
+  }
   const std::size_t fromEngine = found.size();
   std::vector<int> searchCosts;
   if (lexicon_ && costed) {
-    for (const suggest::SearchHit& hit :
-         suggest::SearchCandidates(*lexicon_, typed, suggest::LimitsFor(typed.size()))) {
+    // Most misspellings are one cheap edit away; the wider search, which
+    // costs several times as much, is only for the words that are not.
+    suggest::SearchLimits limits = suggest::LimitsFor(typed.size());
+    suggest::SearchLimits near = limits;
+    near.budget = std::min(limits.budget, suggest::TUNED(24, suggest::kNearBudget));
+    std::vector<suggest::SearchHit> hits = suggest::SearchCandidates(*lexicon_, typed, near);
+    const bool close = std::any_of(found.begin(), found.end(), [&](const std::string& s) {
+      return model.Cost(Bytes(LowerCased(s))) <= suggest::TUNED(23, suggest::kCloseEnough);
+    });
+    if (!close && (hits.empty() || hits.front().cost > suggest::TUNED(23, suggest::kCloseEnough)) &&
+        limits.budget > near.budget) {
+      hits = suggest::SearchCandidates(*lexicon_, typed, limits);
+    }
+    for (const suggest::SearchHit& hit : hits) {
       found.push_back(Windows1252ToUtf8(hit.word));
       searchCosts.push_back(hit.cost);
     }
@@ -154,11 +204,16 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     } else if (!w.listed) {
       prior += Prior::kUnseenCompound - Prior::kUnseenWord;
     }
+    static const int scale = suggest::TUNED(20, 100);
+    static const int unseenCompound = suggest::TUNED(21, Prior::kUnseenCompound);
+    static const int nameLower = suggest::TUNED(22, Prior::kNameForLowerCase);
+    if (!w.listed && prior == Prior::kUnseenCompound) prior = unseenCompound;
+    prior = prior * scale / 100;
     int extra = 0;
     const CaseShape formShape = ShapeOf(w.form);
     if (shape == CaseShape::kNoCapitals && formShape != CaseShape::kNoCapitals &&
         LowerCased(w.form) != lowerUtf8) {
-      extra += Prior::kNameForLowerCase;
+      extra += nameLower;
     }
     const auto [place, added] = at.try_emplace(w.form, ranked.size());
     if (added) {
