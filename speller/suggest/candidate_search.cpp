@@ -105,7 +105,7 @@ class Search {
     const std::size_t count = lexicon_.EdgesOf(node, edges);
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
-      if (j == partStart_ && !firstLetters_[Lower(letter)]) continue;
+      if (j == 0 && !firstLetters_[Lower(letter)]) continue;
       path_.push_back(static_cast<char>(letter));
       loweredPath_.push_back(static_cast<char>(Lower(letter)));
       JointHint hint;
