@@ -82,7 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   limits.budget = kPlainEdit + data[0] * 2;
   // A typed s may be a joint's, which the search knows and the model not.
   const bool small = typed.size() <= 8 && typed.find('s') == std::string::npos;
-  if (small) limits.maxResults = 100000;
+  if (small) {
+    // Every joint, as the model has them.
+    limits.maxResults = 100000;
+    limits.shortestSearchedPart = 1;
+    limits.jointCost = 1 << 20;
+    limits.anyLetterAfterJoint = true;
+  }
 
   std::size_t visited = 0;
   const std::vector<SearchHit> hits =
@@ -114,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     if (got != wanted) {
-      std::fprintf(stderr, "candidate_search: %zu found, the model %zu\n", got.size(),
-                   wanted.size());
+      std::fprintf(stderr, "candidate_search: for \"%s\" within %d, %zu found, the model %zu\n",
+                   typed.c_str(), limits.budget, got.size(), wanted.size());
       for (const auto& [w, c] : got) {
         if (wanted.count(w) == 0 || wanted.at(w) != c) std::fprintf(stderr, "  search: %s %d\n", w.c_str(), c);
       }

@@ -1,7 +1,7 @@
 // The compact file of compound data, sv_SE.compounds beside sv_SE.dic.
 // Little-endian throughout:
 //
-//   "STVKCMP" NUL, u32 version (2), u32 option bits, u32 COMPOUNDMIN,
+//   "STVKCMP" NUL, u32 version (3), u32 option bits, u32 COMPOUNDMIN,
 //   u32 offset of the root node in the form graph, then eight sections,
 //   each a u32 length and its bytes:
 //     1. the form graph's nodes (below);  2. the label table: the letters
@@ -23,7 +23,8 @@
 // A node is a head byte: bits 0-2 the roles of the form that ends there
 // (begin, middle, end), bit 3 set when its rule flags are set 0, bit 4 set
 // when an extra byte follows (bit 0 FORCEUCASE, bit 1 a forbidden word,
-// bit 2 a rule-set index byte follows), bits 5-7 the number of edges, 7
+// bit 2 a rule-set index byte follows, bit 3 a word that only stands
+// alone), bits 5-7 the number of edges, 7
 // meaning that a count byte follows. Then the extra byte, the rule-set
 // index and the count, as announced, and the edges in increasing order of
 // their letters. An edge is a code byte (bits 0-4 the letter's place in the
@@ -45,7 +46,7 @@
 
 namespace stavkoll::compounds {
 
-inline constexpr std::uint32_t kCompoundFileVersion = 2;
+inline constexpr std::uint32_t kCompoundFileVersion = 3;
 
 // The file's bytes for data (whose forms are sorted, each word once, as
 // ParseCompoundText gives them). Gives nothing, with error set, when the

@@ -13,7 +13,8 @@ FoundForm FormAt(const std::string& g, std::uint32_t offset, std::size_t length)
   const graph::Head head = graph::ReadHead(reinterpret_cast<const unsigned char*>(g.data()) + offset);
   FoundForm form;
   form.length = length;
-  form.roles = head.roles;
+  // A word that only stands alone is no form of a compound.
+  form.roles = head.roles & ~kStandalone;
   form.ruleSet = head.ruleSet;
   return form;
 }

@@ -79,7 +79,8 @@ class CompoundLexicon {
   // letters; at most 256, so out must hold that many. Returns how many.
   std::size_t EdgesOf(WalkPoint at, GraphEdge* out) const;
   // The form that ends at a point, with length as its length (roles 0 and
-  // kNoRuleFlags when none ends there), and whether it is a forbidden word.
+  // kNoRuleFlags when none ends there; kStandalone for a word that only
+  // stands alone), and whether it is a forbidden word.
   FoundForm FormEndingAt(WalkPoint at, std::size_t length, bool& forbidden) const;
 
   // The roles of word as a whole, 0 when it is no form.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -78,7 +76,11 @@ class Search {
     }
     Children(node);
     const std::uint8_t joins = parts_ == 1 ? compounds::kBegin : compounds::kMiddle;
+    // A compound's later part is searched for only behind a first part
+    // that is nearly right and long enough to be one: the root's whole
+    // graph lies behind every joint.
     if (parts_ < limits_.maxParts && (form.roles & joins) != 0 && !forbidden && longEnough &&
+        partLength >= limits_.shortestSearchedPart && least_[j] <= limits_.jointCost &&
         j < kLongestPath) {
       // A next part begins: the row is worked out anew, since a typed s may
       // now be the joint's.
@@ -89,7 +91,7 @@ class Search {
         const std::size_t savedStart = partStart_;
         partStart_ = j;
         ++parts_;
-        Children(lexicon_.Root());
+        Children(lexicon_.Root(), kPartStart);
         --parts_;
         partStart_ = savedStart;
       }
@@ -98,14 +100,44 @@ class Search {
     }
   }
 
-  void Children(WalkPoint node) {
+  // A later part's first letter is one the typed word has where the part
+  // may begin: a writer who got a part's first letter wrong is left to
+  // the engine, which edits whole words, so that a joint does not open
+  // the whole graph once more.
+  enum Place { kInPart, kPartStart };
+
+  void Children(WalkPoint node, Place place = kInPart) {
     const std::size_t j = path_.size();
     if (j >= kLongestPath || visited_ > limits_.maxNodes) return;
     GraphEdge* edges = edges_.get() + j * kMostEdges;
     const std::size_t count = lexicon_.EdgesOf(node, edges);
+    // Near the budget only a letter that matches a typed letter the row
+    // reaches within it can go on, unless a rule begun before may still
+    // make up for it: the other letters are left without working out
+    // their rows.
+    bool matchOnly = false;
+    std::uint64_t live = 0;  // the typed letters a match may consume next
+    if (place == kPartStart && !limits_.anyLetterAfterJoint) {
+      matchOnly = true;
+      for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
+        if (rows_[j][i] <= limits_.budget) live |= std::uint64_t{1} << i;
+      }
+    } else if (limits_.budget - least_[j] < model_.CheapestEdit()) {
+      bool rescued = false;
+      for (std::size_t k = 1; k < model_.LongestMeant() && k <= j && !rescued; ++k) {
+        rescued = least_[j - k] + model_.CheapestRule() <= limits_.budget;
+      }
+      matchOnly = !rescued;
+      if (matchOnly) {
+        for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
+          if (rows_[j][i] <= limits_.budget) live |= std::uint64_t{1} << i;
+        }
+      }
+    }
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
+      if (matchOnly && (model_.PositionsOf(Lower(letter)) & live) == 0) continue;
       path_.push_back(static_cast<char>(letter));
       loweredPath_.push_back(static_cast<char>(Lower(letter)));
       JointHint hint;
@@ -152,19 +184,11 @@ class Search {
 
 SearchLimits LimitsFor(std::size_t typedLength) {
   SearchLimits limits;
-  if (const char* e = std::getenv("RANK_TUNE")) {
-    int a = 280, b = 560, c = 740, n = 60000, p = 3;
-    std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &n, &p);
-    limits.budget = typedLength <= 3 ? a : typedLength >= 9 ? c : b;
-    limits.maxNodes = static_cast<std::size_t>(n);
-    limits.maxParts = static_cast<std::size_t>(p);
-    return limits;
-  }
-  if (typedLength <= 3) {
-    limits.budget = kPlainEdit;
-  } else if (typedLength >= 9) {
-    limits.budget = 3 * kPlainEdit - 100;
-  }
+  limits.jointCost = TUNED(25, limits.jointCost);
+  limits.shortestSearchedPart = static_cast<std::size_t>(TUNED(26, 3));
+  limits.maxNodes = static_cast<std::size_t>(TUNED(27, 8000));
+  limits.maxParts = static_cast<std::size_t>(TUNED(28, 3));
+  if (typedLength <= 3) limits.budget = kPlainEdit;
   return limits;
 }
 

@@ -19,8 +19,15 @@ namespace stavkoll::speller::suggest {
 
 struct SearchLimits {
   int budget = 2 * kPlainEdit;    // the dearest candidate kept
-  std::size_t maxNodes = 60000;   // graph nodes visited, compounds' parts included
+  std::size_t maxNodes = 8000;    // graph nodes visited, compounds' parts included
   std::size_t maxParts = 3;       // forms in one compound
+  // A part behind which the next begins: at least this long, and reached
+  // at most at this cost.
+  std::size_t shortestSearchedPart = 3;
+  int jointCost = 150;
+  // Whether a later part may begin with any letter, not only with one the
+  // typed word has where the part begins.
+  bool anyLetterAfterJoint = false;
   std::size_t maxResults = 40;    // the cheapest kept
   // The dearest change of a word's first letter searched for; the
   // engine's candidates cover the rest.
@@ -38,8 +45,8 @@ struct SearchHit {
 inline constexpr int kNearBudget = 430;
 inline constexpr int kCloseEnough = 250;
 
-// The budget for a typed word of a length: two plain edits, three for a
-// long word, one for a short one.
+// The budget for a typed word of a length: two plain edits, one for a
+// short word.
 SearchLimits LimitsFor(std::size_t typedLength);
 
 // The cheapest forms and compounds of lexicon within limits of typed (lower

@@ -200,7 +200,13 @@ ErrorModel::ErrorModel(std::string_view typed)
     rules_.push_back(std::move(rule));
   }
   cheapestRule_ = std::min(cheapestRule_, kTransposition);
-  for (std::size_t i = 0; i < typed_.size(); ++i) deletions_[i] = DeletionCost(i);
+  for (std::size_t i = 0; i < typed_.size(); ++i) {
+    deletions_[i] = DeletionCost(i);
+    positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
+  }
+  cheapestEdit_ = std::min({kSubstitution, kNeighbourKey, kVowelForVowel, kSameVowelFamily, kAccent,
+                            kInsertion, kDeletion, kDoubling, kJointS, kTransposition,
+                            kMissingSpace, kMissingHyphen, cheapestRule_});
   // Each candidate letter's substitution costs along the typed word, read
   // in a row by Step.
   const SubstitutionTable& sub = Substitutions();

@@ -75,6 +75,16 @@ class ErrorModel {
   // earlier row).
   int LeastAhead(std::string_view candidate, const int* leastOfRows) const;
 
+  // The cheapest edit of any kind: a row whose least entry is closer than
+  // this to the budget goes on only through letters that match.
+  int CheapestEdit() const { return cheapestEdit_; }
+  // The cheapest rule (a transposition included), and the longest meant
+  // side of one, for what LeastAhead allows.
+  int CheapestRule() const { return cheapestRule_; }
+  std::size_t LongestMeant() const { return longestMeant_; }
+  // Bit i set where the typed word's letter i is letter.
+  std::uint64_t PositionsOf(unsigned char letter) const { return positions_[letter]; }
+
   // Whether a candidate may begin with letter (lower case) at a cost of
   // at most cheap: the typed word's first or second letter, a cheap
   // substitution of its first, or the meant side of a rule at its start.
@@ -100,6 +110,8 @@ class ErrorModel {
   int cheapestRule_ = kPlainEdit;
   std::size_t longestMeant_ = 0;
   std::array<int, kLongestCosted> deletions_{};
+  std::array<std::uint64_t, 256> positions_{};
+  int cheapestEdit_ = 0;
   std::vector<std::array<std::uint16_t, kLongestCosted>> substitutions_;  // by candidate letter
   std::array<std::vector<std::uint16_t>, 256> rulesByLast_;  // by the last letter meant
 };
