@@ -184,10 +184,6 @@ class Search {
 
 SearchLimits LimitsFor(std::size_t typedLength) {
   SearchLimits limits;
-  limits.jointCost = TUNED(25, limits.jointCost);
-  limits.shortestSearchedPart = static_cast<std::size_t>(TUNED(26, 3));
-  limits.maxNodes = static_cast<std::size_t>(TUNED(27, 8000));
-  limits.maxParts = static_cast<std::size_t>(TUNED(28, 3));
   if (typedLength <= 3) limits.budget = kPlainEdit;
   return limits;
 }

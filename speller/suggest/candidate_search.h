@@ -43,7 +43,7 @@ struct SearchHit {
 // The budget of a first, narrow search, and the cost of a candidate close
 // enough that the wider one is not needed.
 inline constexpr int kNearBudget = 430;
-inline constexpr int kCloseEnough = 250;
+inline constexpr int kCloseEnough = 200;
 
 // The budget for a typed word of a length: two plain edits, one for a
 // short word.

@@ -8,24 +8,26 @@
 namespace stavkoll::speller::suggest {
 namespace {
 
-// Centibels of each kind of error. Measured on misspellings made from
-// running Swedish text and checked against real ones: a doubled consonant
-// and a vowel of the same family are several times as common as a random
-// key, a swap of two letters somewhat less.
-const int kSubstitution = TUNED(0, 330);
-const int kNeighbourKey = TUNED(1, 220);
-const int kVowelForVowel = TUNED(2, 230);
-const int kSameVowelFamily = TUNED(3, 100);  // a for å/ä, o for ö, ä for e
-const int kAccent = TUNED(4, 60);            // e for é
-const int kInsertion = TUNED(5, 250);   // a letter left out
-const int kDeletion = TUNED(6, kPlainEdit);    // a letter too many
-const int kDoubling = TUNED(7, 110);           // a consonant written once or twice too often
-const int kJointS = TUNED(8, 120);             // a compound's joint s left out or added
-const int kTransposition = TUNED(9, 150);
+// Centibels of each kind of error, weighed on one- and two-edit
+// misspellings of words drawn from running Swedish text (manual pages and
+// message catalogs) and checked against real ones: a doubled consonant and
+// a vowel of the same family are several times as common as a wrong key,
+// a letter left out more common than a letter typed for another, unless
+// the keys are neighbours ("fr" is "för" rather than "är").
+constexpr int kSubstitution = 330;
+constexpr int kNeighbourKey = 220;
+constexpr int kVowelForVowel = 230;
+constexpr int kSameVowelFamily = 100;  // a for å/ä, o for ö, ä for e
+constexpr int kAccent = 60;            // e for é
+constexpr int kInsertion = 250;        // a letter left out
+constexpr int kDeletion = kPlainEdit;  // a letter too many
+constexpr int kDoubling = 110;         // a consonant written once or twice too often
+constexpr int kJointS = 120;           // a compound's joint s left out or added
+constexpr int kTransposition = 150;
 // A word split in two ("i dag") is a common error; a hyphen seldom goes
 // missing, and a candidate that ends in one ("f-" for "fr") is a part.
-const int kMissingSpace = TUNED(10, 200);
-const int kMissingHyphen = TUNED(11, 450);
+constexpr int kMissingSpace = 200;
+constexpr int kMissingHyphen = 450;
 
 struct RuleText {
   const char* typed;

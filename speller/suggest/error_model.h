@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,21 +17,6 @@
 
 namespace stavkoll::speller::suggest {
 
-// TUNING HOOK (temporary)
-inline int TUNED(int index, int fallback) {
-  const char* e = std::getenv("RANK_W");
-  if (e == nullptr) return fallback;
-  std::string all(e);
-  std::size_t pos = 0;
-  while (pos < all.size()) {
-    std::size_t eq = all.find('=', pos);
-    std::size_t comma = all.find(',', pos);
-    if (comma == std::string::npos) comma = all.size();
-    if (eq != std::string::npos && eq < comma && std::stoi(all.substr(pos, eq - pos)) == index) return std::stoi(all.substr(eq + 1, comma - eq - 1));
-    pos = comma + 1;
-  }
-  return fallback;
-}
 
 // The longest word (bytes) the costs are worked out for: longer words get
 // no candidates of the speller's own search, which keeps its work bounded.

@@ -154,12 +154,12 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     // costs several times as much, is only for the words that are not.
     suggest::SearchLimits limits = suggest::LimitsFor(typed.size());
     suggest::SearchLimits near = limits;
-    near.budget = std::min(limits.budget, suggest::TUNED(24, suggest::kNearBudget));
+    near.budget = std::min(limits.budget, suggest::kNearBudget);
     std::vector<suggest::SearchHit> hits = suggest::SearchCandidates(*lexicon_, typed, near);
     const bool close = std::any_of(found.begin(), found.end(), [&](const std::string& s) {
-      return model.Cost(Bytes(LowerCased(s))) <= suggest::TUNED(23, suggest::kCloseEnough);
+      return model.Cost(Bytes(LowerCased(s))) <= suggest::kCloseEnough;
     });
-    if (!close && (hits.empty() || hits.front().cost > suggest::TUNED(23, suggest::kCloseEnough)) &&
+    if (!close && (hits.empty() || hits.front().cost > suggest::kCloseEnough) &&
         limits.budget > near.budget) {
       hits = suggest::SearchCandidates(*lexicon_, typed, limits);
     }
@@ -204,16 +204,11 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     } else if (!w.listed) {
       prior += Prior::kUnseenCompound - Prior::kUnseenWord;
     }
-    static const int scale = suggest::TUNED(20, 100);
-    static const int unseenCompound = suggest::TUNED(21, Prior::kUnseenCompound);
-    static const int nameLower = suggest::TUNED(22, Prior::kNameForLowerCase);
-    if (!w.listed && prior == Prior::kUnseenCompound) prior = unseenCompound;
-    prior = prior * scale / 100;
     int extra = 0;
     const CaseShape formShape = ShapeOf(w.form);
     if (shape == CaseShape::kNoCapitals && formShape != CaseShape::kNoCapitals &&
         LowerCased(w.form) != lowerUtf8) {
-      extra += nameLower;
+      extra += Prior::kNameForLowerCase;
     }
     const auto [place, added] = at.try_emplace(w.form, ranked.size());
     if (added) {

@@ -19,7 +19,7 @@ struct Prior {
   static constexpr int kUnseenWord = 760;
   // A compound the dictionary does not list: most compounds a search makes
   // up are no words anyone writes ("andeledning" for "andledning").
-  static constexpr int kUnseenCompound = 900;
+  static constexpr int kUnseenCompound = 1000;
   // A listed word of several words or parts ("i dag", "TV-soffa"): the
   // rarest of them, and this much more.
   static constexpr int kEachFurtherWord = 80;
