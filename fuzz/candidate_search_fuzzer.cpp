@@ -91,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::size_t visited = 0;
+  const ErrorModel model(typed);
   const std::vector<SearchHit> hits =
-      SearchCandidates(*fixture.lexicon, typed, limits, &visited);
+      SearchCandidates(*fixture.lexicon, model, limits, &visited);
   if (visited > limits.maxNodes + 1) {
     std::fprintf(stderr, "candidate_search: %zu nodes visited, the cap is %zu\n", visited,
                  limits.maxNodes);
@@ -103,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (small && visited <= limits.maxNodes) {
-    const ErrorModel model(typed);
     std::map<std::string, int> wanted;
     for (const auto& [word, parts] : fixture.language) {
       const int cost = model.Cost(word);

@@ -36,9 +36,9 @@ bool IsForm(const FoundForm& form) {
 
 class Search {
  public:
-  Search(const CompoundLexicon& lexicon, std::string_view typed, const SearchLimits& limits)
+  Search(const CompoundLexicon& lexicon, const ErrorModel& model, const SearchLimits& limits)
       : lexicon_(lexicon),
-        model_(typed),
+        model_(model),
         limits_(limits),
         rows_(kLongestPath + 1),
         edges_(std::make_unique<GraphEdge[]>((kLongestPath + 1) * kMostEdges)) {}
@@ -164,7 +164,7 @@ class Search {
   }
 
   const CompoundLexicon& lexicon_;
-  const ErrorModel model_;
+  const ErrorModel& model_;
   const SearchLimits limits_;
   std::vector<CostRow> rows_;  // rows_[k]: the row of the path's first k letters
   std::array<int, kLongestPath + 1> least_{};  // the least entry of each row
@@ -188,11 +188,11 @@ SearchLimits LimitsFor(std::size_t typedLength) {
   return limits;
 }
 
-std::vector<SearchHit> SearchCandidates(const CompoundLexicon& lexicon, std::string_view typed,
+std::vector<SearchHit> SearchCandidates(const CompoundLexicon& lexicon, const ErrorModel& model,
                                         const SearchLimits& limits, std::size_t* visited) {
   if (visited != nullptr) *visited = 0;
-  if (typed.empty() || typed.size() > kLongestCosted) return {};
-  return Search(lexicon, typed, limits).Run(visited);
+  if (model.TypedLength() == 0 || !model.Whole()) return {};
+  return Search(lexicon, model, limits).Run(visited);
 }
 
 }  // namespace stavkoll::speller::suggest

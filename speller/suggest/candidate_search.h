@@ -44,20 +44,25 @@ struct SearchHit {
 // enough that the wider one is not needed.
 inline constexpr int kNearBudget = 430;
 inline constexpr int kCloseEnough = 200;
+inline constexpr int kNoCandidate = 1 << 20;
+// Words this long (bytes) are searched only narrowly, and only without a
+// close candidate of the engine's; from kLongestWidelySearched never widely.
+inline constexpr std::size_t kLongWord = 10;
+inline constexpr std::size_t kLongestWidelySearched = 13;
 
 // The budget for a typed word of a length: two plain edits, one for a
 // short word.
 SearchLimits LimitsFor(std::size_t typedLength);
 
-// The cheapest forms and compounds of lexicon within limits of typed (lower
-// case, Windows-1252), cheapest first, each word once with its cheapest
+// The cheapest forms and compounds of lexicon within limits of the typed
+// word of model, cheapest first, each word once with its cheapest
 // cost and fewest parts. A compound is any sequence of a first part (begin
 // role), middle parts and a last part (end role), at least COMPOUNDMIN bytes
 // each; the rules of the data are the caller's to check. Nothing for a word
 // longer than kLongestCosted or an empty one. visited, when given, gets the
 // number of nodes visited.
 std::vector<SearchHit> SearchCandidates(const compounds::CompoundLexicon& lexicon,
-                                        std::string_view typed, const SearchLimits& limits,
+                                        const ErrorModel& model, const SearchLimits& limits,
                                         std::size_t* visited = nullptr);
 
 }  // namespace stavkoll::speller::suggest

@@ -172,14 +172,21 @@ const SubstitutionTable& Substitutions() {
   return *table;
 }
 
+// Rules are short, so a loop beats a call of memcmp.
 bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+  if (text.size() < end.size()) return false;
+  const char* t = text.data() + text.size() - end.size();
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    if (t[i] != end[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 ErrorModel::ErrorModel(std::string_view typed)
-    : typed_(typed.substr(0, std::min(typed.size(), kLongestCosted))) {
+    : typed_(typed.substr(0, std::min(typed.size(), kLongestCosted))),
+      whole_(typed.size() <= kLongestCosted) {
   std::vector<RuleText> all(OneWayRules());
   for (const SoundGroup& group : SoundGroups()) {
     for (const char* a : group.spellings) {

@@ -37,7 +37,7 @@ struct JointHint {
 };
 
 // The weighted edit distance from one typed word (lower case,
-// Windows-1252, at most kLongestCosted bytes) to candidates. A search
+// Windows-1252; cut at kLongestCosted bytes) to candidates. A search
 // through a graph of words keeps one row per letter of the path and adds a
 // letter at a time with Step; Cost gives the whole distance to one word.
 class ErrorModel {
@@ -45,6 +45,8 @@ class ErrorModel {
   explicit ErrorModel(std::string_view typed);
 
   std::size_t TypedLength() const { return typed_.size(); }
+  // False when the typed word was longer than kLongestCosted and was cut.
+  bool Whole() const { return whole_; }
 
   // The row of the empty candidate; returns its least entry.
   int FirstRow(CostRow& out) const;
@@ -90,6 +92,7 @@ class ErrorModel {
   int DeletionCost(std::size_t i) const;  // of the typed letter at i
 
   std::string typed_;
+  bool whole_ = true;
   std::vector<Rule> rules_;
   int cheapestRule_ = kPlainEdit;
   std::size_t longestMeant_ = 0;

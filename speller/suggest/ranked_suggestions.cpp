@@ -149,19 +149,31 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
   }
   const std::size_t fromEngine = found.size();
   std::vector<int> searchCosts;
+  std::unordered_map<std::string, int> costs;  // the engine's candidates' costs, once worked out
   if (lexicon_ && costed) {
+    int closest = suggest::kNoCandidate;
+    for (const std::string& s : found) {
+      const int cost = model.Cost(Bytes(LowerCased(s)));
+      costs.emplace(s, cost);
+      closest = std::min(closest, cost);
+    }
     // Most misspellings are one cheap edit away; the wider search, which
-    // costs several times as much, is only for the words that are not.
-    suggest::SearchLimits limits = suggest::LimitsFor(typed.size());
+    // costs several times as much, is only for the words that are not. A
+    // long word, mostly a compound, whose search costs most, is searched
+    // only when the engine has nothing close, and never widely: its
+    // errors are mostly one edit, which the engine finds.
+    const suggest::SearchLimits limits = suggest::LimitsFor(typed.size());
     suggest::SearchLimits near = limits;
     near.budget = std::min(limits.budget, suggest::kNearBudget);
-    std::vector<suggest::SearchHit> hits = suggest::SearchCandidates(*lexicon_, typed, near);
-    const bool close = std::any_of(found.begin(), found.end(), [&](const std::string& s) {
-      return model.Cost(Bytes(LowerCased(s))) <= suggest::kCloseEnough;
-    });
-    if (!close && (hits.empty() || hits.front().cost > suggest::kCloseEnough) &&
+    const bool longWord = typed.size() >= suggest::kLongWord;
+    std::vector<suggest::SearchHit> hits;
+    if (!longWord || closest > suggest::kPlainEdit) {
+      hits = suggest::SearchCandidates(*lexicon_, model, near);
+    }
+    if (typed.size() < suggest::kLongestWidelySearched && closest > suggest::kCloseEnough &&
+        (hits.empty() || hits.front().cost > suggest::kCloseEnough) &&
         limits.budget > near.budget) {
-      hits = suggest::SearchCandidates(*lexicon_, typed, limits);
+      hits = suggest::SearchCandidates(*lexicon_, model, limits);
     }
     for (const suggest::SearchHit& hit : hits) {
       found.push_back(Windows1252ToUtf8(hit.word));
@@ -180,7 +192,7 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
       w = {lower, true, true};
     } else if (flags & TRV_FOUND_AS_WRITTEN) {
       w = {Capitalised(lower), true, true};
-    } else if (FoundFlagsOf(Bytes(candidate)) & TRV_FOUND_AS_WRITTEN) {
+    } else if (candidate != lower && (FoundFlagsOf(Bytes(candidate)) & TRV_FOUND_AS_WRITTEN)) {
       w = {candidate, true, true};
     } else {
       // The engine's and the compound rules' candidates are checked
@@ -189,7 +201,11 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     }
     if (!w.known) continue;
     const std::string lowerBytes = Bytes(LowerCased(w.form));
-    int cost = costed ? model.Cost(lowerBytes) : 0;
+    int cost = 0;
+    if (costed) {
+      const auto known = costs.find(candidate);
+      cost = known != costs.end() && candidate == w.form ? known->second : model.Cost(lowerBytes);
+    }
     if (i >= fromEngine) cost = std::min(cost, searchCosts[i - fromEngine]);
     int prior = Prior::kNoTable;
     if (frequencies_) {
