@@ -128,15 +128,15 @@ check "report: unrepresentable character" 1 $'i Łódź\n' \
 ~1 unknown word"
 
 check_line "--suggest prints the suggestions" 1 "kommer" --suggest komer
-# The ranking puts the common word first; the engine's own order, which
-# --engine-order prints, has it far behind rarer ones.
-ranked=$("$stavkoll" --suggest fran 2>/dev/null | head -n 1)
-engine=$("$stavkoll" --suggest fran --engine-order 2>/dev/null)
-if [[ $ranked == "från" && $engine == *från* && ${engine%%$'\n'*} != "från" ]]; then
+# The ranking puts the Swedish word first; the engine's own order, which
+# --engine-order prints, has a name one edit away before it.
+ranked=$("$stavkoll" --suggest darför 2>/dev/null | head -n 1)
+engine=$("$stavkoll" --suggest darför --engine-order 2>/dev/null)
+if [[ $ranked == "därför" && $engine == *därför* && ${engine%%$'\n'*} != "därför" ]]; then
   echo "ok: --suggest ranks, --engine-order keeps the engine's order"
 else
   failures=$((failures + 1))
-  echo "FAIL: --suggest fran: first '$ranked'; --engine-order: $engine"
+  echo "FAIL: --suggest darför: first '$ranked'; --engine-order: $engine"
 fi
 check_stderr "--engine-order without --suggest" 2 "--engine-order goes with --suggest" \
   --engine-order -l
