@@ -12,14 +12,14 @@ namespace {
 // misspellings of words drawn from running Swedish text (manual pages and
 // message catalogs) and checked against real ones: a doubled consonant and
 // a vowel of the same family are several times as common as a wrong key,
-// a letter left out more common than a letter typed for another, unless
-// the keys are neighbours ("fr" is "för" rather than "är").
+// and a letter left out is more common than a letter typed for another,
+// even a neighbouring key's ("fr" is "för" rather than "är").
 constexpr int kSubstitution = 330;
-constexpr int kNeighbourKey = 220;
+constexpr int kNeighbourKey = 250;
 constexpr int kVowelForVowel = 230;
 constexpr int kSameVowelFamily = 100;  // a for å/ä, o for ö, ä for e
 constexpr int kAccent = 60;            // e for é
-constexpr int kInsertion = 250;        // a letter left out
+constexpr int kInsertion = 210;        // a letter left out
 constexpr int kDeletion = kPlainEdit;  // a letter too many
 constexpr int kDoubling = 110;         // a consonant written once or twice too often
 constexpr int kJointS = 120;           // a compound's joint s left out or added

@@ -197,7 +197,7 @@ check "pipe: all capitals with an apostrophe" 0 $'D\'ARC\n' "$banner
 " -a
 check "pipe: a capitalised word's suggestions, each form once" 0 $'Komer\n' \
 "$banner
-~& Komer [0-9]+ 0: Kommer, Komet, ([A-ZÅÄÖ][^ A-Z,]*, )*[A-ZÅÄÖ][^ A-Z,]*
+~& Komer [0-9]+ 0: Kommer(, [A-ZÅÄÖ][^ A-Z,]*)*
 " -a
 check "pipe: a hyphenated word mended part by part" 0 $'TV-sofa\n' \
 "$banner
