@@ -203,8 +203,9 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     const std::string lowerBytes = Bytes(LowerCased(w.form));
     int cost = 0;
     if (costed) {
+      // The form differs from the candidate in its capitals at most.
       const auto known = costs.find(candidate);
-      cost = known != costs.end() && candidate == w.form ? known->second : model.Cost(lowerBytes);
+      cost = known != costs.end() ? known->second : model.Cost(lowerBytes);
     }
     if (i >= fromEngine) cost = std::min(cost, searchCosts[i - fromEngine]);
     int prior = Prior::kNoTable;
