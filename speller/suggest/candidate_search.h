@@ -45,6 +45,8 @@ struct SearchHit {
 inline constexpr int kNearBudget = 430;
 inline constexpr int kCloseEnough = 200;
 inline constexpr int kNoCandidate = 1 << 20;
+// The dearest single edit of a letter: a wrong key that is no neighbour.
+inline constexpr int kOneEdit = 330;
 // Words this long (bytes) are searched only narrowly, and only without a
 // close candidate of the engine's; from kLongestWidelySearched never widely.
 inline constexpr std::size_t kLongWord = 10;

@@ -167,7 +167,7 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     near.budget = std::min(limits.budget, suggest::kNearBudget);
     const bool longWord = typed.size() >= suggest::kLongWord;
     std::vector<suggest::SearchHit> hits;
-    if (!longWord || closest > suggest::kPlainEdit) {
+    if (!longWord || closest > suggest::kOneEdit) {
       hits = suggest::SearchCandidates(*lexicon_, model, near);
     }
     if (typed.size() < suggest::kLongestWidelySearched && closest > suggest::kCloseEnough &&
