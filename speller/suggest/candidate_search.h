@@ -45,8 +45,11 @@ struct SearchHit {
 inline constexpr int kNearBudget = 430;
 inline constexpr int kCloseEnough = 200;
 inline constexpr int kNoCandidate = 1 << 20;
-// The dearest single edit of a letter: a wrong key that is no neighbour.
+// The dearest single edit of a letter: a wrong key that is no neighbour;
+// and the dearest cheap one: a doubled consonant, a vowel of the same
+// family, a swap of two letters.
 inline constexpr int kOneEdit = 330;
+inline constexpr int kCheapEdit = 150;
 // Words this long (bytes) are searched only narrowly, and only without a
 // close candidate of the engine's; from kLongestWidelySearched never widely.
 inline constexpr std::size_t kLongWord = 10;

@@ -167,6 +167,11 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     near.budget = std::min(limits.budget, suggest::kNearBudget);
     const bool longWord = typed.size() >= suggest::kLongWord;
     std::vector<suggest::SearchHit> hits;
+    // A candidate one cheap edit away ("tillträde" for "tilltärde") leaves
+    // room for words one more cheap edit away only ("tillträdde").
+    if (!longWord && closest <= suggest::kCheapEdit) {
+      near.budget = std::min(near.budget, closest + suggest::kCheapEdit);
+    }
     if (!longWord || closest > suggest::kOneEdit) {
       hits = suggest::SearchCandidates(*lexicon_, model, near);
     }
