@@ -24,7 +24,7 @@ done
 
 # The build type of the project's default build: -O2, as Debian builds the peers.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSTAVKOLL_BUILD_BENCH=ON -DSTAVKOLL_BUILD_TESTS=OFF >/dev/null
+  -DSTAVKOLL_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j8 >/dev/null
 
 dictionary=${DICTIONARY:-$(sed -n 's/^STAVKOLL_BENCH_DICTIONARY_PATH=//p' "$out/bench_paths.txt")}

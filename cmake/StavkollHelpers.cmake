@@ -43,6 +43,7 @@ function(stavkoll_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   stavkoll_warnings(${T_NAME})
+  target_compile_features(${T_NAME} PRIVATE cxx_std_20)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
@@ -58,4 +59,12 @@ function(stavkoll_test_properties name)
   if(STAVKOLL_WINEPREFIX)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
   endif()
+endfunction()
+
+# stavkoll_slow_test(test...): tests that take seconds, or that need the
+# default dictionary (whose compilation is the slow part of a build): the pip
+# build, the real dictionary's tests, the real clients. `ctest -LE slow` is
+# the quick inner loop without them.
+function(stavkoll_slow_test)
+  set_property(TEST ${ARGN} APPEND PROPERTY LABELS slow)
 endfunction()

@@ -1,7 +1,7 @@
 # `cmake --install`: the library, its header, a pkg-config file, a CMake
 # package (find_package(stavkoll) gives the imported target stavkoll::stavkoll),
 # in the usual GNU places. The programs and the default Swedish dictionary
-# (share/stavkoll/sv_SE.dic) install themselves from tools/.
+# (share/stavkoll/sv_SE.dic) install themselves from dictgen/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -13,6 +13,9 @@ install(TARGETS stavkoll EXPORT stavkollTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The code's licence and the notice of the data's, beside everything else.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT stavkollTargets NAMESPACE stavkoll:: DESTINATION ${STAVKOLL_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/stavkollConfig.cmake.in

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "candidate_search.h"
-#include "compound_file.h"
+#include "compound_file_reader.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 #include "error_model.h"
 #include "suggestion_ranking.h"

@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "compound_checker.h"
-#include "compound_file.h"
+#include "compound_file_reader.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 #include "misspelling_walks.h"
 

@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "compound_file.h"
+#include "compound_file_reader.h"
+#include "compound_file_writer.h"
 #include "compound_text.h"
 
 namespace {

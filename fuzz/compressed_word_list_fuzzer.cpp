@@ -24,13 +24,14 @@ namespace platform = stavkoll::platform;
 
 bool Load(CompressedWordList& list, const std::uint8_t* data, std::uint32_t length, bool swapped) {
   // As the loader hands it over: 16 bytes more than the data, a NUL behind it.
-  platform::MemoryHandle block = platform::GlobalAlloc(length + 16);
-  if (block == nullptr) return false;
-  auto* bytes = static_cast<std::uint8_t*>(platform::GlobalLock(block));
-  std::memcpy(bytes, data, length);
-  bytes[length] = 0;
-  platform::GlobalUnlock(block);
-  return list.Load(block, length, swapped) == LoadResult::Built;
+  platform::MemoryBlock block(platform::GlobalAlloc(length + 16));
+  if (!block) return false;
+  {
+    const platform::BlockLock bytes(block.Get());
+    std::memcpy(bytes.Bytes(), data, length);
+    bytes.Bytes()[length] = 0;
+  }
+  return list.Load(std::move(block), length, swapped) == LoadResult::Built;
 }
 
 void LookUp(CompressedWordList& list, const std::uint8_t* data, std::size_t size) {

@@ -21,16 +21,16 @@ packages=(
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   hunspell-sv-se
-  libhunspell-dev libaspell-dev aspell aspell-sv
+  libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
-  man-db bsdextrautils
+  man-db groff-base bsdextrautils
   emacs-nox
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
   libreoffice-writer-nogui python3-uno
   nlohmann-json3-dev neovim
-  xz-utils
+  xz-utils zlib1g-dev
   util-linux
 )
 

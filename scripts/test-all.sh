@@ -11,16 +11,27 @@
 # ctest results and fuzz runs: "N passed, N failed". Exits nonzero on any
 # failure.
 #
-# Environment: STAVKOLL_BUILD_ROOT (default build/), STAVKOLL_JOBS (default:
-# the number of cores, at most 8), STAVKOLL_FUZZ_SECONDS (default 15 per
-# target), STAVKOLL_STAGES (default "native install sanitize mingw fuzz").
+# The native, sanitize and mingw stages must have the default dictionary: a
+# stage that ends without one fails, since the tests that need it would
+# otherwise be left out without a word.
+#
+# Environment: STAVKOLL_BUILD_ROOT (default build/, relative to the source
+# tree, or an absolute path), STAVKOLL_JOBS (default: the number of cores, at
+# most 8; the pip test's build uses it too), STAVKOLL_FUZZ_SECONDS (default 15
+# per target), STAVKOLL_STAGES (default "native install sanitize mingw fuzz").
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 
 build_root=${STAVKOLL_BUILD_ROOT:-build}
+case $build_root in
+  /*) ;;
+  *) build_root="$root/$build_root" ;;
+esac
 jobs=${STAVKOLL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
+# For the builds that the tests start themselves (the pip test's).
+export STAVKOLL_JOBS=$jobs
 fuzz_seconds=${STAVKOLL_FUZZ_SECONDS:-15}
 stages=${STAVKOLL_STAGES:-native install sanitize mingw fuzz}
 
@@ -29,15 +40,26 @@ if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 
 # The default dictionary is compiled once, by the native build; the other
 # builds take that file (STAVKOLL_DEFAULT_DICTIONARY) instead of compiling
-# their own, or go without one when the native build made none.
-dictionary="$root/$build_root/native/share/stavkoll/sv_SE.dic"
+# their own. Without it the sanitized build compiles its own, and the
+# Windows build, which cannot run the compilers it builds, fails.
+dictionary="$build_root/native/share/stavkoll/sv_SE.dic"
 dictionary_args=()
 take_native_dictionary() {
   if [ -f "$dictionary" ]; then
     dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON "-DSTAVKOLL_DEFAULT_DICTIONARY=$dictionary")
   else
-    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=OFF -DSTAVKOLL_DEFAULT_DICTIONARY=)
+    dictionary_args=(-DSTAVKOLL_BUILD_DICTIONARY=ON -DSTAVKOLL_DEFAULT_DICTIONARY=)
   fi
+}
+
+# has_dictionary STAGE DIR: 0 when the build in DIR has the default
+# dictionary; else says so and remembers the configure log.
+has_dictionary() {
+  if [ -f "$2/share/stavkoll/sv_SE.dic" ]; then return 0; fi
+  echo "== $1: FAILED: no default dictionary in $2 (hunspell-sv-se missing, or no native stage" \
+       "before a cross build?); its tests would be left out"
+  remember_failure "$2.configure.log"
+  return 1
 }
 
 passed=0
@@ -105,7 +127,12 @@ run_ctest() {
 
 stage_native() {
   local dir="$build_root/native"
-  if configure_and_build native "$dir"; then run_ctest native "$dir"; else note native 0 1; fi
+  if configure_and_build native "$dir" -DSTAVKOLL_BUILD_DICTIONARY=ON -DSTAVKOLL_DEFAULT_DICTIONARY= &&
+     has_dictionary native "$dir"; then
+    run_ctest native "$dir"
+  else
+    note native 0 1
+  fi
 }
 
 # The Install section of the README as written (a Release build, default
@@ -141,7 +168,8 @@ stage_install() {
 stage_sanitize() {
   local dir="$build_root/sanitize"
   take_native_dictionary
-  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON "${dictionary_args[@]}"; then
+  if configure_and_build sanitize "$dir" -DSTAVKOLL_SANITIZE=ON "${dictionary_args[@]}" &&
+     has_dictionary sanitize "$dir"; then
     local -x ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     run_ctest sanitize "$dir"
   else
@@ -153,10 +181,10 @@ stage_mingw() {
   local dir="$build_root/mingw"
   take_native_dictionary
   if configure_and_build mingw "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw.cmake" \
-       "${dictionary_args[@]}"; then
+       "${dictionary_args[@]}" && has_dictionary mingw "$dir"; then
     run_ctest mingw "$dir"
     # Leave no wine server of this build's prefix behind.
-    WINEPREFIX="$root/$dir/wineprefix" wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX="$dir/wineprefix" wineserver -k >/dev/null 2>&1 || true
   else
     note mingw 0 1
   fi
@@ -169,7 +197,7 @@ stage_fuzz() {
   local dir="$build_root/fuzz"
   if ! configure_and_build fuzz "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
        -DSTAVKOLL_BUILD_FUZZERS=ON \
-       -DSTAVKOLL_BUILD_TESTS=OFF -DSTAVKOLL_BUILD_TOOLS=OFF -DSTAVKOLL_BUILD_DICTIONARY=OFF; then
+       -DBUILD_TESTING=OFF -DSTAVKOLL_BUILD_FRONTENDS=OFF -DSTAVKOLL_BUILD_DICTIONARY=OFF; then
     note fuzz 0 1
     return
   fi

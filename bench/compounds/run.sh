@@ -22,7 +22,7 @@ for tool in cmake msgunfmt msgconv man col; do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSTAVKOLL_BUILD_BENCH=ON -DSTAVKOLL_BUILD_TESTS=OFF >/dev/null
+  -DSTAVKOLL_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j6 --target stavkoll-compound-bench >/dev/null
 cmake --build "$build" -j6 >/dev/null
 dictionary=${DICTIONARY:-$build/share/stavkoll/sv_SE.dic}

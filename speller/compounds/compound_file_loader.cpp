@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "compound_file.h"
+#include "compound_file_reader.h"
 
 namespace stavkoll::compounds {
 namespace {

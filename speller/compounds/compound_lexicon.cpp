@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compound_graph.h"
+#include "compound_file_format.h"
 
 namespace stavkoll::compounds {
 namespace {

@@ -1,6 +1,6 @@
 // The compound data in memory: the form graph of the compact file, used in
 // place, and the small tables of the rules. Walks never leave the graph:
-// the loader (compound_file.h) has checked every edge.
+// the loader (compound_file_reader.h) has checked every edge.
 #pragma once
 
 #include <array>

@@ -1,34 +1,43 @@
-// How often each word occurs in running Swedish text: the prior of the
-// suggestions' ranking. Read from sv_SE.freq beside the dictionary.
+// How often the words of the language are written, for ranking suggestions:
+// the word frequency file beside the dictionary (sv_SE.freq, compiled from
+// wordfreq's Swedish list by stavkoll-mkfreq), checked in full when it is
+// loaded and held in memory, about 0.6 MB.
 //
-// This is a stand-in with the interface of the real table: lines of
-// "word<TAB>centibels" in UTF-8.
+// The table keeps a hash of each word, not the word, so a word it lacks
+// gets another word's frequency once in about 19,000 lookups (see
+// format/frequency_file.h); the frequencies are coarse, 21 centibels a
+// step. Both are fine for weighing candidates against each other, not for
+// telling whether a word exists.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "frequency_file.h"
 
 namespace stavkoll::speller {
 
 class WordFrequencies {
  public:
-  // The table in the file at path (UTF-8). On failure nothing, with error
-  // naming the file and what is wrong.
+  // Loads a frequency file; nullptr with error naming the file and what is wrong
+  // ("sv_SE.freq: not a word frequency file", "...: damaged at byte N") when it cannot.
   [[nodiscard]] static std::unique_ptr<WordFrequencies> Load(const std::string& path,
                                                              std::string& error);
-  // centibels below one (10^(-cB/100) per running word; "är" about 149) for a
-  // lower-case Windows-1252 word; 0 when the word is not in the table.
+  // The word's frequency as centibels below one (10^(-cB/100) per running word;
+  // "är" about 149), for a lower-case Windows-1252 word; 0 when the word is not in the table.
   [[nodiscard]] int Centibels(std::string_view lowerWindows1252) const;
+  // Bytes held, for the benchmarks' heap figure.
   [[nodiscard]] std::size_t HeapBytes() const;
 
+  WordFrequencies(const WordFrequencies&) = delete;
+  WordFrequencies& operator=(const WordFrequencies&) = delete;
+
  private:
-  std::string words_;                  // each word followed by a NUL, sorted
-  std::vector<std::uint32_t> starts_;  // where each word begins in words_
-  std::vector<std::uint16_t> centibels_;
+  explicit WordFrequencies(format::FrequencyTable table) : table_(std::move(table)) {}
+
+  format::FrequencyTable table_;
 };
 
 }  // namespace stavkoll::speller

@@ -17,7 +17,7 @@ bool IsUserDictionaryPath(const char* path) {
 }
 
 // Fills info from rec; the text fields are NUL-padded to their ends.
-ResultCode Describe(const DictionaryRecord* rec, DictionaryInfo* info) {
+[[nodiscard]] ResultCode Describe(const DictionaryRecord* rec, DictionaryInfo* info) {
   if (rec == nullptr || info == nullptr) return TRV_ERR_ARGUMENT;
   std::memset(info, 0, sizeof *info);
   std::strncpy(info->path, rec->path, sizeof info->path);

@@ -3,7 +3,8 @@
 // catch a C++ exception: an allocation that fails gives 1, any other
 // failure 2. The library's own code reports failures as result codes; the
 // guard is for what the standard library throws (a std::vector that cannot
-// grow, a std::string that cannot be copied).
+// grow, a std::string that cannot be copied). The whole rule for a shortage
+// of memory is platform/memory_shortage.h's.
 #pragma once
 
 #include <new>
@@ -13,7 +14,7 @@
 namespace stavkoll::api {
 
 template <typename Work>
-ResultCode Guarded(Work work) noexcept {
+[[nodiscard]] ResultCode Guarded(Work work) noexcept {
   try {
     return work();
   } catch (const std::bad_alloc&) {

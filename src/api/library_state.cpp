@@ -21,7 +21,8 @@ LibraryState library;
 
 std::uint32_t LibraryWordCheck(const char* text) {
   std::uint32_t found = 0;
-  check::FindWord(library.registry, library.userWords, text, &found);
+  // A lookup that fails leaves found at 0: the candidate is not a word.
+  (void)check::FindWord(library.registry, library.userWords, text, &found);
   return found;
 }
 

@@ -14,30 +14,33 @@ constexpr std::size_t kStackWord = 256;  // a word of 255 bytes and its NUL
 // A copy of a word: in the call's own buffer when it fits, else on the heap.
 class WordCopy {
  public:
-  WordCopy(const char* word, std::size_t length) : length_(length) {
-    data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
+  WordCopy(const char* word, std::size_t length) : data_(Place(length)), length_(length) {
     if (data_ != nullptr) std::memcpy(data_, word, length + 1);
   }
   // The copy in lower case.
   struct Lowered {};
-  WordCopy(const char* word, std::size_t length, Lowered) : length_(length) {
-    data_ = length < kStackWord ? local_ : static_cast<char*>(platform::Allocate(length + 1));
+  WordCopy(const char* word, std::size_t length, Lowered) : data_(Place(length)), length_(length) {
     if (data_ == nullptr) return;
     changed_ = platform::CharLowerCopyA(word, data_, static_cast<std::uint32_t>(length));
     data_[length] = '\0';
   }
   WordCopy(const WordCopy&) = delete;
   WordCopy& operator=(const WordCopy&) = delete;
-  ~WordCopy() {
-    if (data_ != local_) platform::Release(data_);
-  }
+  // Null when memory for a long word ran out.
   char* data() { return data_; }
   std::size_t length() const { return length_; }
   // For a lowered copy: whether it differs from the word.
   bool changed() const { return changed_; }
 
  private:
+  char* Place(std::size_t length) {
+    if (length < kStackWord) return local_;
+    heap_ = platform::AllocateArray<char>(length + 1);
+    return heap_.get();
+  }
+
   char local_[kStackWord];
+  platform::PlatformBuffer<char> heap_;
   char* data_;
   std::size_t length_;
   bool changed_ = false;

@@ -24,7 +24,7 @@ bool DictionaryContains(const dictionary::DictionaryRecord& rec, const char* wor
 
 // TRVFindWord's work: 0, or 1 when a long word's buffer cannot be had (found
 // is then 0). Allocates nothing for words of up to 255 bytes.
-ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
+[[nodiscard]] ResultCode FindWord(const dictionary::DictionaryRegistry& registry,
                     const userdict::UserWordList& userWords, const char* word,
                     std::uint32_t* found);
 

@@ -46,7 +46,7 @@ class BlockWordFilters {
 
   // count blocks, none with a filter yet; false when memory runs out (every
   // block is then searched without one).
-  bool Reset(std::size_t count);
+  [[nodiscard]] bool Reset(std::size_t count);
   void Clear();
 
   // Whether block b may hold the word of hash; true when the block has no

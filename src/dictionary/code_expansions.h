@@ -49,7 +49,7 @@ class CodeExpansions {
   // pairs::CompleteNulPositions has accepted (no cycle, no expansion longer
   // than pairs::kMaxExpansion). Replaces what an earlier Build made. False
   // when memory runs out; the object is then empty.
-  bool Build(const unsigned char* const* tables, std::size_t count);
+  [[nodiscard]] bool Build(const unsigned char* const* tables, std::size_t count);
   void Clear();
 
   // Block i of the last Build; a block without expansions when i is not

@@ -3,25 +3,25 @@
 namespace stavkoll::dictionary {
 
 bool DictionaryFile::OpenForReading(const char* path) {
-  Close();
+  (void)Close();
   handle_ = platform::CreateFileA(path, platform::FileMode::OpenForReading);
   return IsOpen();
 }
 
 bool DictionaryFile::Create(const char* path) {
-  Close();
+  (void)Close();
   handle_ = platform::CreateFileA(path, platform::FileMode::CreateAlways);
   return IsOpen();
 }
 
 bool DictionaryFile::CreateNew(const char* path, platform::FileMode mode) {
-  Close();
+  (void)Close();
   handle_ = platform::CreateFileA(path, mode);
   return IsOpen();
 }
 
 bool DictionaryFile::CreateUnnamed(const char* nearPath, platform::FileMode mode) {
-  Close();
+  (void)Close();
   handle_ = platform::CreateUnnamedFileA(nearPath, mode);
   return IsOpen();
 }

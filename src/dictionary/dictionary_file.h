@@ -14,19 +14,21 @@ class DictionaryFile {
   DictionaryFile() = default;
   DictionaryFile(const DictionaryFile&) = delete;
   DictionaryFile& operator=(const DictionaryFile&) = delete;
-  ~DictionaryFile() { Close(); }
+  // Closing a file that is being dropped reports to nobody: a writer that
+  // needs its bytes on disk has called Flush and Close itself.
+  ~DictionaryFile() { (void)Close(); }
 
   // An existing file, read access, shared for reading with other openers.
-  bool OpenForReading(const char* path);
+  [[nodiscard]] bool OpenForReading(const char* path);
   // Creates or truncates the file: read and write access, no sharing.
-  bool Create(const char* path);
+  [[nodiscard]] bool Create(const char* path);
   // Creates the file only where nothing stands yet (FileError::Exists);
   // mode is FileMode::CreateNew or FileMode::CreateNewPrivate.
-  bool CreateNew(const char* path, platform::FileMode mode);
+  [[nodiscard]] bool CreateNew(const char* path, platform::FileMode mode);
   // A file without a name yet, in the folder that holds nearPath
   // (platform::CreateUnnamedFileA); Name gives it one.
-  bool CreateUnnamed(const char* nearPath, platform::FileMode mode);
-  bool Name(const char* path);
+  [[nodiscard]] bool CreateUnnamed(const char* nearPath, platform::FileMode mode);
+  [[nodiscard]] bool Name(const char* path);
   // Bytes moved; 0 without a handle or when the call fails. Callers compare
   // the count with what they asked for: a short read is a failure.
   std::uint32_t Read(void* buffer, std::uint32_t count);
@@ -35,11 +37,12 @@ class DictionaryFile {
   // The file's length (low 32 bits), 0 without a handle.
   std::uint32_t Size();
   // Forces the written bytes to storage; false without a handle.
-  bool Flush();
+  [[nodiscard]] bool Flush();
   // The stamp of the open file; false without a handle.
-  bool Stamp(platform::FileStamp* stamp);
-  // The platform's result, false without a handle.
-  bool Close();
+  [[nodiscard]] bool Stamp(platform::FileStamp* stamp);
+  // The platform's result, false without a handle. Opening another file
+  // closes the one open first, without a result.
+  [[nodiscard]] bool Close();
   bool IsOpen() const { return handle_ != platform::kNoFile; }
 
  private:

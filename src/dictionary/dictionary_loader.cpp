@@ -34,7 +34,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   const std::uint32_t dataOffset = Field(header, format::kWordDataOffset);
   if (fileSize == dataOffset) {
     // A file without word data: registered, but it holds no word.
-    file.Close();
+    (void)file.Close();  // read only: nothing to lose
     if (refreshAlphabet != nullptr) refreshAlphabet();
     return TRV_OK;
   }
@@ -54,17 +54,14 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   if (file.Read(alphabet.get(), alphabetLength) != alphabetLength) return TRV_ERR_FAILED;
 
   if (size > UINT32_MAX - 16) return TRV_ERR_NO_MEMORY;
-  platform::MemoryHandle block = platform::GlobalAlloc(size + 16);
-  if (block == nullptr) return TRV_ERR_NO_MEMORY;
-  auto* data = static_cast<unsigned char*>(platform::GlobalLock(block));
-  file.Seek(dataOffset);
-  if (file.Read(data, size) != size) {
-    platform::GlobalUnlock(block);
-    platform::GlobalFree(block);
-    return TRV_ERR_FAILED;
+  platform::MemoryBlock block(platform::GlobalAlloc(size + 16));
+  if (!block) return TRV_ERR_NO_MEMORY;
+  {
+    const platform::BlockLock data(block.Get());
+    file.Seek(dataOffset);
+    if (file.Read(data.Bytes(), size) != size) return TRV_ERR_FAILED;
+    data.Bytes()[size] = 0;
   }
-  data[size] = 0;
-  platform::GlobalUnlock(block);
 
   const bool compressed = header[format::kCompressed] != 0;
   std::unique_ptr<WordList> list;
@@ -74,17 +71,13 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   } else {
     list.reset(new (std::nothrow) PlainWordList());
   }
-  if (list == nullptr) {
-    platform::GlobalFree(block);
-    return TRV_ERR_NO_MEMORY;
-  }
+  if (list == nullptr) return TRV_ERR_NO_MEMORY;
   std::uint32_t length = size;
   if (!compressed) {
     length = Field(header, format::kWordDataLength);
     if (length > size) length = size;
   }
-  // The list owns the block from here on, whatever Load answers.
-  const LoadResult built = list->Load(block, length, swapped);
+  const LoadResult built = list->Load(std::move(block), length, swapped);
   if (built == LoadResult::Damaged) return TRV_ERR_FAILED;
   if (built == LoadResult::NoMemory) return TRV_ERR_NO_MEMORY;
   if (!list->SetAlphabet(alphabetLength, alphabet.get())) return TRV_ERR_NO_MEMORY;
@@ -100,7 +93,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   rec.caseSensitive = Field(header, format::kCaseSensitive);
   rec.compressed = header[format::kCompressed];
   rec.withEndings = header[format::kWithEndings];
-  file.Close();
+  (void)file.Close();  // read only: nothing to lose
   if (refreshAlphabet != nullptr) refreshAlphabet();
   return TRV_OK;
 }

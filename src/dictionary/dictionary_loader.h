@@ -12,6 +12,6 @@ namespace stavkoll::dictionary {
 // refreshAlphabet runs after a success. rec.loadedStamp is the opened file's.
 // Every way out closes the file; a failure after the header leaves rec
 // without a word list.
-ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)());
+[[nodiscard]] ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)());
 
 }  // namespace stavkoll::dictionary

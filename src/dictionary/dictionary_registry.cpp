@@ -4,6 +4,7 @@
 #include <new>
 
 #include "dictionary/dictionary_loader.h"
+#include "platform/memory_shortage.h"
 
 namespace stavkoll::dictionary {
 namespace {
@@ -26,7 +27,7 @@ bool LabelEquals(const char* label, const char* query) {
 
 DictionaryRegistry::DictionaryRegistry(RegistryHooks hooks) : hooks_(hooks) {}
 
-DictionaryRegistry::~DictionaryRegistry() { CloseAll(); }
+DictionaryRegistry::~DictionaryRegistry() { (void)CloseAll(); }
 
 void DictionaryRegistry::RefreshAlphabet() const {
   if (hooks_.refreshAlphabet != nullptr) hooks_.refreshAlphabet();
@@ -43,11 +44,7 @@ ResultCode DictionaryRegistry::Open(const char* path) {
   if (length >= kPathSize) return TRV_ERR_CANNOT_OPEN;
   std::memcpy(rec->path, path, length + 1);
   DictionaryRecord* added = rec.get();
-  try {
-    records_.push_back(std::move(rec));
-  } catch (const std::bad_alloc&) {
-    return TRV_ERR_NO_MEMORY;
-  }
+  if (!platform::Grows([&] { records_.push_back(std::move(rec)); })) return TRV_ERR_NO_MEMORY;
   const ResultCode r = LoadDictionary(*added, hooks_.refreshAlphabet);
   if (r != TRV_OK) {
     records_.pop_back();

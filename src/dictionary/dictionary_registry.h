@@ -29,10 +29,10 @@ class DictionaryRegistry {
   ~DictionaryRegistry();
 
   // 0, or 1, 2, 3, 4, 5, 6 (see stavkoll.h).
-  ResultCode Open(const char* path);
+  [[nodiscard]] ResultCode Open(const char* path);
   // 0, 2 for the open user dictionary, 3 when not open; null closes all.
-  ResultCode Close(const char* path);
-  ResultCode CloseAll();
+  [[nodiscard]] ResultCode Close(const char* path);
+  [[nodiscard]] ResultCode CloseAll();
 
   DictionaryRecord* FindByPath(const char* path) const;
   // Ignores the case of A to Z only.

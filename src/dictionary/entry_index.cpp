@@ -9,6 +9,7 @@
 #include "dictionary/file_format.h"
 #include "dictionary/flat_entry_reader.h"
 #include "dictionary/prefix_key.h"
+#include "platform/memory_shortage.h"
 
 namespace stavkoll::dictionary {
 namespace {
@@ -24,7 +25,7 @@ class BlockWalk {
         starts_(starts) {}
 
   // False when the block cannot be indexed.
-  bool Run() {
+  [[nodiscard]] bool Run() {
     if (!expansions_.Flat() || last_ - first_ + 1 > EntryIndex::kMaxCodes) return false;
     // Bytes in front of the first code's NUL belong to no entry the search
     // sees.
@@ -99,39 +100,40 @@ void EntryIndex::Clear() {
 bool EntryIndex::Build(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
                        bool withEndings) {
   Clear();
-  try {
-    std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint16_t> starts;
-    for (std::size_t b = 0; b < count; ++b) {
-      const BlockSource& block = blocks[b];
-      BlockEntries& out = entries[b];
-      out.firstKept = static_cast<std::uint32_t>(keys.size());
-      out.firstCode = block.first;
-      if (block.last < block.first) {
-        out.kept = 0;  // no codes, no entries
-        continue;
-      }
-      BlockWalk walk(codes, block, withEndings, keys, starts);
-      if (walk.Run()) {
-        out.kept = static_cast<std::uint32_t>(keys.size()) - out.firstKept;
-      } else {
-        keys.resize(out.firstKept);
-        starts.resize(out.firstKept);
-      }
+  const bool built = platform::Grows([&] { BuildOrThrow(codes, blocks, count, withEndings); });
+  if (!built) Clear();
+  return built;
+}
+
+void EntryIndex::BuildOrThrow(const unsigned char* codes, const BlockSource* blocks,
+                              std::size_t count, bool withEndings) {
+  std::unique_ptr<BlockEntries[]> entries(new BlockEntries[count == 0 ? 1 : count]);
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint16_t> starts;
+  for (std::size_t b = 0; b < count; ++b) {
+    const BlockSource& block = blocks[b];
+    BlockEntries& out = entries[b];
+    out.firstKept = static_cast<std::uint32_t>(keys.size());
+    out.firstCode = block.first;
+    if (block.last < block.first) {
+      out.kept = 0;  // no codes, no entries
+      continue;
     }
-    keys_.reset(new std::uint64_t[keys.empty() ? 1 : keys.size()]);
-    starts_.reset(new std::uint16_t[keys.empty() ? 1 : keys.size()]);
-    std::copy(keys.begin(), keys.end(), keys_.get());
-    std::copy(starts.begin(), starts.end(), starts_.get());
-    keptCount_ = keys.size();
-    blocks_ = std::move(entries);
-    count_ = count;
-  } catch (const std::bad_alloc&) {
-    Clear();
-    return false;
+    BlockWalk walk(codes, block, withEndings, keys, starts);
+    if (walk.Run()) {
+      out.kept = static_cast<std::uint32_t>(keys.size()) - out.firstKept;
+    } else {
+      keys.resize(out.firstKept);
+      starts.resize(out.firstKept);
+    }
   }
-  return true;
+  keys_.reset(new std::uint64_t[keys.empty() ? 1 : keys.size()]);
+  starts_.reset(new std::uint16_t[keys.empty() ? 1 : keys.size()]);
+  std::copy(keys.begin(), keys.end(), keys_.get());
+  std::copy(starts.begin(), starts.end(), starts_.get());
+  keptCount_ = keys.size();
+  blocks_ = std::move(entries);
+  count_ = count;
 }
 
 EntryIndex::Block EntryIndex::At(std::size_t b) const {

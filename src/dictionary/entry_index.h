@@ -97,8 +97,8 @@ class EntryIndex {
   // Indexes the blocks of blocks[0..count-1] that can be, whose codes lie in
   // codes. Replaces what an earlier Build made. False when memory runs out;
   // the index is then empty, and every block is searched as before.
-  bool Build(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
-             bool withEndings);
+  [[nodiscard]] bool Build(const unsigned char* codes, const BlockSource* blocks,
+                           std::size_t count, bool withEndings);
   void Clear();
 
   // Block b; not indexed when b is not below the count of the last Build.
@@ -115,6 +115,10 @@ class EntryIndex {
     std::uint32_t kept = kNotIndexed;
     std::uint32_t firstCode = 0;
   };
+
+  // Build's work; throws std::bad_alloc when memory runs out.
+  void BuildOrThrow(const unsigned char* codes, const BlockSource* blocks, std::size_t count,
+                    bool withEndings);
 
   std::unique_ptr<std::uint64_t[]> keys_;
   std::unique_ptr<std::uint16_t[]> starts_;

@@ -23,7 +23,7 @@ class FirstWordKeys {
   // Keys of words[0..count-1], NUL-terminated. False, with no keys kept,
   // when the words are not in ascending unsigned byte order (equal
   // neighbours are fine) or memory runs out.
-  bool Build(const unsigned char* const* words, std::size_t count);
+  [[nodiscard]] bool Build(const unsigned char* const* words, std::size_t count);
   void Clear();
 
   bool Empty() const { return count_ == 0; }

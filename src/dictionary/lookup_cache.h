@@ -47,7 +47,7 @@ class LookupCache {
   // Allocates about wanted slots (a power of two from kMinSlots to
   // kMaxSlots), all empty; false when memory runs out (the cache then keeps
   // nothing, and every Find gives Unknown).
-  bool Reset(std::size_t wanted);
+  [[nodiscard]] bool Reset(std::size_t wanted);
   void Clear() {
     storage_.reset();
     slots_ = nullptr;

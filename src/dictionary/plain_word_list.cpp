@@ -53,28 +53,21 @@ bool FindPlainWord(const char* word, const unsigned char* block, std::uint32_t l
   return false;
 }
 
-PlainWordList::~PlainWordList() { platform::GlobalFree(block_); }
-
 bool PlainWordList::Contains(const char* word) {
-  const auto* data = static_cast<const unsigned char*>(platform::GlobalLock(block_));
-  const bool found = FindPlainWord(word, data, length_);
-  platform::GlobalUnlock(block_);
-  return found;
+  const platform::BlockLock data(block_.Get());
+  return FindPlainWord(word, data.Bytes(), length_);
 }
 
-LoadResult PlainWordList::Load(platform::MemoryHandle block, std::uint32_t length, bool) {
-  block_ = block;
+LoadResult PlainWordList::Load(platform::MemoryBlock block, std::uint32_t length, bool) {
+  block_ = std::move(block);
   length_ = length;
-  auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
-  const std::uint32_t size = platform::GlobalSize(block_);
-  if (data == nullptr || size <= length) {
-    platform::GlobalUnlock(block_);
-    return LoadResult::Damaged;
-  }
+  const platform::BlockLock lock(block_.Get());
+  unsigned char* data = lock.Bytes();
+  const std::uint32_t size = platform::GlobalSize(block_.Get());
+  if (data == nullptr || size <= length) return LoadResult::Damaged;
   std::memset(data + length, 0, size - length);
   std::memmove(data + 1, data, size - 1);
   data[0] = 0;
-  platform::GlobalUnlock(block_);
   return LoadResult::Built;
 }
 
@@ -82,13 +75,10 @@ bool PlainWordList::SetData(const char* bytes, std::uint32_t length) {
   if (length == UINT32_MAX) return false;
   // One byte more than the data, always NUL: host data need not end with a
   // NUL, and the search must still stop inside the block.
-  platform::MemoryHandle resized = platform::GlobalReAlloc(block_, length + 1);
-  if (resized == nullptr) return false;
-  block_ = resized;
-  auto* data = static_cast<unsigned char*>(platform::GlobalLock(block_));
-  if (length > 0) std::memcpy(data, bytes, length);
-  data[length] = 0;
-  platform::GlobalUnlock(block_);
+  if (!block_.Resize(length + 1)) return false;
+  const platform::BlockLock data(block_.Get());
+  if (length > 0) std::memcpy(data.Bytes(), bytes, length);
+  data.Bytes()[length] = 0;
   length_ = length;
   return true;
 }

@@ -17,20 +17,20 @@ bool FindPlainWord(const char* word, const unsigned char* block, std::uint32_t l
 class PlainWordList final : public WordList {
  public:
   PlainWordList() = default;
-  ~PlainWordList() override;
 
   bool Contains(const char* word) override;
   // block comes from the loader: at least length + 16 bytes. The data moves
   // up by one byte so that a NUL stands in front of the first entry.
   // Damaged when the block has no room behind length bytes.
-  LoadResult Load(platform::MemoryHandle block, std::uint32_t length, bool swapped) override;
-  platform::MemoryHandle DataBlock() const override { return block_; }
+  [[nodiscard]] LoadResult Load(platform::MemoryBlock block, std::uint32_t length,
+                                bool swapped) override;
+  platform::MemoryHandle DataBlock() const override { return block_.Get(); }
   std::uint32_t DataLength() const override { return length_; }
   // Afterwards the block holds exactly the bytes given, with no NUL in front.
-  bool SetData(const char* bytes, std::uint32_t length) override;
+  [[nodiscard]] bool SetData(const char* bytes, std::uint32_t length) override;
 
  private:
-  platform::MemoryHandle block_ = nullptr;
+  platform::MemoryBlock block_;
   std::uint32_t length_ = 0;
 };
 

@@ -15,9 +15,9 @@ namespace stavkoll::dictionary {
 inline constexpr unsigned char kEntryEndBytes[2] = {0, 0};
 
 // Where the expansions of one block's codes come from: the list's arena, or,
-// for a block that has none there, the pair table walked on the list's
-// stack into a scratch buffer of pairs::kMaxExpansion bytes (which holds
-// only the latest expansion).
+// for a block that has none there, the pair table walked on a stack of
+// pairs::kStackSize bytes into a scratch buffer of pairs::kMaxExpansion bytes
+// (which holds only the latest expansion), both the search's own.
 class CodeSource {
  public:
   CodeSource(CodeExpansions::Block flat, const unsigned char* table, unsigned char* stack,

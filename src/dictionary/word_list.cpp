@@ -5,17 +5,14 @@
 
 namespace stavkoll::dictionary {
 
-WordList::~WordList() { delete[] alphabet_; }
-
 bool WordList::SetAlphabet(std::uint32_t length, const char* bytes) {
-  delete[] alphabet_;
-  alphabet_ = nullptr;
+  alphabet_.reset();
   alphabetLength_ = 0;
-  char* copy = new (std::nothrow) char[static_cast<std::size_t>(length) + 1];
+  std::unique_ptr<char[]> copy(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]);
   if (copy == nullptr) return false;
-  if (length > 0) std::memcpy(copy, bytes, length);
+  if (length > 0) std::memcpy(copy.get(), bytes, length);
   copy[length] = '\0';
-  alphabet_ = copy;
+  alphabet_ = std::move(copy);
   alphabetLength_ = length;
   return true;
 }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "platform/file.h"
+
 namespace stavkoll::platform {
 
 using LockHandle = std::intptr_t;
@@ -23,7 +25,7 @@ inline constexpr LockHandle kNoLock = -1;
 // and gives it; kNoLock when the platform cannot lock that folder (a
 // network file system without locks), and the caller then goes on unlocked.
 // A process that ends holding the lock releases it.
-LockHandle LockFolderOf(const char* path);
+LockHandle LockFolderOf(const char* path, PathCoding coding = PathCoding::Ansi);
 // Accepts kNoLock.
 void UnlockFolder(LockHandle lock);
 

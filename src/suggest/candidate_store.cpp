@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+#include <iterator>
 
 #include "platform/ansi_case.h"
 #include "platform/memory_block.h"
+#include "platform/memory_shortage.h"
 
 namespace stavkoll::suggest {
 namespace {
@@ -31,16 +32,12 @@ int CompareIgnoringAsciiCase(const unsigned char* a, const unsigned char* b) {
   }
 }
 
-bool Holds(const std::vector<char*>& list, const char* text) {
-  for (const char* held : list) {
-    if (std::strcmp(held, text) == 0) return true;
+template <typename Texts>
+bool Holds(const Texts& list, const char* text) {
+  for (const auto& held : list) {
+    if (std::strcmp(held.get(), text) == 0) return true;
   }
   return false;
-}
-
-void ReleaseAll(std::vector<char*>& list) {
-  for (char* held : list) platform::Release(held);
-  list.clear();
 }
 
 }  // namespace
@@ -64,11 +61,9 @@ bool RanksBefore(const char* a, const char* b, const char* lowerWord) {
   return platform::CharUpperA(*ub) != *ub;
 }
 
-CandidateStore::~CandidateStore() { ClearCandidates(); }
-
 void CandidateStore::ClearCandidates() {
-  ReleaseAll(suggestions_);
-  ReleaseAll(batch_);
+  suggestions_.clear();
+  batch_.clear();
 }
 
 bool CandidateStore::ContainsSuggestion(const char* text) const { return Holds(suggestions_, text); }
@@ -77,35 +72,27 @@ bool CandidateStore::ContainsBatchCandidate(const char* text) const { return Hol
 
 bool CandidateStore::AddBatchCandidate(const char* text) {
   const std::size_t length = std::strlen(text);
-  auto* copy = static_cast<char*>(platform::Allocate(length + 1));
+  Text copy = platform::AllocateArray<char>(length + 1);
   if (copy == nullptr) return false;
-  std::memcpy(copy, text, length + 1);
-  try {
-    batch_.push_back(copy);
-  } catch (const std::bad_alloc&) {
-    platform::Release(copy);
-    return false;
-  }
-  return true;
+  std::memcpy(copy.get(), text, length + 1);
+  return platform::Grows([&] { batch_.push_back(std::move(copy)); });
 }
 
 bool CandidateStore::CommitBatch(const char* lowerWord) {
-  const auto firstEmpty = std::stable_partition(batch_.begin(), batch_.end(),
-                                                [](const char* text) { return text[0] != '\0'; });
-  std::for_each(firstEmpty, batch_.end(), [](char* text) { platform::Release(text); });
+  const auto firstEmpty = std::stable_partition(
+      batch_.begin(), batch_.end(), [](const Text& text) { return text.get()[0] != '\0'; });
   batch_.erase(firstEmpty, batch_.end());
   if (batch_.empty()) return true;
-  try {
-    suggestions_.reserve(suggestions_.size() + batch_.size());
-  } catch (const std::bad_alloc&) {
+  if (!platform::Grows([&] { suggestions_.reserve(suggestions_.size() + batch_.size()); })) {
     return false;
   }
   // The sort needs no memory of its own to give its result: it works with
   // less temporary space, down to none.
-  std::stable_sort(batch_.begin(), batch_.end(), [lowerWord](const char* a, const char* b) {
-    return RanksBefore(a, b, lowerWord);
+  std::stable_sort(batch_.begin(), batch_.end(), [lowerWord](const Text& a, const Text& b) {
+    return RanksBefore(a.get(), b.get(), lowerWord);
   });
-  suggestions_.insert(suggestions_.end(), batch_.begin(), batch_.end());
+  suggestions_.insert(suggestions_.end(), std::make_move_iterator(batch_.begin()),
+                      std::make_move_iterator(batch_.end()));
   batch_.clear();
   return true;
 }

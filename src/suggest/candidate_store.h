@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/memory_block.h"
+
 namespace stavkoll::suggest {
 
 // The order within a batch, for the misspelled word lowerWord (lower case):
@@ -22,7 +24,6 @@ class CandidateStore {
   CandidateStore() = default;
   CandidateStore(const CandidateStore&) = delete;
   CandidateStore& operator=(const CandidateStore&) = delete;
-  ~CandidateStore();
 
   // Empties both lists; their storage is kept for the next request.
   void ClearCandidates();
@@ -30,21 +31,24 @@ class CandidateStore {
   bool ContainsBatchCandidate(const char* text) const;
   // Appends a copy of text to the batch. The caller has made sure that text
   // is in neither list. False when memory runs out; the store is unchanged.
-  bool AddBatchCandidate(const char* text);
+  [[nodiscard]] bool AddBatchCandidate(const char* text);
   // Drops empty batch entries, ranks the batch (RanksBefore with lowerWord)
   // and appends it behind the suggestions; the batch is then empty. False
   // when memory runs out; the suggestions are then unchanged and the batch
   // keeps its entries.
-  bool CommitBatch(const char* lowerWord);
+  [[nodiscard]] bool CommitBatch(const char* lowerWord);
 
   std::int32_t SuggestionCount() const { return static_cast<std::int32_t>(suggestions_.size()); }
   // The index-th suggestion in final order; index must be below the count.
-  const char* Suggestion(std::int32_t index) const { return suggestions_[static_cast<std::size_t>(index)]; }
+  const char* Suggestion(std::int32_t index) const {
+    return suggestions_[static_cast<std::size_t>(index)].get();
+  }
 
  private:
-  // Owned copies from platform::Allocate.
-  std::vector<char*> suggestions_;
-  std::vector<char*> batch_;
+  using Text = platform::PlatformBuffer<char>;
+
+  std::vector<Text> suggestions_;
+  std::vector<Text> batch_;
 };
 
 }  // namespace stavkoll::suggest

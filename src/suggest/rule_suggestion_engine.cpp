@@ -181,14 +181,16 @@ int RuleSuggestionEngine::MatchWordCase(std::uint32_t found) {
 }
 
 void RuleSuggestionEngine::AddCaseForms(int caseForm) {
-  AddIfNew(casedCandidate_);
-  if ((caseForm & kAddLowerCase) != 0) AddIfNew(candidate_);
+  // A form that is held already or finds no memory is left out; the other
+  // forms are tried all the same.
+  (void)AddIfNew(casedCandidate_);
+  if ((caseForm & kAddLowerCase) != 0) (void)AddIfNew(candidate_);
   if ((caseForm & kAddCapitalFirst) != 0) {
     // The generators build their next candidates from what they left in
     // candidate_, so the capital goes back out once the form is stored.
     const char own = candidate_[0];
     candidate_[0] = casedCandidate_[0];
-    AddIfNew(candidate_);
+    (void)AddIfNew(candidate_);
     candidate_[0] = own;
   }
 }

@@ -74,7 +74,7 @@ class RuleSuggestionEngine final : public SuggestionEngine, private CandidateTes
   // Adds casedCandidate_ and the forms of caseForm that are not held yet.
   void AddCaseForms(int caseForm);
   // Adds text unless it is held; false when it is held or memory ran out.
-  bool AddIfNew(const char* text);
+  [[nodiscard]] bool AddIfNew(const char* text);
 
   WordCheck check_;
   CheckCallback checkCallback_ = nullptr;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/ansi_case.h"
+#include "platform/memory_shortage.h"
 #include "platform/string_table.h"
 #include "resources/rule_strings.h"
 
@@ -124,7 +125,7 @@ void ParseClusterRules(const char* text, std::vector<ClusterRule>& table) {
 }
 
 void SpellingRules::Initialize(const char* alphabet) noexcept {
-  try {
+  const bool loaded = platform::Grows([&] {
     charClass.fill(kNotInAlphabet);
     for (const char* p = alphabet; p != nullptr && *p != '\0'; ++p) {
       const auto c = static_cast<unsigned char>(*p);
@@ -151,9 +152,8 @@ void SpellingRules::Initialize(const char* alphabet) noexcept {
     ParseStringPairs(LoadRuleString(resources::kNasalDoubling, buffer), nasalDoubling);
     ParseStringPairs(LoadRuleString(resources::kConsonantDoubling, buffer), consonantDoubling);
     ParseClusterRules(LoadRuleString(resources::kClusterRules, buffer), clusterRules);
-  } catch (const std::bad_alloc&) {
-    Clear();
-  }
+  });
+  if (!loaded) Clear();
 }
 
 void SpellingRules::Clear() noexcept {

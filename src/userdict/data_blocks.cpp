@@ -23,25 +23,24 @@ class TerminatedData {
       data_ = bytes;
       length_ = length;
     } else if (length < UINT32_MAX) {
-      owned_ = static_cast<unsigned char*>(platform::Allocate(length + std::size_t{1}));
+      owned_ = platform::AllocateArray<unsigned char>(length + std::size_t{1});
       if (owned_ != nullptr) {
-        if (length > 0) std::memcpy(owned_, bytes, length);
-        owned_[length] = 0;
-        data_ = owned_;
+        if (length > 0) std::memcpy(owned_.get(), bytes, length);
+        owned_.get()[length] = 0;
+        data_ = owned_.get();
         length_ = length + 1;
       }
     }
   }
   TerminatedData(const TerminatedData&) = delete;
   TerminatedData& operator=(const TerminatedData&) = delete;
-  ~TerminatedData() { platform::Release(owned_); }
 
   // Null when memory ran out.
   const unsigned char* data() const { return data_; }
   std::uint32_t length() const { return length_; }
 
  private:
-  unsigned char* owned_ = nullptr;
+  platform::PlatformBuffer<unsigned char> owned_;
   const unsigned char* data_ = nullptr;
   std::uint32_t length_ = 0;
 };
@@ -58,28 +57,22 @@ ResultCode CopyDictionaryData(const DictionaryRecord& rec, char** block, std::ui
   *size = length;
   *block = nullptr;
   if (length == UINT32_MAX) return TRV_ERR_NO_MEMORY;
-  char* copy = static_cast<char*>(platform::Allocate(length + std::size_t{1}));
+  platform::PlatformBuffer<char> copy = platform::AllocateArray<char>(length + std::size_t{1});
   if (copy == nullptr) return TRV_ERR_NO_MEMORY;
-  if (length > 0) {
-    std::memcpy(copy, platform::GlobalLock(data), length);
-    platform::GlobalUnlock(data);
-  }
-  copy[length] = '\0';
+  if (length > 0) std::memcpy(copy.get(), platform::BlockLock(data).Bytes(), length);
+  copy.get()[length] = '\0';
   // Host text is Windows-1252. Handed out as Mac Roman, a "WB" file's words
   // would come back through a Set export as Windows-1252 bytes and read å
   // as Œ.
   if (rec.macRoman != 0) {
     for (std::uint32_t i = 0; i < length; ++i) {
-      const auto c = static_cast<unsigned char>(copy[i]);
+      const auto c = static_cast<unsigned char>(copy.get()[i]);
       const unsigned char w = check::WindowsFromMacRoman(c);
-      if (w == 0 && c != 0) {
-        platform::Release(copy);
-        return TRV_ERR_FAILED;
-      }
-      copy[i] = static_cast<char>(w);
+      if (w == 0 && c != 0) return TRV_ERR_FAILED;
+      copy.get()[i] = static_cast<char>(w);
     }
   }
-  *block = copy;
+  *block = copy.release();
   return TRV_OK;
 }
 
@@ -133,17 +126,16 @@ ResultCode WriteDictionaryData(DictionaryRecord& rec, const dictionary::Dictiona
   const ReplacementTarget target(rec.path);
   ResultCode r;
   {
-    const TerminatedData data(static_cast<const unsigned char*>(platform::GlobalLock(block)),
-                              rec.wordList->DataLength());
+    const platform::BlockLock bytes(block);
+    const TerminatedData data(bytes.Bytes(), rec.wordList->DataLength());
     r = data.data() == nullptr
             ? ResultCode{TRV_ERR_NO_MEMORY}
             : ReplaceDictionaryFile(target, data.data(), data.length(), rec.label);
-    platform::GlobalUnlock(block);
   }
   // After a failure the file still holds the old words: load them again, so
   // that lookups and the next attempt see what the file holds. Under the
   // lock, so that the load reads the file this call left.
-  ReloadDictionary(rec, registry);
+  (void)ReloadDictionary(rec, registry);
   return r;
 }
 

@@ -19,20 +19,20 @@ namespace stavkoll::userdict {
 // host's text, so that a Set export takes them back unchanged. 0; 1 when the
 // copy cannot be allocated; 2 when a "WB" record holds a character that
 // Windows-1252 lacks; *block is null on a failure.
-ResultCode CopyDictionaryData(const dictionary::DictionaryRecord& rec, char** block,
+[[nodiscard]] ResultCode CopyDictionaryData(const dictionary::DictionaryRecord& rec, char** block,
                               std::uint32_t* size);
 
 // TRVGetDictionaryDataByPath: 8 when no dictionary is open under path. A
 // dictionary that lost its words in a failed reload is loaded again first
 // (EnsureLoaded); the loader's result when that fails.
-ResultCode GetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
+[[nodiscard]] ResultCode GetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
                                    const char* path, char** block, std::uint32_t* size);
 
 // TRVGetEditableDictionaryData: saves first, so that the block holds the words
 // added since the last save. 8 when the user dictionary is not set up or not
 // open; 7 when its record is not open; the save's result when it fails (the
 // block would lack the added words; nothing is handed out).
-ResultCode GetEditableDictionaryData(const UserDictionaryContext& user, char** block,
+[[nodiscard]] ResultCode GetEditableDictionaryData(const UserDictionaryContext& user, char** block,
                                      std::uint32_t* size);
 
 // TRVSetEditableDictionaryData: the runs of non-NUL bytes of the size bytes
@@ -41,7 +41,7 @@ ResultCode GetEditableDictionaryData(const UserDictionaryContext& user, char** b
 // record is not open; 2 when its word list refuses the block; the result of a
 // failed save (the first one, which would otherwise leave the old words in
 // the list to be mixed into the new ones, or the one that writes the block).
-ResultCode SetEditableDictionaryData(const UserDictionaryContext& user, const char* bytes,
+[[nodiscard]] ResultCode SetEditableDictionaryData(const UserDictionaryContext& user, const char* bytes,
                                      std::uint32_t size);
 
 // TRVSetDictionaryDataByPath: the size bytes become the word data of the
@@ -50,7 +50,7 @@ ResultCode SetEditableDictionaryData(const UserDictionaryContext& user, const ch
 // words in a failed reload is loaded again first. 3 when none is open under path;
 // 9 when it is not editable; 2 when its word list refuses the block; else
 // WriteDictionaryData's result.
-ResultCode SetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
+[[nodiscard]] ResultCode SetDictionaryDataByPath(const dictionary::DictionaryRegistry& registry,
                                    const char* path, const char* bytes, std::uint32_t size);
 
 // Writes rec's data block as rec's file (ReplaceDictionaryFile) and loads the
@@ -58,7 +58,7 @@ ResultCode SetDictionaryDataByPath(const dictionary::DictionaryRegistry& registr
 // it is opened again); 9 when there is no data block; 1 when memory runs out;
 // 7 or 10 when the file cannot be written: it is then as it was, and rec holds
 // its words again.
-ResultCode WriteDictionaryData(dictionary::DictionaryRecord& rec,
+[[nodiscard]] ResultCode WriteDictionaryData(dictionary::DictionaryRecord& rec,
                                const dictionary::DictionaryRegistry& registry);
 
 }  // namespace stavkoll::userdict

@@ -12,14 +12,14 @@ namespace {
 
 namespace format = dictionary::format;
 
-bool WriteAll(dictionary::DictionaryFile& file, const void* bytes, std::uint32_t count) {
-  return file.Write(bytes, count) == count;
+bool WriteAll(platform::NewFile& file, const void* bytes, std::uint32_t count) {
+  return file.Write(bytes, count);
 }
 
 }  // namespace
 
 bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
-                         dictionary::DictionaryFile& file, const char* label,
+                         platform::NewFile& file, const char* label,
                          std::uint32_t alphabetLength, const unsigned char* alphabet) {
   format::HeaderValues values;
   values.caseSensitive = 1;
@@ -32,12 +32,6 @@ bool WriteDictionaryFile(const unsigned char* data, std::uint32_t length,
   if (!WriteAll(file, header, sizeof header)) return false;
   if (alphabetLength > 0 && !WriteAll(file, alphabet, alphabetLength)) return false;
   return WriteAll(file, data, length);
-}
-
-bool FileIsMissing(const char* path) {
-  dictionary::DictionaryFile file;
-  if (file.OpenForReading(path)) return false;
-  return platform::GetLastError() == platform::FileError::NotFound;
 }
 
 ResultCode CreateDictionary(const dictionary::DictionaryRegistry& registry, const char* path,

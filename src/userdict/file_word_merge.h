@@ -18,7 +18,7 @@ namespace stavkoll::userdict {
 // twice. record may be null (no file words). 0; 2 when the record has no data
 // block, a word of a "WB" record has a character that Windows-1252 lacks, or
 // memory runs out, and the list is then unchanged.
-ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordList& words);
+[[nodiscard]] ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordList& words);
 
 // The file at path (at most 255 bytes; links are followed) as it is on disk
 // now (the caller holds its ReplacementTarget, so nobody replaces it
@@ -29,7 +29,7 @@ ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordLi
 // file is the loaded one, is missing, or holds no word data. 0; 2 when the
 // file cannot be read, is damaged, is not a plain word list or cannot be
 // merged: writing over it would lose its words, so the save must stop.
-ResultCode MergeWordsSavedElsewhere(const dictionary::DictionaryRecord* record, const char* path,
+[[nodiscard]] ResultCode MergeWordsSavedElsewhere(const dictionary::DictionaryRecord* record, const char* path,
                                     UserWordList& words);
 
 }  // namespace stavkoll::userdict

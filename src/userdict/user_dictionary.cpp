@@ -27,11 +27,8 @@ void LabelRecord(DictionaryRecord& rec, const UserDictionaryState& state) {
   CopyTerminated(rec.label, dictionary::kLabelSize, state.label);
 }
 
-struct ReleaseMemory {
-  void operator()(unsigned char* memory) const { platform::Release(memory); }
-};
 // Given back on every way out, also when the replacement throws.
-using WordData = std::unique_ptr<unsigned char, ReleaseMemory>;
+using WordData = platform::PlatformBuffer<unsigned char>;
 
 // The save's word data: every word of the list followed by its NUL, or a
 // single NUL for an empty list. Null when memory runs out or the data would
@@ -41,7 +38,7 @@ WordData BuildWordData(const UserWordList& words, std::uint32_t* length) {
   for (std::size_t i = 0; i < words.Size(); ++i) total += std::strlen(words.At(i)) + 1;
   if (total == 0) total = 1;
   if (total > UINT32_MAX) return nullptr;
-  WordData data(static_cast<unsigned char*>(platform::Allocate(static_cast<std::size_t>(total))));
+  WordData data = platform::AllocateArray<unsigned char>(static_cast<std::size_t>(total));
   if (data == nullptr) return nullptr;
   std::size_t at = 0;
   for (std::size_t i = 0; i < words.Size(); ++i) {
@@ -63,7 +60,8 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   UserDictionaryState& state = user.state;
   dictionary::DictionaryRegistry& registry = user.registry;
 
-  if (state.open) SaveUserDictionary(user);
+  // The switch to another file goes on whether or not the old one saves.
+  if (state.open) (void)SaveUserDictionary(user);
   CopyTerminated(state.path, dictionary::kPathSize, path);
   if (label != nullptr) CopyTerminated(state.label, dictionary::kLabelSize, label);
 
@@ -76,7 +74,7 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   }
 
   ResultCode r = registry.Open(state.path);
-  if (r == TRV_ERR_CANNOT_OPEN && !FileIsMissing(state.path)) {
+  if (r == TRV_ERR_CANNOT_OPEN && !platform::FileIsMissing(state.path)) {
     // Missing a moment ago and there now: another process has just created
     // it (editors starting together on one personal dictionary).
     r = registry.Open(state.path);
@@ -84,19 +82,19 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   if (r == TRV_OK) {
     DictionaryRecord* rec = registry.FindByPath(state.path);
     if (rec->editable == 0) {
-      registry.Close(state.path);
+      (void)registry.Close(state.path);
       return TRV_ERR_FAILED;
     }
     LabelRecord(*rec, state);
     // Refused while the user dictionary counts as open: the new file is then
     // the open user dictionary. Otherwise the host opens it when it wants it.
-    registry.Close(state.path);
+    (void)registry.Close(state.path);
     state.initialised = true;
     return TRV_OK;
   }
   if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
   // A file that exists but cannot be read holds somebody's words.
-  if (!FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
+  if (!platform::FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
   if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
     return TRV_ERR_CANNOT_CREATE;
   }
@@ -128,7 +126,7 @@ ResultCode SaveUserDictionary(const UserDictionaryContext& user) {
   UserDictionaryState& state = user.state;
   dictionary::DictionaryRegistry& registry = user.registry;
   DictionaryRecord* rec = registry.FindByPath(state.path);
-  if (rec == nullptr && !FileIsMissing(state.path)) {
+  if (rec == nullptr && !platform::FileIsMissing(state.path)) {
     // Writing the list alone over a file that is there would lose the file's
     // words: load it first, so that they take part in the merge, and leave
     // it alone when it cannot be loaded.

@@ -37,18 +37,18 @@ struct UserDictionaryContext {
 // be loaded; 7 when a missing file cannot be created or path has more than
 // 255 bytes (a cut path would name another file); 9 for a null path. A label
 // of 64 bytes or more is cut to 63; null keeps the previous label.
-ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char* path,
+[[nodiscard]] ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char* path,
                                   const char* label);
 
 // Opening the user dictionary (TRVOpenDictionary with the user path): 8 when
 // it is open already; otherwise it counts as open from here on, even when
 // the registry then fails to load the file, whose result is given.
-ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry);
+[[nodiscard]] ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry);
 
 // Closing the user dictionary without saving: 8 when it is not set up or not
 // open; otherwise the added words are dropped and the result is that of the
 // registry's Close of the user path (0, or 3 when it is not registered).
-ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,
+[[nodiscard]] ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,
                                UserWordList& words);
 
 // Merges the added words with the file's words, writes the file anew in
@@ -59,7 +59,7 @@ ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::Dictionar
 // ReplacementTarget from the merge to the reload, and when the file on disk
 // is no longer the one its record was loaded from, that file's words are
 // merged as well (MergeWordsSavedElsewhere).
-ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
+[[nodiscard]] ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
 
 // The save itself, without the state check (the data-block exports call it).
 // When the user path is not registered but a file stands there, that file is
@@ -73,13 +73,13 @@ ResultCode SaveEditableDictionary(const UserDictionaryContext& user);
 // (the old one then stays as it was); else the reload's or the registering
 // open's result. On any failure the list keeps its words (after the merge:
 // the file's words too) for the next save.
-ResultCode SaveUserDictionary(const UserDictionaryContext& user);
+[[nodiscard]] ResultCode SaveUserDictionary(const UserDictionaryContext& user);
 
 // Writes words as the user dictionary's file in target's place
 // (ReplaceDictionaryFile), then reloads record, or registers the new file
 // under the user path when record is null. With a record, the record's label
 // is used in place of label.
-ResultCode WriteUserDictionary(const UserDictionaryContext& user,
+[[nodiscard]] ResultCode WriteUserDictionary(const UserDictionaryContext& user,
                                dictionary::DictionaryRecord* record,
                                const ReplacementTarget& target, const char* label);
 

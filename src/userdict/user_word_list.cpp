@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/memory_shortage.h"
+
 namespace stavkoll::userdict {
 
 bool WordBefore(const char* a, const char* b) {
@@ -15,14 +17,12 @@ bool WordBefore(const char* a, const char* b) {
   return *x < *y;
 }
 
-UserWordList::~UserWordList() { Clear(); }
-
 std::size_t UserWordList::LowerBound(const char* word) const {
   std::size_t first = 0;
   std::size_t count = words_.size();
   while (count > 0) {
     const std::size_t half = count / 2;
-    if (WordBefore(words_[first + half], word)) {
+    if (WordBefore(words_[first + half].get(), word)) {
       first += half + 1;
       count -= half + 1;
     } else {
@@ -35,46 +35,40 @@ std::size_t UserWordList::LowerBound(const char* word) const {
 bool UserWordList::Contains(const char* word) const {
   if (word == nullptr) return false;
   const std::size_t p = LowerBound(word);
-  return p != words_.size() && !WordBefore(word, words_[p]);
+  return p != words_.size() && !WordBefore(word, words_[p].get());
 }
 
 bool UserWordList::Add(const char* word) {
   if (word == nullptr || word[0] == '\0') return false;
   const std::size_t p = LowerBound(word);
-  if (p != words_.size() && std::strcmp(words_[p], word) == 0) return true;
+  if (p != words_.size() && std::strcmp(words_[p].get(), word) == 0) return true;
   const std::size_t n = std::strlen(word) + 1;
-  char* copy = new (std::nothrow) char[n];
+  OwnedWord copy(new (std::nothrow) char[n]);
   if (copy == nullptr) return false;
-  std::memcpy(copy, word, n);
-  try {
-    words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(p), copy);
-  } catch (const std::bad_alloc&) {
-    delete[] copy;
-    return false;
-  }
-  return true;
+  std::memcpy(copy.get(), word, n);
+  // A vector that cannot grow stays as it was, and copy is not moved from.
+  return platform::Grows(
+      [&] { words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(p), std::move(copy)); });
 }
 
-bool UserWordList::MergeOwned(std::vector<char*>& copies) {
+bool UserWordList::MergeOwned(std::vector<OwnedWord>& copies) {
   // One pass into a new array: the same result as inserting each copy at a
   // cursor, without moving the entries behind it for every insertion, and
   // nothing changes until the new array is complete.
-  std::vector<char*> merged;
-  try {
-    merged.reserve(words_.size() + copies.size());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  std::vector<OwnedWord> merged;
+  if (!platform::Grows([&] { merged.reserve(words_.size() + copies.size()); })) return false;
   std::size_t p = 0;
-  for (char* copy : copies) {
-    while (p < words_.size() && WordBefore(words_[p], copy)) merged.push_back(words_[p++]);
-    if (p < words_.size() && !WordBefore(copy, words_[p])) {
-      delete[] copy;
+  for (OwnedWord& copy : copies) {
+    while (p < words_.size() && WordBefore(words_[p].get(), copy.get())) {
+      merged.push_back(std::move(words_[p++]));
+    }
+    if (p < words_.size() && !WordBefore(copy.get(), words_[p].get())) {
+      copy.reset();
     } else {
-      merged.push_back(copy);
+      merged.push_back(std::move(copy));
     }
   }
-  while (p < words_.size()) merged.push_back(words_[p++]);
+  while (p < words_.size()) merged.push_back(std::move(words_[p++]));
   copies.clear();
   words_.swap(merged);
   return true;
@@ -83,17 +77,11 @@ bool UserWordList::MergeOwned(std::vector<char*>& copies) {
 bool UserWordList::Remove(const char* word) {
   if (word == nullptr) return false;
   const std::size_t p = LowerBound(word);
-  if (p == words_.size() || std::strcmp(words_[p], word) != 0) return false;
-  delete[] words_[p];
+  if (p == words_.size() || std::strcmp(words_[p].get(), word) != 0) return false;
   words_.erase(words_.begin() + static_cast<std::ptrdiff_t>(p));
   return true;
 }
 
-void UserWordList::Clear() {
-  while (!words_.empty()) {
-    delete[] words_.back();
-    words_.pop_back();
-  }
-}
+void UserWordList::Clear() { words_.clear(); }
 
 }  // namespace stavkoll::userdict

@@ -40,6 +40,20 @@ else
   fail "a file name beyond the ANSI code page"
 fi
 
+# A plain-text personal list whose name the ANSI code page cannot hold is
+# read and saved through its wide name, and nothing is left beside it.
+mkdir "$work/listor"
+list="$work/listor/ord från Łódź.txt"
+printf 'Qwerty\r\n' >"$list"
+printf '*Abcxyz\n' | "${emulator[@]}" "$exe" -a -p "$list" >"$work/out" 2>"$work/err"
+status=$?
+if [[ $status == 0 && $(cat "$list") == $'Qwerty\r\nAbcxyz\r' && $(ls -A "$work/listor" | wc -l) == 1 ]]; then
+  pass "a plain-text list named beyond the ANSI code page"
+else
+  fail "a plain-text list named beyond the ANSI code page (status $status)"
+  ls -A "$work/listor"; cat "$list"
+fi
+
 # Text mode would end standard input at the Ctrl-Z.
 printf 'hus\x1a komer\r\nvakert\n' | "${emulator[@]}" "$exe" -l >"$work/out" 2>"$work/err"
 if [[ $(tr -d '\r' <"$work/out") == $'komer\nvakert' ]]; then

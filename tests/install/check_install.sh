@@ -1,7 +1,8 @@
 #!/bin/sh
 # The README's Install section as a user follows it, against an installed
 # tree: examples/host.c built with pkg-config and with find_package(stavkoll),
-# each run against the installed default dictionary.
+# and with add_subdirectory from the sources, each run against the installed
+# default dictionary.
 # usage: check_install.sh PREFIX
 set -eu
 prefix=$1
@@ -23,6 +24,11 @@ check_run() {
   grep -qx '  kommer' "$tmp/out" || fail "$what: no suggestion kommer"
 }
 
+# The manual pages where man looks under the prefix.
+for page in stavkoll stavkoll-lsp stavkoll-mkdict; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page.1 under $prefix/share/man/man1"
+done
+
 # pkg-config: the .pc file under the prefix's library folder, whatever its
 # name there (lib, lib64, lib/<triplet>).
 pc=$(find "$prefix" -name stavkoll.pc | head -n 1)
@@ -31,6 +37,11 @@ PKG_CONFIG_PATH=$(dirname "$pc")
 export PKG_CONFIG_PATH
 dictionary=$(pkg-config --variable=dictionary stavkoll)
 [ -f "$dictionary" ] || fail "pkg-config names the dictionary $dictionary, which is not there"
+# The word frequencies travel with the notice their licence asks for.
+if [ -f "$(dirname "$dictionary")/sv_SE.freq" ]; then
+  [ -f "$(dirname "$dictionary")/wordfreq-NOTICE.md" ] ||
+    fail "sv_SE.freq is installed without wordfreq-NOTICE.md"
+fi
 # shellcheck disable=SC2046
 cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-pc" ||
   fail "host.c does not build with pkg-config"
@@ -38,7 +49,7 @@ cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-p
 check_run pkg-config env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll)" \
   "$tmp/host-pc" "$dictionary"
 
-# CMake, with the lines the README gives.
+# CMake, with the lines docs/c-api.md gives.
 mkdir "$tmp/cmake"
 cp "$src/examples/host.c" "$tmp/cmake/"
 cat > "$tmp/cmake/CMakeLists.txt" <<'CMAKE'
@@ -60,6 +71,27 @@ cmake_dictionary=$(cat "$tmp/cmake/build/dictionary.txt")
 check_run find_package "$tmp/cmake/build/host" "$cmake_dictionary"
 echo "install: host.c built with pkg-config and find_package(stavkoll), both run: ok"
 
+# A project that carries the sources: add_subdirectory gives the same
+# stavkoll::stavkoll, and none of stavkoll's tests.
+mkdir "$tmp/subproject"
+cp "$src/examples/host.c" "$tmp/subproject/"
+cat > "$tmp/subproject/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(host C)
+enable_testing()
+add_subdirectory("$src" stavkoll EXCLUDE_FROM_ALL)
+add_executable(host host.c)
+target_link_libraries(host PRIVATE stavkoll::stavkoll)
+CMAKE
+cmake -S "$tmp/subproject" -B "$tmp/subproject/build" > "$tmp/subproject.log" 2>&1 ||
+  { cat "$tmp/subproject.log" >&2; fail "add_subdirectory(stavkoll) fails"; }
+cmake --build "$tmp/subproject/build" -j "${STAVKOLL_JOBS:-4}" --target host > "$tmp/build.log" 2>&1 ||
+  { cat "$tmp/build.log" >&2; fail "host.c does not build with add_subdirectory(stavkoll)"; }
+(cd "$tmp/subproject/build" && ctest -N) | grep -qx 'Total Tests: 0' ||
+  fail "add_subdirectory(stavkoll) registers stavkoll's tests in the including project"
+check_run add_subdirectory "$tmp/subproject/build/host" "$dictionary"
+echo "install: host.c built with add_subdirectory(stavkoll) and run: ok"
+
 # The Enchant provider, where it was built: Enchant's clients load the
 # installed module, which finds the installed library and dictionary.
 module=$(find "$prefix" -name enchant_stavkoll.so | head -n 1)
@@ -68,7 +100,7 @@ if [ -n "$module" ]; then
   compounds=""
   if [ -f "$prefix/share/stavkoll/sv_SE.compounds" ]; then compounds=1; fi
   env -u STAVKOLL_DICTIONARY STAVKOLL_TEST_COMPOUNDS="$compounds" \
-    bash "$src/tests/enchant/enchant_clients_test.sh" "$module" \
+    bash "$src/frontends/enchant/tests/enchant_clients_test.sh" "$module" \
     "$(pkg-config --variable=libdir enchant-2)/enchant-2" "$prefix/bin/stavkoll" \
     > "$tmp/enchant.log" 2>&1 || status=$?
   case $status in

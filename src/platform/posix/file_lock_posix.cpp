@@ -10,7 +10,7 @@
 
 namespace stavkoll::platform {
 
-LockHandle LockFolderOf(const char* path) {
+LockHandle LockFolderOf(const char* path, PathCoding) {
   const char* slash = std::strrchr(path, '/');
   std::string folder;
   if (slash == nullptr) {

@@ -1,4 +1,5 @@
-// POSIX stand-ins for the kernel32 file functions.
+// POSIX stand-ins for the kernel32 file functions. A path is its bytes
+// here, whatever its PathCoding.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,9 +17,12 @@ namespace stavkoll::platform {
 namespace {
 
 thread_local FileError lastError = FileError::None;
+// The errno behind lastError, for DescribeLastError.
+thread_local int lastErrno = 0;
 
 // The one mapping of errno to the reasons the library tells apart.
 void Fail(int error) {
+  lastErrno = error;
   switch (error) {
     case EACCES:
     case EPERM:
@@ -55,7 +59,7 @@ void SyncFolderOf(const char* path) {
 
 }  // namespace
 
-FileHandle CreateFileA(const char* path, FileMode mode) {
+FileHandle CreateFileA(const char* path, FileMode mode, PathCoding) {
   int fd = -1;
   if (mode == FileMode::OpenForReading) {
     fd = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -82,6 +86,7 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
     return kNoFile;
   }
   lastError = FileError::None;
+  lastErrno = 0;
   return fd;
 }
 
@@ -169,11 +174,12 @@ bool GetFileStamp(FileHandle file, FileStamp* stamp) {
   return true;
 }
 
-FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode) {
+FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode, PathCoding) {
 #ifdef O_TMPFILE
   // The name is given through the descriptor's entry in /proc.
   if (::access("/proc/self/fd", X_OK) != 0) {
     lastError = FileError::Unsupported;
+    lastErrno = EOPNOTSUPP;
     return kNoFile;
   }
   const mode_t permissions = mode == FileMode::CreateNewPrivate ? 0600 : 0644;
@@ -181,6 +187,7 @@ FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode) {
   if (fd < 0) {
     if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
       lastError = FileError::Unsupported;
+      lastErrno = errno;
     } else {
       Fail(errno);
     }
@@ -197,11 +204,12 @@ FileHandle CreateUnnamedFileA(const char* nearPath, FileMode mode) {
   static_cast<void>(nearPath);
   static_cast<void>(mode);
   lastError = FileError::Unsupported;
+  lastErrno = EOPNOTSUPP;
   return kNoFile;
 #endif
 }
 
-bool NameFileA(FileHandle file, const char* path) {
+bool NameFileA(FileHandle file, const char* path, PathCoding) {
   const std::string entry = "/proc/self/fd/" + std::to_string(file);
   if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0) {
     Fail(errno);
@@ -210,7 +218,7 @@ bool NameFileA(FileHandle file, const char* path) {
   return true;
 }
 
-bool MoveFileExA(const char* from, const char* to) {
+bool MoveFileExA(const char* from, const char* to, PathCoding) {
   if (ShouldFail(FaultKind::Rename)) {
     Fail(EIO);
     return false;
@@ -223,7 +231,7 @@ bool MoveFileExA(const char* from, const char* to) {
   return true;
 }
 
-bool DeleteFileA(const char* path) {
+bool DeleteFileA(const char* path, PathCoding) {
   if (::unlink(path) != 0) {
     Fail(errno);
     return false;
@@ -233,7 +241,11 @@ bool DeleteFileA(const char* path) {
 
 FileError GetLastError() { return lastError; }
 
-std::string ResolveFileLinks(const char* path) {
+std::string DescribeLastError() {
+  return lastError == FileError::None ? std::string() : std::strerror(lastErrno);
+}
+
+std::string ResolveFileLinks(const char* path, PathCoding) {
   std::string target = path;
   // The bound of the kernel's own resolution (ELOOP): a loop of links ends.
   for (int hops = 0; hops < 40; ++hops) {
@@ -254,14 +266,14 @@ std::string ResolveFileLinks(const char* path) {
   return target;
 }
 
-bool MayWriteFile(const char* path) {
+bool MayWriteFile(const char* path, PathCoding) {
   // The effective ids, as an open for writing would use them.
   if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 || errno == ENOENT) return true;
   Fail(errno);
   return false;
 }
 
-bool CopyFileAttributes(const char* from, const char* to) {
+bool CopyFileAttributes(const char* from, const char* to, PathCoding) {
   struct stat st {};
   if (::stat(from, &st) != 0) return errno == ENOENT;
   // Owner first: a change of owner clears the set-id bits that the mode

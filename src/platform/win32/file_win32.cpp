@@ -1,4 +1,5 @@
-// The file functions on Windows: kernel32 itself.
+// The file functions on Windows: kernel32 itself, the ANSI functions for
+// ANSI paths and the wide ones for UTF-8 paths.
 #include <windows.h>
 
 #include <cstring>
@@ -14,6 +15,8 @@ namespace {
 // error would be overwritten by any call made before the library asks
 // (closing the file, freeing memory).
 thread_local FileError lastError = FileError::None;
+// The Win32 error behind lastError, for DescribeLastError.
+thread_local DWORD lastCode = ERROR_SUCCESS;
 
 // The one mapping of Win32 errors to the reasons the library tells apart.
 FileError Map(DWORD error) {
@@ -37,7 +40,8 @@ FileError Map(DWORD error) {
 
 // Keeps the reason of a failed call and gives false.
 bool Fail() {
-  lastError = Map(::GetLastError());
+  lastCode = ::GetLastError();
+  lastError = Map(lastCode);
   if (lastError == FileError::None) lastError = FileError::Other;
   return false;
 }
@@ -45,14 +49,74 @@ bool Fail() {
 // An injected fault: a failure with no Win32 reason.
 bool Inject() {
   lastError = FileError::Other;
+  lastCode = ERROR_WRITE_FAULT;
   return false;
 }
 
 HANDLE ToHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
+std::wstring WideOf(const char* utf8) {
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
+  wide.resize(static_cast<std::size_t>(n - 1));
+  return wide;
+}
+
+std::string Utf8Of(const wchar_t* wide, int length) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string utf8(static_cast<std::size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8.data(), n, nullptr, nullptr);
+  return utf8;
+}
+
+// The calls that take a path, in the form its coding needs.
+HANDLE OpenPath(const char* path, PathCoding coding, DWORD access, DWORD share,
+                DWORD disposition, DWORD flags) {
+  if (coding == PathCoding::Utf8) {
+    return ::CreateFileW(WideOf(path).c_str(), access, share, nullptr, disposition, flags,
+                         nullptr);
+  }
+  return ::CreateFileA(path, access, share, nullptr, disposition, flags, nullptr);
+}
+
+DWORD AttributesOf(const char* path, PathCoding coding) {
+  return coding == PathCoding::Utf8 ? ::GetFileAttributesW(WideOf(path).c_str())
+                                    : ::GetFileAttributesA(path);
+}
+
+BOOL SetAttributes(const char* path, PathCoding coding, DWORD attributes) {
+  return coding == PathCoding::Utf8 ? ::SetFileAttributesW(WideOf(path).c_str(), attributes)
+                                    : ::SetFileAttributesA(path, attributes);
+}
+
+BOOL MoveReplacing(const char* from, const char* to, PathCoding coding) {
+  constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  return coding == PathCoding::Utf8
+             ? ::MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), kFlags)
+             : ::MoveFileExA(from, to, kFlags);
+}
+
+// The final name of an open file in the coding of the path it was opened
+// by, as "\\?\C:\..." or "\\?\UNC\server\..."; empty when unknown.
+std::string FinalNameOf(HANDLE h, PathCoding coding) {
+  if (coding == PathCoding::Utf8) {
+    wchar_t final[MAX_PATH + 8];
+    const DWORD n = ::GetFinalPathNameByHandleW(h, final, MAX_PATH + 8, FILE_NAME_NORMALIZED);
+    if (n == 0 || n >= MAX_PATH + 8) return std::string();
+    return Utf8Of(final, static_cast<int>(n));
+  }
+  char final[MAX_PATH + 8];
+  const DWORD n = ::GetFinalPathNameByHandleA(h, final, sizeof final, FILE_NAME_NORMALIZED);
+  if (n == 0 || n >= sizeof final) return std::string();
+  return std::string(final, n);
+}
+
 }  // namespace
 
-FileHandle CreateFileA(const char* path, FileMode mode) {
+FileHandle CreateFileA(const char* path, FileMode mode, PathCoding coding) {
   HANDLE h;
   if (mode == FileMode::OpenForReading) {
     // A file that another process is replacing this moment is held by its
@@ -62,8 +126,8 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
     constexpr int kTries = 40;
     constexpr DWORD kPauseMs = 25;
     for (int i = 1;; ++i) {
-      h = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+      h = OpenPath(path, coding, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                   FILE_ATTRIBUTE_NORMAL);
       if (h != INVALID_HANDLE_VALUE || i == kTries ||
           ::GetLastError() != ERROR_SHARING_VIOLATION) {
         break;
@@ -75,15 +139,16 @@ FileHandle CreateFileA(const char* path, FileMode mode) {
       Inject();
       return kNoFile;
     }
-    h = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                      mode == FileMode::CreateAlways ? CREATE_ALWAYS : CREATE_NEW,
-                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    h = OpenPath(path, coding, GENERIC_READ | GENERIC_WRITE, 0,
+                 mode == FileMode::CreateAlways ? CREATE_ALWAYS : CREATE_NEW,
+                 FILE_ATTRIBUTE_NORMAL);
   }
   if (h == INVALID_HANDLE_VALUE) {
     Fail();
     return kNoFile;
   }
   lastError = FileError::None;
+  lastCode = ERROR_SUCCESS;
   return reinterpret_cast<FileHandle>(h);
 }
 
@@ -149,17 +214,19 @@ bool GetFileStamp(FileHandle file, FileStamp* stamp) {
   return true;
 }
 
-FileHandle CreateUnnamedFileA(const char*, FileMode) {
+FileHandle CreateUnnamedFileA(const char*, FileMode, PathCoding) {
   lastError = FileError::Unsupported;
+  lastCode = ERROR_NOT_SUPPORTED;
   return kNoFile;
 }
 
-bool NameFileA(FileHandle, const char*) {
+bool NameFileA(FileHandle, const char*, PathCoding) {
   lastError = FileError::Unsupported;
+  lastCode = ERROR_NOT_SUPPORTED;
   return false;
 }
 
-bool MoveFileExA(const char* from, const char* to) {
+bool MoveFileExA(const char* from, const char* to, PathCoding coding) {
   if (ShouldFail(FaultKind::Rename)) return Inject();
   // A file that any process holds open cannot be replaced on Windows, and
   // another process may be loading it this moment (a load holds it for a
@@ -168,9 +235,7 @@ bool MoveFileExA(const char* from, const char* to) {
   constexpr int kTries = 40;
   constexpr DWORD kPauseMs = 25;
   for (int i = 1;; ++i) {
-    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE) {
-      return true;
-    }
+    if (MoveReplacing(from, to, coding) != FALSE) return true;
     const DWORD error = ::GetLastError();
     if (i == kTries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
       return Fail();
@@ -179,46 +244,74 @@ bool MoveFileExA(const char* from, const char* to) {
   }
 }
 
-bool DeleteFileA(const char* path) { return ::DeleteFileA(path) != FALSE || Fail(); }
+bool DeleteFileA(const char* path, PathCoding coding) {
+  const BOOL deleted = coding == PathCoding::Utf8 ? ::DeleteFileW(WideOf(path).c_str())
+                                                  : ::DeleteFileA(path);
+  return deleted != FALSE || Fail();
+}
 
 FileError GetLastError() { return lastError; }
 
-std::string ResolveFileLinks(const char* path) {
-  const DWORD attributes = ::GetFileAttributesA(path);
+std::string DescribeLastError() {
+  if (lastError == FileError::None) return std::string();
+  // The words of the POSIX build where they mean the same, so that a
+  // message reads alike on both.
+  switch (lastCode) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return "Permission denied";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return "No space left on device";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "No such file or directory";
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return "File exists";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "the file is in use";
+    default:
+      return "Windows error " + std::to_string(lastCode);
+  }
+}
+
+std::string ResolveFileLinks(const char* path, PathCoding coding) {
+  const DWORD attributes = AttributesOf(path, coding);
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
     return path;
   }
   // The system follows the links when it opens the file; its final name is
   // the linked file's.
-  HANDLE h = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE h = OpenPath(path, coding, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
   if (h == INVALID_HANDLE_VALUE) return path;
-  char final[MAX_PATH + 8];
-  const DWORD n = ::GetFinalPathNameByHandleA(h, final, sizeof final, FILE_NAME_NORMALIZED);
+  const std::string target = FinalNameOf(h, coding);
   ::CloseHandle(h);
-  if (n == 0 || n >= sizeof final) return path;
-  std::string target(final, n);
-  // "\\?\C:\..." and "\\?\UNC\server\..." as the ANSI calls take them.
+  if (target.empty()) return path;
+  // "\\?\C:\..." and "\\?\UNC\server\..." as the other calls take them.
   if (target.rfind("\\\\?\\UNC\\", 0) == 0) return "\\\\" + target.substr(8);
   if (target.rfind("\\\\?\\", 0) == 0) return target.substr(4);
   return target;
 }
 
-bool MayWriteFile(const char* path) {
-  const DWORD attributes = ::GetFileAttributesA(path);
+bool MayWriteFile(const char* path, PathCoding coding) {
+  const DWORD attributes = AttributesOf(path, coding);
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
     return true;
   }
   lastError = FileError::AccessDenied;
+  lastCode = ERROR_ACCESS_DENIED;
   return false;
 }
 
-bool CopyFileAttributes(const char* from, const char* to) {
-  const DWORD attributes = ::GetFileAttributesA(from);
+bool CopyFileAttributes(const char* from, const char* to, PathCoding coding) {
+  const DWORD attributes = AttributesOf(from, coding);
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   const DWORD kept =
       attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
-  return ::SetFileAttributesA(to, kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) != FALSE || Fail();
+  return SetAttributes(to, coding, kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) != FALSE || Fail();
 }
 
 }  // namespace stavkoll::platform

@@ -1,0 +1,49 @@
+#!/bin/sh
+# stavkoll-mkcompounds writes its output whole or not at all: a run leaves
+# the compact file and nothing beside it, and a run whose write fails (here
+# a file size limit; a full disk alike) leaves the old file as it was, with
+# no part of the new one next to it.
+# usage: cli_test.sh STAVKOLL-MKCOMPOUNDS
+set -eu
+mkcompounds=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Forms of random letters, so that the compact file is larger than the limit
+# below (forms sharing their beginnings would pack into a few bytes).
+awk 'BEGIN {
+  srand(7); print "option\tCOMPOUNDMIN\t1"
+  for (i = 0; i < 3000; ++i) {
+    w = ""
+    for (j = 0; j < 8; ++j) w = w substr("abcdefghijklmnopqrstuvwxyz", int(rand() * 26) + 1, 1)
+    printf "form\t%s\tbme\t\n", w
+  }
+}' > "$tmp/big.txt"
+printf 'option\tCOMPOUNDMIN\t1\nform\thus\tbme\t\n' > "$tmp/small.txt"
+
+mkdir "$tmp/out"
+"$mkcompounds" "$tmp/small.txt" "$tmp/out/sv.compounds" || fail "a run: exit $?"
+[ "$(ls -A "$tmp/out")" = sv.compounds ] || fail "left beside the output: $(ls -A "$tmp/out")"
+cp "$tmp/out/sv.compounds" "$tmp/before"
+
+status=0
+(trap '' XFSZ; ulimit -f 8; exec "$mkcompounds" "$tmp/big.txt" "$tmp/out/sv.compounds") \
+  2> "$tmp/err" || status=$?
+[ "$status" -eq 2 ] || fail "a write over the size limit: exit $status"
+grep -q 'sv.compounds: cannot write the compound data: File too large' "$tmp/err" ||
+  fail "no message: $(cat "$tmp/err")"
+cmp -s "$tmp/before" "$tmp/out/sv.compounds" || fail "a failed write changed the old file"
+[ "$(ls -A "$tmp/out")" = sv.compounds ] || fail "left beside the output: $(ls -A "$tmp/out")"
+
+"$mkcompounds" "$tmp/big.txt" "$tmp/out/sv.compounds" || fail "the run without a limit"
+[ "$(ls -A "$tmp/out")" = sv.compounds ] || fail "left beside the output: $(ls -A "$tmp/out")"
+[ "$(wc -c < "$tmp/out/sv.compounds")" -gt 8192 ] || fail "the big file fits the limit"
+
+# A folder that is not there is named, and nothing is made.
+status=0
+"$mkcompounds" "$tmp/small.txt" "$tmp/missing/sv.compounds" 2> "$tmp/err" || status=$?
+[ "$status" -eq 2 ] || fail "a missing folder: exit $status"
+grep -q 'missing/sv.compounds: cannot write the compound data: No such file or directory' \
+  "$tmp/err" || fail "no message for a missing folder: $(cat "$tmp/err")"
+echo "stavkoll-mkcompounds command line: ok"

@@ -1,0 +1,99 @@
+#include "text_file_replacement.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_replacement.h"
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace stavkoll::speller {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// Enchant appends a word to a personal list under flock on the file itself;
+// holding the same lock while the list is read and replaced makes such an
+// append land either before the read (and be merged) or after the
+// replacement, never in between where it would be lost with the old file.
+class AppendersLock {
+ public:
+  explicit AppendersLock(const std::string& path) {
+#if !defined(_WIN32)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+#else
+    (void)path;
+#endif
+  }
+  AppendersLock(const AppendersLock&) = delete;
+  AppendersLock& operator=(const AppendersLock&) = delete;
+  ~AppendersLock() {
+#if !defined(_WIN32)
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+#endif
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadTextFile(const std::string& utf8Path, std::string& error) {
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(PathOf(utf8Path).c_str(), L"rb");
+#else
+  std::FILE* f = std::fopen(utf8Path.c_str(), "rb");
+#endif
+  if (f == nullptr) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string contents;
+  char buffer[1 << 14];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) contents.append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    error = "a read failed";
+    return std::nullopt;
+  }
+  return contents;
+}
+
+std::string ReplaceTextFile(
+    const std::string& utf8Path,
+    const std::function<std::string(const std::optional<std::string>& onDisk)>& merge) {
+  namespace platform = stavkoll::platform;
+  const platform::ReplacementTarget target(utf8Path.c_str(), platform::PathCoding::Utf8);
+  const std::string path = target.Path();
+  const AppendersLock appenders(path);
+  std::error_code ec;
+  std::optional<std::string> onDisk;
+  if (fs::exists(PathOf(path), ec) && fs::file_size(PathOf(path), ec) > 0) {
+    std::string error;
+    onDisk = ReadTextFile(path, error);
+    if (!onDisk) return "cannot read " + path + ": " + error;
+  }
+  const std::string contents = merge(onDisk);
+  if (platform::ReplaceFile(target, contents.data(), contents.size()) ==
+      platform::ReplaceResult::Replaced) {
+    return {};
+  }
+  return "cannot write " + path + ": " + platform::DescribeLastError();
+}
+
+}  // namespace stavkoll::speller

@@ -1,0 +1,179 @@
+// The speller's verdicts: the library's lookup, the case policy, the
+// session's and plain-text personal words, typographic apostrophes and
+// hyphens, compounds, BREAK patterns and hyphenated words.
+#include <string>
+#include <vector>
+
+#include "compound_checker.h"
+#include "library_words.h"
+#include "letters.h"
+#include "speller.h"
+#include "windows1252.h"
+
+namespace stavkoll::speller {
+
+using compounds::WrittenCapital;
+using text::ConversionProblem;
+using text::Utf8ToWindows1252;
+
+namespace {
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string_view::npos;) {
+    out.append(text.substr(pos, hit - pos)).append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+constexpr std::string_view kHyphen = "\u2010";
+constexpr std::string_view kNonBreakingHyphen = "\u2011";
+
+// The parts of a hyphenated word, or nothing when it has no hyphen.
+std::vector<std::string> HyphenParts(std::string_view plain) {
+  std::vector<std::string> parts;
+  if (plain.find('-') == std::string_view::npos) return parts;
+  std::size_t start = 0;
+  for (std::size_t hit; (hit = plain.find('-', start)) != std::string::npos; start = hit + 1) {
+    parts.emplace_back(plain.substr(start, hit - start));
+  }
+  parts.emplace_back(plain.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+bool IsKnown(Verdict verdict) {
+  return verdict == Verdict::kKnown || verdict == Verdict::kKnownByCase ||
+         verdict == Verdict::kKnownCompound;
+}
+
+bool Speller::IsCompound(std::string_view word, std::string_view written, CaseShape shape) const {
+  // The case forms that the capitals rules allow for a word: as written
+  // ("Aftonbladsredaktionen"), and for a capitalised or all-capitals word
+  // in lower case ("Datanätverk") and capitalised ("AFTONBLADS...").
+  const WrittenCapital capital = CapitalOf(shape);
+  std::string forms[2];
+  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
+    forms[0] = LowerCased(word);
+  }
+  if (shape == CaseShape::kAllCapitals) forms[1] = Capitalised(word);
+  std::string bytes[3] = {std::string(written), {}, {}};
+  std::size_t count = written.empty() ? 0 : 1;
+  for (const std::string& form : forms) {
+    if (!form.empty() && Utf8ToWindows1252(form, bytes[count]) == ConversionProblem::kNone) {
+      ++count;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!checker_->Accepts(bytes[i], capital)) continue;
+    // A forbidden word stays refused in every case form: the form tried
+    // first refuses it. Searched only for a word that splits, which few do.
+    for (std::size_t j = 0; j <= i; ++j) {
+      if (lexicon_->IsForbidden(bytes[j])) return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Speller::KnownByBreaks(std::string_view word) const {
+  for (const std::string& pattern : breakPatterns_) {
+    if (word.find(pattern) == std::string_view::npos) continue;
+    bool allKnown = true;
+    std::size_t start = 0;
+    for (std::size_t hit; allKnown; start = hit + pattern.size()) {
+      hit = word.find(pattern, start);
+      const std::string_view part = word.substr(start, hit == std::string_view::npos
+                                                           ? std::string_view::npos
+                                                           : hit - start);
+      allKnown = !part.empty() && IsKnown(Check(part).verdict);
+      if (hit == std::string_view::npos) break;
+    }
+    if (allKnown) return true;
+  }
+  return false;
+}
+
+
+CheckResult Speller::Check(std::string_view word) const {
+  CheckResult result;
+  if (verdicts_.Find(word, result)) return result;
+  result = CheckAnew(word);
+  verdicts_.Store(word, result);
+  return result;
+}
+
+CheckResult Speller::CheckAnew(std::string_view word) const {
+  if (IsOwnWord(word)) return {Verdict::kKnown, {}};
+  // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
+  if (word.find(kHyphen) != std::string_view::npos ||
+      word.find(kNonBreakingHyphen) != std::string_view::npos) {
+    return Check(Replaced(Replaced(word, kHyphen, "-"), kNonBreakingHyphen, "-"));
+  }
+  std::string bytes;
+  switch (Utf8ToWindows1252(word, bytes)) {
+    case ConversionProblem::kNotUtf8:
+      return {Verdict::kNotUtf8, {}};
+    case ConversionProblem::kNotInWindows1252:
+      return {Verdict::kNotInWindows1252, {}};
+    case ConversionProblem::kNone:
+      break;
+  }
+  // One lookup gives both: as written, and in lower case.
+  uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) found = 0;
+  if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
+
+  const CaseShape shape = ShapeOf(word);
+  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
+    const std::string lower = LowerCased(word);
+    if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
+      return {Verdict::kKnownByCase, lower};
+    }
+  }
+  if (shape == CaseShape::kAllCapitals) {
+    std::string capitalised = Capitalised(word);
+    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
+      return {Verdict::kKnownByCase, std::move(capitalised)};
+    }
+    if (word.find('\'') != std::string_view::npos) {
+      std::string named = CapitalisedAfterApostrophes(word);
+      if (KnownAsWritten(named) || IsOwnWord(named)) {
+        return {Verdict::kKnownByCase, std::move(named)};
+      }
+    }
+  }
+  if (word.find(kTypographicApostrophe) != std::string_view::npos) {
+    CheckResult plain = Check(Replaced(word, kTypographicApostrophe, "'"));
+    if (IsKnown(plain.verdict)) return plain;
+  }
+  if (checker_ && (IsCompound(word, bytes, shape) || KnownByBreaks(word))) {
+    return {Verdict::kKnownCompound, {}};
+  }
+  const std::vector<std::string> parts = HyphenParts(word);
+  if (!parts.empty()) {
+    bool allKnown = true;
+    for (const std::string& part : parts) {
+      allKnown = allKnown && !part.empty() && IsKnown(Check(part).verdict);
+    }
+    if (allKnown) return {Verdict::kKnownCompound, {}};
+  }
+  return {Verdict::kUnknown, {}};
+}
+
+CheckResult Speller::CheckToken(const Token& token, MissingPeriod missing) const {
+  CheckResult result = Check(token.text);
+  if (result.verdict == Verdict::kUnknown &&
+      (token.followedByPeriod || missing == MissingPeriod::kMayBeMissing)) {
+    CheckResult abbreviation = Check(token.text + ".");
+    if (IsKnown(abbreviation.verdict)) return abbreviation;
+  }
+  return result;
+}
+
+}  // namespace stavkoll::speller
