@@ -120,7 +120,7 @@ class Speller {
 
   // The suggestions for a word, most likely first, as UTF-8: the
   // engine's, the compound candidates and the speller's own search for
-  // words two or three edits away, ranked by how often each word is
+  // words two edits away, ranked by how often each word is
   // written and how likely the error is. Each form once, in the typed
   // word's capitals (a capitalised word gets capitalised suggestions, a
   // word in capitals suggestions in capitals); a name keeps its own
