@@ -10,6 +10,7 @@
 #include "library_words.h"
 #include "misspelling_walks.h"
 #include "windows1252.h"
+#include "word_frequencies.h"
 
 namespace stavkoll::speller {
 
