@@ -12,6 +12,7 @@
 #include "misspelling_walks.h"
 #include "text_file_replacement.h"
 #include "windows1252.h"
+#include "word_frequencies.h"
 
 namespace stavkoll::speller {
 

@@ -23,6 +23,8 @@ class MisspellingWalks;
 
 namespace stavkoll::speller {
 
+class WordFrequencies;
+
 enum class Verdict {
   kKnown,             // known exactly as written, or accepted for the session
   kKnownByCase,       // known in another case form: "Bil" and "BIL" through "bil"
@@ -97,6 +99,17 @@ class Speller {
   // take none away). The file has one UTF-8 word a line; on failure
   // returns false with error naming the file, and nothing is withdrawn.
   bool UseWithdrawnWords(const std::string& path, std::string& error);
+  // Loads the word frequencies (sv_SE.freq beside the default dictionary)
+  // that rank the suggestions. On failure returns false with error naming
+  // the file; the frequencies stay as they were. Without them the
+  // suggestions are ranked by the error model alone.
+  bool UseFrequencies(const std::string& path, std::string& error);
+  // The frequencies of a dictionary, sv_SE.freq in its folder: true when
+  // they loaded or there are none, false with error when the file is
+  // damaged.
+  bool UseFrequenciesBeside(const std::string& dictionaryPath, std::string& error);
+  bool HasFrequencies() const { return frequencies_ != nullptr; }
+  std::size_t FrequencyHeapBytes() const;
 
   // Whether a word is known. With compound data, a word the dictionaries
   // reject is also known as a compound (kKnownCompound) when it splits
@@ -112,7 +125,20 @@ class Speller {
   CheckResult CheckToken(const Token& token,
                          MissingPeriod missing = MissingPeriod::kOnlyWhenWritten) const;
 
-  // The library's suggestions, in its order, as UTF-8, capitalised forms
+  // The suggestions for a word, most likely first, as UTF-8: the
+  // engine's, the compound candidates and the speller's own search for
+  // words two edits away, ranked by how often each word is
+  // written and how likely the error is. Each form once, in the typed
+  // word's capitals (a capitalised word gets capitalised suggestions, a
+  // word in capitals suggestions in capitals); a name keeps its own
+  // capitals ("stockholm" -> "Stockholm"). For a word that is known but
+  // whose capitals Check refuses ("bIL"), its accepted case forms. A
+  // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa"),
+  // those first, after a common phrase run together (RunTogetherSplits:
+  // "föratt" -> "för att").
+  std::vector<std::string> Suggest(std::string_view word) const;
+
+  // The engine's own suggestions, in the library's order, as UTF-8, capitalised forms
   // included ("stockholm" -> "Stockholm"). For a word that the library
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   // A capitalised word gets its suggestions capitalised, each form once; a
@@ -120,9 +146,9 @@ class Speller {
   // With compound data, the library checks its candidates with Check, so
   // compounds are among them ("produktionsfären" -> "produktionssfären"),
   // and compound candidates of the speller's own (compound_suggestions.h)
-  // follow its list. A common phrase run together comes first
-  // (RunTogetherSplits: "föratt" -> "för att").
-  std::vector<std::string> Suggest(std::string_view word) const;
+  // follow its list. This is the library's order, for those who want its
+  // answer (stavkoll --suggest --engine-order).
+  std::vector<std::string> EngineSuggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
   // there is none); the library's result code. A word the personal
@@ -169,6 +195,8 @@ class Speller {
 
   // The library's own suggestions for the word as a whole.
   std::vector<std::string> EngineSuggestions(std::string_view word) const;
+  // Suggest's list for the word as a whole, ranked.
+  std::vector<std::string> RankedSuggestions(std::string_view word) const;
 
   ResultCode OpenPersonalDictionary(const std::string& path);
   // Whether the word is one of the session's or of a plain-text personal
@@ -208,6 +236,7 @@ class Speller {
   // request, which its candidates' compound checks reuse.
   std::unique_ptr<compounds::MisspellingWalks> requestWalks_;
   std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
+  std::unique_ptr<WordFrequencies> frequencies_;
 
   bool hasPersonal_ = false;
   bool unsaved_ = false;

@@ -106,6 +106,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       std::string type;
       if (!value("-T", type)) return std::nullopt;
       if (const std::optional<Encoding> encoding = EncodingNamed(type)) cl.encoding = *encoding;
+    } else if (arg == "--engine-order") {
+      cl.engineOrder = true;
     } else if (arg.starts_with("--suggest")) {
       if (arg.size() > 9 && arg[9] != '=') {
         error = "unknown option '" + std::string(arg) + "'";
@@ -128,6 +130,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     cl.mode = Mode::kHelp;
   } else if (version) {
     cl.mode = Mode::kVersion;
+  } else if (cl.engineOrder && cl.mode != Mode::kSuggest) {
+    error = "--engine-order goes with --suggest";
+    return std::nullopt;
   } else if ((cl.mode == Mode::kPipe || cl.mode == Mode::kSuggest) && !cl.files.empty()) {
     error = "'" + cl.files.front() + "': " +
             (cl.mode == Mode::kPipe ? "-a reads standard input only"
@@ -145,7 +150,9 @@ const char* UsageText() {
          "  (default)         report unknown words as FILE:LINE:COLUMN with suggestions\n"
          "  -l                list unknown words, one per line\n"
          "  -a                speak the ispell pipe protocol on standard input and output\n"
-         "  --suggest WORD    print the suggestions for WORD, one per line\n"
+         "  --suggest WORD    print the suggestions for WORD, one per line, the likeliest\n"
+         "                    first\n"
+         "  --engine-order    with --suggest: in the suggestion engine's own order\n"
          "  -v, -vv           print an ispell-style version line\n"
          "  -h, --help        print this help\n"
          "\n"

@@ -108,6 +108,12 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
       err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
       return false;
     }
+    // The suggestions' ranking: a damaged file is a broken installation.
+    if (NamesDefaultDictionary(name) && !speller.HasFrequencies() &&
+        !speller.UseFrequenciesBeside(path, error)) {
+      err << "stavkoll: " << error << "\n";
+      return false;
+    }
   }
   if (!cl.personalDictionary.empty()) {
     const std::string& utf8 = cl.personalDictionary;

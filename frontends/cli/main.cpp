@@ -29,7 +29,9 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       return PipeSession(speller, cl, out, std::cerr, messages).Run(std::cin);
     }
     case Mode::kSuggest: {
-      const int status = RunSuggest(speller, cl.suggestWord, out, std::cerr);
+      const int status = RunSuggest(
+          speller, cl.suggestWord,
+          cl.engineOrder ? SuggestionOrder::kEngine : SuggestionOrder::kRanked, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }
     default: {

@@ -86,6 +86,7 @@ class NativeSpeller {
     if (compounds && !speller->UseCompoundDataBeside(dictionary, error)) {
       throw std::invalid_argument(error);
     }
+    if (!speller->UseFrequenciesBeside(dictionary, error)) throw std::invalid_argument(error);
     if (finlandSwedish) {
       // What Finland-Swedish changes, beside the default dictionary.
       const std::string variant = speller::FinlandSwedishBeside(dictionary);

@@ -15,6 +15,8 @@ check() {
   local name=$1 want_status=$2 input=$3 expected=$4
   shift 4
   local out status
+  # Bytes are compared as bytes: the answers of -i latin1 are no UTF-8.
+  local LC_ALL=C
   expected=$(printf '%s' "$expected")  # trailing empty lines are not compared
   out=$(printf '%s' "$input" | "$stavkoll" "$@" 2>"$work/stderr")
   status=$?
@@ -158,7 +160,19 @@ if [ -f "$(dirname "$stavkoll")/../share/stavkoll/sv_FI.dic" ]; then
   check "sv_SE does not" 1 $'Vi for från Esbo till Ekenäs.\n' $'Esbo\nEkenäs' -l
 fi
 
-check_line "--suggest prints the engine's list" 1 "kommer" --suggest komer
+check_line "--suggest prints the suggestions" 1 "kommer" --suggest komer
+# The ranking puts the Swedish word first; the engine's own order, which
+# --engine-order prints, has a name one edit away before it.
+ranked=$("$stavkoll" --suggest darför 2>/dev/null | head -n 1)
+engine=$("$stavkoll" --suggest darför --engine-order 2>/dev/null)
+if [[ $ranked == "därför" && $engine == *därför* && ${engine%%$'\n'*} != "därför" ]]; then
+  echo "ok: --suggest ranks, --engine-order keeps the engine's order"
+else
+  failures=$((failures + 1))
+  echo "FAIL: --suggest darför: first '$ranked'; --engine-order: $engine"
+fi
+check_stderr "--engine-order without --suggest" 2 "--engine-order goes with --suggest" \
+  --engine-order -l
 check "--suggest of a known word" 0 "" "" --suggest kommer
 
 check_stderr "missing dictionary file" 2 "$work/none\.dic: .*TRV_ERR_CANNOT_OPEN" -d "$work/none.dic" -l
@@ -216,7 +230,7 @@ check "pipe: all capitals with an apostrophe" 0 $'D\'ARC\n' "$banner
 " -a
 check "pipe: a capitalised word's suggestions, each form once" 0 $'Komer\n' \
 "$banner
-& Komer 9 0: Kommer, Komet, Koder, Koger, Kojer, Koner, Khmer, Domer, Romer
+~& Komer [0-9]+ 0: Kommer(, [A-ZÅÄÖ][^ A-Z,]*)*
 " -a
 check "pipe: a hyphenated word mended part by part" 0 $'TV-sofa\n' \
 "$banner

@@ -31,7 +31,7 @@ def test_compounds_unless_turned_off(speller, tmp_path):
         assert plain.check("hus")
 
 
-def test_suggests_in_the_engines_order(speller):
+def test_suggests_the_likeliest_first(speller):
     assert speller.suggest("komer")[0] == "kommer"
     assert speller.suggest("hus") == []
     assert speller.suggest("Łódź") == []
