@@ -40,6 +40,13 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   for (std::string& s : RankedSuggestions(word)) {
     if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(std::move(s));
   }
+  if (!withdrawn_.empty()) {
+    // A regional variant's withdrawn forms are in the main dictionary, whose
+    // candidates the engine offers; the check refuses them, so must this.
+    std::erase_if(out, [this](const std::string& s) {
+      return s.find(' ') == std::string::npos && !IsKnown(Check(s).verdict);
+    });
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 import os
 import subprocess
 import threading
+from pathlib import Path
 
 import pytest
 
@@ -102,6 +103,13 @@ def test_finland_swedish(speller):
         for word in finland_words + ["hus", "datanätverk"]:
             assert finland.check(word), word
         assert [h.word for h in finland.check_text("Vi for till Esbo och sa komer.")] == ["komer"]
+        # What sv_FI withdraws from sv_SE is neither known nor suggested.
+        withdrawn = Path(finland.dictionary).with_name("sv_FI.withdrawn").read_text(encoding="utf-8")
+        words = [w for w in withdrawn.split() if w.isalpha() and w.islower() and len(w) > 5][:20]
+        assert words
+        for word in words:
+            assert not finland.check(word), word
+            assert word not in finland.suggest(word + "x"), word
 
 
 def test_answers_as_the_command_line_checker(speller, tmp_path):
