@@ -6,15 +6,13 @@ Nothing raised here may reach the office suite: every entry point catches
 what goes wrong, writes it to standard error and answers as if the checker
 were not there (a word is valid, no alternatives)."""
 
-import sys
-import threading
-import traceback
-
 import uno
 import unohelper
 from com.sun.star.lang import Locale, XInitialization, XServiceDisplayName, XServiceInfo
 from com.sun.star.linguistic2 import (XLinguServiceEventBroadcaster, XSpellAlternatives,
                                       XSpellChecker)
+
+import office_speller
 
 IMPLEMENTATION_NAME = "org.stavkoll.SpellChecker"
 SERVICE_NAMES = ("com.sun.star.linguistic2.SpellChecker",)
@@ -22,31 +20,6 @@ LOCALES = (("sv", "SE"), ("sv", "FI"))
 # com.sun.star.linguistic2.SpellFailure.SPELLING_ERROR
 SPELLING_ERROR = 4
 MAX_ALTERNATIVES = 10
-
-
-def _report(what):
-    print(f"stavkoll: {what}: " + traceback.format_exc(), file=sys.stderr)
-
-
-class _Checker:
-    """The one speller of the office process, opened at first use."""
-
-    _lock = threading.Lock()
-    _speller = None
-    _failed = False
-
-    @classmethod
-    def get(cls):
-        with cls._lock:
-            if cls._speller is None and not cls._failed:
-                try:
-                    import stavkoll
-
-                    cls._speller = stavkoll.Speller()
-                except Exception:
-                    cls._failed = True  # say it once, not for every word
-                    _report("cannot open the Swedish dictionary")
-            return cls._speller
 
 
 class Alternatives(unohelper.Base, XSpellAlternatives):
@@ -91,23 +64,23 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if not self.hasLocale(locale):
                 return True
-            speller = _Checker.get()
+            speller = office_speller.get()
             if speller is None or not word:
                 return True
             return speller.check(word)
         except Exception:
-            _report("isValid")
+            office_speller.report("isValid")
             return True
 
     def spell(self, word, locale, properties):
         try:
             if self.isValid(word, locale, properties):
                 return None
-            speller = _Checker.get()
+            speller = office_speller.get()
             suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
             return Alternatives(word, locale, suggestions)
         except Exception:
-            _report("spell")
+            office_speller.report("spell")
             return None
 
     # XLinguServiceEventBroadcaster: the checker's answers never change on
