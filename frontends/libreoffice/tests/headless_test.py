@@ -143,6 +143,7 @@ def main():
             speller.isValid(odd, swedish, ())
             speller.spell(odd, swedish, ())
         proofreader_checks.check(ctx, lsm, expect)
+        proofreader_checks.check_in_writer(ctx, expect)
         try:
             ctx.ServiceManager.createInstanceWithContext(
                 "com.sun.star.frame.Desktop", ctx).terminate()

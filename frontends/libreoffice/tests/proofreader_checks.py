@@ -102,3 +102,33 @@ def check(ctx, lsm, expect):
         result, _ = _marks(proofreader, odd)
         expect(f"the answer for {odd[:10]!r} ends at {result.nStartOfNextSentencePosition}",
                result.nStartOfNextSentencePosition == _utf16(odd))
+
+
+def check_in_writer(ctx, expect):
+    """A Writer paragraph marked as Swedish, checked by LibreOffice's own
+    proofreading iterator, the path of Writer's context menu: it picks the
+    grammar checker of the paragraph's language from the configuration."""
+    smgr = ctx.ServiceManager
+    desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+    document = desktop.loadComponentFromURL(
+        "private:factory/swriter", "_blank", 0, (PropertyValue(Name="Hidden", Value=True),))
+    try:
+        text = "Läs käll koden och skol gården."
+        body = document.getText()
+        body.setString(text)
+        cursor = body.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEnd(True)
+        cursor.CharLocale = SWEDISH
+        paragraphs = document.getFlatParagraphIterator(
+            uno.getConstantByName("com.sun.star.text.TextMarkupType.PROOFREADING"), False)
+        paragraph = paragraphs.getFirstPara()
+        iterator = smgr.createInstanceWithContext(
+            "com.sun.star.linguistic2.ProofreadingIterator", ctx)
+        result = iterator.checkSentenceAtPosition(
+            document, paragraph, paragraph.getText(), SWEDISH, 0, _utf16(text), -1)
+        marks = [(e.nErrorStart, e.nErrorLength, tuple(e.aSuggestions)) for e in result.aErrors]
+        expect(f"Writer's marks of {text!r}: {marks}",
+               marks == [(4, 10, ("källkoden",)), (19, 11, ("skolgården",))])
+    finally:
+        document.close(True)
