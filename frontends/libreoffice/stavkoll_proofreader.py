@@ -36,6 +36,12 @@ SETTINGS = "/org.stavkoll.Proofreader/Settings"
 # *käll koden* leaves *skol gården* marked.
 RULE_PREFIX = "stavkoll.written-apart/"
 
+# The rules ignored until the office ends, shared by every instance the
+# office makes (the spelling dialog and the background check may ask
+# different ones).
+_ignored = set()
+_ignored_lock = threading.Lock()
+
 
 def _utf16_index(text):
     """A function from an index of ``text`` (a Python string index) to the
@@ -65,8 +71,6 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
                           XServiceDisplayName):
     def __init__(self, ctx, *args):
         self._ctx = ctx
-        self._ignored = set()
-        self._ignored_lock = threading.Lock()
         self._settings = None
         self._settings_failed = False
         self._proofreading = uno.getConstantByName(
@@ -105,20 +109,20 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
         return result
 
     def ignoreRule(self, rule, locale):
-        with self._ignored_lock:
-            self._ignored.add(rule)
+        with _ignored_lock:
+            _ignored.add(rule)
 
     def resetIgnoreRules(self):
-        with self._ignored_lock:
-            self._ignored.clear()
+        with _ignored_lock:
+            _ignored.clear()
 
     def _errors(self, text, start16):
         speller = office_speller.get()
         if speller is None:
             return ()
         show_likely = self._show_likely()
-        with self._ignored_lock:
-            ignored = frozenset(self._ignored)
+        with _ignored_lock:
+            ignored = frozenset(_ignored)
         index16 = _utf16_index(text)
         errors = []
         for hit in speller.check_text(_readable(text), split_compounds=True):

@@ -125,10 +125,25 @@ def check_in_writer(ctx, expect):
         paragraph = paragraphs.getFirstPara()
         iterator = smgr.createInstanceWithContext(
             "com.sun.star.linguistic2.ProofreadingIterator", ctx)
-        result = iterator.checkSentenceAtPosition(
-            document, paragraph, paragraph.getText(), SWEDISH, 0, _utf16(text), -1)
-        marks = [(e.nErrorStart, e.nErrorLength, tuple(e.aSuggestions)) for e in result.aErrors]
-        expect(f"Writer's marks of {text!r}: {marks}",
-               marks == [(4, 10, ("källkoden",)), (19, 11, ("skolgården",))])
+
+        def marks():
+            result = iterator.checkSentenceAtPosition(
+                document, paragraph, paragraph.getText(), SWEDISH, 0, _utf16(text), -1)
+            return result, [(e.nErrorStart, e.nErrorLength, tuple(e.aSuggestions))
+                            for e in result.aErrors]
+
+        both = [(4, 10, ("källkoden",)), (19, 11, ("skolgården",))]
+        result, found = marks()
+        expect(f"Writer's marks of {text!r}: {found}", found == both)
+        # Ignore All (Ignorera alla) as Writer does it: the rule of the mark,
+        # to the proofreader that answered; the spelling dialog's recheck
+        # resets every checker's rules through the iterator.
+        if found:
+            result.xProofreader.ignoreRule(result.aErrors[0].aRuleIdentifier, SWEDISH)
+            _, found = marks()
+            expect(f"Writer's marks with källkoden ignored: {found}", found == both[1:])
+            iterator.resetIgnoreRules()
+            _, found = marks()
+            expect(f"Writer's marks after resetting the rules: {found}", found == both)
     finally:
         document.close(True)
