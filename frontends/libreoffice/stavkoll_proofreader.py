@@ -51,7 +51,6 @@ def _utf16_index(text):
     wide = [i for i, c in enumerate(text) if ord(c) > 0xFFFF]
     if not wide:
         return lambda index: index
-
     return lambda index: index + bisect.bisect_left(wide, index)
 
 
