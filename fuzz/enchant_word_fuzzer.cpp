@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProviderSpeller speller;
   std::string error;
-  if (!speller.Acquire(error)) Fail(error.c_str(), word);
+  if (!speller.Acquire("sv_SE", error)) Fail(error.c_str(), word);
   const bool correct = speller.IsCorrect(word);
   const std::vector<std::string> suggestions = speller.Suggest(word);
   if (!IsWordText(word) && (correct || !suggestions.empty())) {
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     speller.Accept(word);
     if (!speller.IsCorrect(word)) Fail("an accepted word is misspelled", word);
     speller.Release();
-    if (!speller.Acquire(error)) Fail(error.c_str(), word);
+    if (!speller.Acquire("sv_SE", error)) Fail(error.c_str(), word);
     if (speller.IsCorrect(word) != correct) Fail("an accepted word outlives the session", word);
   }
   speller.Release();

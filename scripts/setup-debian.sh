@@ -2,7 +2,9 @@
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
 # tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from, the peers the benchmarks compare against,
+# dictionary is compiled from (with Finland-Swedish and the English list that
+# finds English passages), the peers the benchmarks compare against
+# and Debian's Swedish documentation they check,
 # Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
 # language server, Python with what the Python package and the LibreOffice
 # extension need, and Enchant with the clients that the provider's tests
@@ -20,7 +22,7 @@ packages=(
   clang libclang-rt-14-dev
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  hunspell-sv-se cfi-sv
+  hunspell-sv-se hunspell-sv hunspell-en-us cfi-sv
   libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
   man-db groff-base bsdextrautils
@@ -31,6 +33,7 @@ packages=(
   libreoffice-writer-nogui python3-uno
   nlohmann-json3-dev neovim
   xz-utils zlib1g-dev
+  hunspell manpages-sv
   util-linux
 )
 

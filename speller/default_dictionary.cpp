@@ -24,6 +24,7 @@ std::string OpenDefaultDictionary(Speller& speller, CompoundData compounds, std:
       !speller.UseCompoundDataBeside(path, error)) {
     return {};
   }
+  if (!speller.HasFrequencies() && !speller.UseFrequenciesBeside(path, error)) return {};
   return path;
 }
 

@@ -4,12 +4,15 @@
 #include "speller.h"
 
 #include <optional>
+#include <set>
 
 #include "compound_checker.h"
 #include "compound_file_loader.h"
 #include "library_words.h"
 #include "misspelling_walks.h"
+#include "text_file_replacement.h"
 #include "windows1252.h"
+#include "word_frequencies.h"
 
 namespace stavkoll::speller {
 
@@ -67,6 +70,34 @@ bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {
   bytes = utf8;
   return true;
 #endif
+}
+
+bool Speller::UseWithdrawnWords(const std::string& path, std::string& error) {
+  const std::optional<std::string> contents = ReadTextFile(path, error);
+  if (!contents) {
+    error = path + ": cannot read the withdrawn words: " + error;
+    return false;
+  }
+  std::set<std::string, std::less<>> words;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < contents->size();) {
+    std::size_t end = contents->find('\n', start);
+    if (end == std::string::npos) end = contents->size();
+    std::string_view line(contents->data() + start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    std::string bytes;
+    if (Utf8ToWindows1252(line, bytes) != ConversionProblem::kNone) {
+      error = path + ":" + std::to_string(number) + ": not a word in Windows-1252";
+      return false;
+    }
+    words.insert(std::move(bytes));
+  }
+  withdrawn_ = std::move(words);
+  ForgetVerdicts();
+  return true;
 }
 
 }  // namespace stavkoll::speller

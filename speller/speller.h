@@ -23,6 +23,8 @@ class MisspellingWalks;
 
 namespace stavkoll::speller {
 
+class WordFrequencies;
+
 enum class Verdict {
   kKnown,             // known exactly as written, or accepted for the session
   kKnownByCase,       // known in another case form: "Bil" and "BIL" through "bil"
@@ -90,6 +92,25 @@ class Speller {
   // the benchmarks.
   std::uint64_t CompoundLookups() const;
 
+  // Words the dictionaries hold that are refused all the same: the forms
+  // that a regional variant opened beside the main dictionary does not use
+  // (sv_FI.withdrawn beside sv_FI.dic: the library finds a word in any open
+  // dictionary, so a variant can add words by a dictionary of its own but
+  // take none away). The file has one UTF-8 word a line; on failure
+  // returns false with error naming the file, and nothing is withdrawn.
+  bool UseWithdrawnWords(const std::string& path, std::string& error);
+  // Loads the word frequencies (sv_SE.freq beside the default dictionary)
+  // that rank the suggestions. On failure returns false with error naming
+  // the file; the frequencies stay as they were. Without them the
+  // suggestions are ranked by the error model alone.
+  bool UseFrequencies(const std::string& path, std::string& error);
+  // The frequencies of a dictionary, sv_SE.freq in its folder: true when
+  // they loaded or there are none, false with error when the file is
+  // damaged.
+  bool UseFrequenciesBeside(const std::string& dictionaryPath, std::string& error);
+  bool HasFrequencies() const { return frequencies_ != nullptr; }
+  std::size_t FrequencyHeapBytes() const;
+
   // Whether a word is known. With compound data, a word the dictionaries
   // reject is also known as a compound (kKnownCompound) when it splits
   // into forms of the data under its rules; the capitals below apply to
@@ -104,7 +125,20 @@ class Speller {
   CheckResult CheckToken(const Token& token,
                          MissingPeriod missing = MissingPeriod::kOnlyWhenWritten) const;
 
-  // The library's suggestions, in its order, as UTF-8, capitalised forms
+  // The suggestions for a word, most likely first, as UTF-8: the
+  // engine's, the compound candidates and the speller's own search for
+  // words two edits away, ranked by how often each word is
+  // written and how likely the error is. Each form once, in the typed
+  // word's capitals (a capitalised word gets capitalised suggestions, a
+  // word in capitals suggestions in capitals); a name keeps its own
+  // capitals ("stockholm" -> "Stockholm"). For a word that is known but
+  // whose capitals Check refuses ("bIL"), its accepted case forms. A
+  // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa"),
+  // those first, after a common phrase run together (RunTogetherSplits:
+  // "föratt" -> "för att").
+  std::vector<std::string> Suggest(std::string_view word) const;
+
+  // The engine's own suggestions, in the library's order, as UTF-8, capitalised forms
   // included ("stockholm" -> "Stockholm"). For a word that the library
   // knows but whose capitals Check refuses ("bIL"), its accepted case forms.
   // A capitalised word gets its suggestions capitalised, each form once; a
@@ -112,9 +146,9 @@ class Speller {
   // With compound data, the library checks its candidates with Check, so
   // compounds are among them ("produktionsfären" -> "produktionssfären"),
   // and compound candidates of the speller's own (compound_suggestions.h)
-  // follow its list. A common phrase run together comes first
-  // (RunTogetherSplits: "föratt" -> "för att").
-  std::vector<std::string> Suggest(std::string_view word) const;
+  // follow its list. This is the library's order, for those who want its
+  // answer (stavkoll --suggest --engine-order).
+  std::vector<std::string> EngineSuggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when
   // there is none); the library's result code. A word the personal
@@ -161,6 +195,8 @@ class Speller {
 
   // The library's own suggestions for the word as a whole.
   std::vector<std::string> EngineSuggestions(std::string_view word) const;
+  // Suggest's list for the word as a whole, ranked.
+  std::vector<std::string> RankedSuggestions(std::string_view word) const;
 
   ResultCode OpenPersonalDictionary(const std::string& path);
   // Whether the word is one of the session's or of a plain-text personal
@@ -171,6 +207,9 @@ class Speller {
 
   // Check without the cache of recent verdicts.
   CheckResult CheckAnew(std::string_view word) const;
+  // The library's found flags for a word in Windows-1252, without those of
+  // withdrawn forms.
+  uint32_t LibraryFlags(const std::string& bytes) const;
   // Every answer may change: a word was added, a dictionary opened.
   void ForgetVerdicts() {
     verdicts_.Clear();
@@ -197,6 +236,7 @@ class Speller {
   // request, which its candidates' compound checks reuse.
   std::unique_ptr<compounds::MisspellingWalks> requestWalks_;
   std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
+  std::unique_ptr<WordFrequencies> frequencies_;
 
   bool hasPersonal_ = false;
   bool unsaved_ = false;
@@ -205,6 +245,7 @@ class Speller {
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
   std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run
+  std::set<std::string, std::less<>> withdrawn_;  // Windows-1252
   mutable VerdictCache verdicts_;
   // The answers of IsListedAsWritten (key "L" and the word; kKnown when
   // listed) and CompoundRolesOf (key "R" and the word; the roles are the

@@ -108,6 +108,22 @@ CheckResult Speller::Check(std::string_view word) const {
   return result;
 }
 
+std::uint32_t Speller::LibraryFlags(const std::string& bytes) const {
+  std::uint32_t found = 0;
+  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) return 0;
+  if (withdrawn_.empty() || found == 0) return found;
+  if (withdrawn_.contains(bytes)) found &= ~std::uint32_t{TRV_FOUND_AS_WRITTEN};
+  if ((found & TRV_FOUND_LOWER_CASED) != 0) {
+    std::string lower;
+    if (Utf8ToWindows1252(LowerCased(text::Windows1252ToUtf8(bytes)), lower) ==
+            ConversionProblem::kNone &&
+        withdrawn_.contains(lower)) {
+      found &= ~std::uint32_t{TRV_FOUND_LOWER_CASED};
+    }
+  }
+  return found;
+}
+
 CheckResult Speller::CheckAnew(std::string_view word) const {
   if (IsOwnWord(word)) return {Verdict::kKnown, {}};
   // Windows-1252 has no typographic hyphens; the dictionary spells them "-".
@@ -125,8 +141,7 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
       break;
   }
   // One lookup gives both: as written, and in lower case.
-  uint32_t found = 0;
-  if (TRVFindWord(bytes.c_str(), &found) != TRV_OK) found = 0;
+  const std::uint32_t found = LibraryFlags(bytes);
   if (found & TRV_FOUND_AS_WRITTEN) return {Verdict::kKnown, {}};
 
   const CaseShape shape = ShapeOf(word);
@@ -138,12 +153,17 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
   }
   if (shape == CaseShape::kAllCapitals) {
     std::string capitalised = Capitalised(word);
-    if (KnownAsWritten(capitalised) || IsOwnWord(capitalised)) {
+    const auto knownAsWritten = [this](const std::string& utf8) {
+      std::string written;
+      return Utf8ToWindows1252(utf8, written) == ConversionProblem::kNone &&
+             (LibraryFlags(written) & TRV_FOUND_AS_WRITTEN) != 0;
+    };
+    if (knownAsWritten(capitalised) || IsOwnWord(capitalised)) {
       return {Verdict::kKnownByCase, std::move(capitalised)};
     }
     if (word.find('\'') != std::string_view::npos) {
       std::string named = CapitalisedAfterApostrophes(word);
-      if (KnownAsWritten(named) || IsOwnWord(named)) {
+      if (knownAsWritten(named) || IsOwnWord(named)) {
         return {Verdict::kKnownByCase, std::move(named)};
       }
     }

@@ -216,6 +216,11 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
+  // The word frequencies that rank the suggestions, when the build has them.
+  if (!speller.UseFrequenciesBeside(o.dictionary, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   const std::int64_t withCompounds = bench::TakeAllocationSnapshot().liveBytes;
   for (const std::string* word : distinct) static_cast<void>(speller.Check(*word));
   const std::int64_t afterCompoundChecks = bench::TakeAllocationSnapshot().liveBytes;

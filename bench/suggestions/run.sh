@@ -26,7 +26,8 @@ done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTAVKOLL_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j6 --target stavkoll-suggestion-bench stavkoll_cli >/dev/null
+cmake --build "$build" -j6 --target stavkoll-suggestion-bench stavkoll_cli stavkoll_default_dictionary \
+  stavkoll_default_compounds stavkoll_default_frequencies >/dev/null
 dictionary=${DICTIONARY:-$build/share/stavkoll/sv_SE.dic}
 [ -f "$dictionary" ] || { echo "run.sh: the default dictionary $dictionary was not built" >&2; exit 1; }
 [ -f "$(dirname "$dictionary")/sv_SE.compounds" ] ||

@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
     }
     loaded = o.compounds.empty() ? speller->UseCompoundDataBeside(o.dictionary, error)
                                  : speller->UseCompoundData(o.compounds, error);
+    // The word frequencies that rank the suggestions, as the front ends load them.
+    loaded = loaded && speller->UseFrequenciesBeside(o.dictionary, error);
   });
   if (!loaded) {
     std::cerr << error << "\n";

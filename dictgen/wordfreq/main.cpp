@@ -4,19 +4,20 @@
 //   stavkoll-mkfreq [--quiet] [--budget BYTES] [--compounds FILE.compounds]
 //                   WORDFREQ.msgpack.gz WORDLIST.txt OUTPUT.freq
 //
-// The file holds every form of the dictionary's word list (UTF-8, one a
+// The file holds the forms of the dictionary's word list (UTF-8, one a
 // line, as the expander writes it) that wordfreq lists, matched in lower
-// case, and, with --compounds, as many of wordfreq's other words as the
-// budget leaves room for, most frequent first, among those that the
-// compound check accepts: "sommarstuga" is no listed form, but its
-// frequency ranks it above a rarer listed candidate. A word that
-// Windows-1252 cannot hold is left out. A build-time tool, never installed.
+// case, the most frequent first for as many as the budget holds, and, with
+// --compounds and room left, as many of wordfreq's other words, most
+// frequent first, among those that the compound check accepts:
+// "sommarstuga" is no listed form, but its frequency ranks it above a
+// rarer listed candidate. A word left out has no frequency, which the
+// ranking takes as rarer than any in the file. A word that Windows-1252
+// cannot hold is left out. A build-time tool, never installed.
 //
-// Exit status 0 on success, 2 on a usage error, a bad input (named on
-// standard error) or listed forms alone over the budget.
+// Exit status 0 on success, 2 on a usage error or a bad input (named on
+// standard error).
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -28,15 +29,16 @@
 #include "compound_checker.h"
 #include "compound_file_loader.h"
 #include "frequency_file.h"
+#include "platform/file_replacement.h"
 #include "windows1252.h"
 #include "wordfreq_list.h"
 
 namespace {
 
 constexpr int kFailure = 2;
-// What the data files may add to the dictionary and the compound data
-// (1.86 MB) for the installed data to stay within 2.6 MB.
-constexpr std::size_t kDefaultBudget = 700000;
+// What the frequencies may add to the dictionary and the compound data
+// (2.11 MB: 1.29 + 0.82) for the installed data to stay within 2.6 MB.
+constexpr std::size_t kDefaultBudget = 490000;
 
 int Fail(const std::string& message) {
   std::cerr << "stavkoll-mkfreq: " << message << "\n";
@@ -111,22 +113,17 @@ std::optional<std::unordered_set<std::string>> ReadForms(const std::string& path
   return forms;
 }
 
+// Put in place as every writer of files does (platform/file_replacement.h):
+// a failed run never leaves half a file, or a partial one beside it, where
+// the speller looks.
 bool WriteFile(const std::string& output, const std::string& bytes, std::string& error) {
-  // Written beside the target and renamed over it, so that a failed run
-  // never leaves half a file where the speller looks.
-  const std::string partial = output + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      error = partial + ": cannot write the word frequencies";
-      return false;
-    }
+  const stavkoll::platform::ReplacementTarget target(output.c_str());
+  if (stavkoll::platform::ReplaceFile(target, bytes.data(), bytes.size()) ==
+      stavkoll::platform::ReplaceResult::Replaced) {
+    return true;
   }
-  std::error_code ec;
-  std::filesystem::rename(partial, output, ec);
-  if (ec) error = output + ": cannot replace the file: " + ec.message();
-  return !ec;
+  error = output + ": cannot write the word frequencies: " + stavkoll::platform::DescribeLastError();
+  return false;
 }
 
 }  // namespace
@@ -173,6 +170,27 @@ int main(int argc, char** argv) {
       compounds.push_back({word, w.centibels});
     }
   }
+  // The most frequent listed forms that fit, when all of them do not: the
+  // rarest of them tell the ranking least.
+  const auto encodeListed = [&](std::size_t kept) {
+    const std::vector<FrequencyEntry> some(entries.begin(),
+                                           entries.begin() + static_cast<std::ptrdiff_t>(kept));
+    return stavkoll::format::EncodeFrequencyFile(some, error);
+  };
+  const std::optional<std::string> allListed = encodeListed(entries.size());
+  if (!allListed) return Fail(options->files[2] + ": " + error);
+  if (allListed->size() > options->budget) {
+    std::size_t fitsListed = 0;
+    std::size_t overListed = entries.size();
+    while (overListed - fitsListed > 1) {
+      const std::size_t mid = fitsListed + (overListed - fitsListed) / 2;
+      const std::optional<std::string> tried = encodeListed(mid);
+      if (!tried) return Fail(options->files[2] + ": " + error);
+      (tried->size() <= options->budget ? fitsListed : overListed) = mid;
+    }
+    entries.resize(fitsListed);
+    compounds.clear();
+  }
   const std::size_t listed = entries.size();
 
   const auto encodeWith = [&](std::size_t taken) {
@@ -183,11 +201,6 @@ int main(int argc, char** argv) {
   };
   std::optional<std::string> bytes = encodeWith(0);
   if (!bytes) return Fail(options->files[2] + ": " + error);
-  if (bytes->size() > options->budget) {
-    return Fail(options->files[2] + ": the listed forms alone take " +
-                std::to_string(bytes->size()) + " bytes, over the budget of " +
-                std::to_string(options->budget));
-  }
   // The most compounds that fit: the file grows with every word taken.
   std::size_t fits = 0;
   std::size_t over = compounds.size() + 1;

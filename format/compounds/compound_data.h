@@ -17,7 +17,10 @@ enum Role : std::uint8_t {
   kBegin = 1,        // "data" in "datanätverk"
   kMiddle = 2,       // COMPOUNDMIDDLE: a part between the first and the last
   kEnd = 4,          // "nätverk"
-  kForceCapital = 8  // FORCEUCASE: a compound that ends in it needs a capital
+  kForceCapital = 8,  // FORCEUCASE: a compound that ends in it needs a capital
+  // A word that only stands alone, with no role in compounds: kept for the
+  // suggestions' search of every word, never a part of a compound.
+  kStandalone = 16
 };
 inline constexpr std::uint8_t kAllRoles = kBegin | kMiddle | kEnd | kForceCapital;
 
@@ -47,7 +50,7 @@ struct CompoundData {
   std::vector<std::string> rules;     // COMPOUNDRULEs: one-character flags, '*' and '?'
   std::vector<std::string> phrases;   // multi-word entries, "alla fall"
   std::vector<std::string> forbidden; // whole words refused before any split
-  std::vector<CompoundForm> forms;    // only forms with a role or rule flags
+  std::vector<CompoundForm> forms;    // forms with a role or rule flags, and kStandalone words
 };
 
 }  // namespace stavkoll::compounds

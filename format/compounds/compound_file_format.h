@@ -14,7 +14,7 @@
 namespace stavkoll::compounds::file {
 
 inline constexpr std::string_view kMagic{"STVKCMP\0", 8};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr std::size_t kSections = 8;
 
 // The option bits.
@@ -38,7 +38,8 @@ inline constexpr std::uint32_t kCountInByte = 7;      // or 7: a count byte foll
 inline constexpr std::uint8_t kExtraForceCapital = 0x01;
 inline constexpr std::uint8_t kExtraForbidden = 0x02;
 inline constexpr std::uint8_t kExtraRuleSet = 0x04;  // a rule-set index byte follows
-inline constexpr std::uint8_t kExtraBits = 0x07;
+inline constexpr std::uint8_t kExtraStandalone = 0x08;  // a word that only stands alone ends here
+inline constexpr std::uint8_t kExtraBits = 0x0F;
 
 // An edge's code byte: bits 0-4 the label's place in the label table, or
 // kRawLabel when the label byte follows; bits 5-7 how the target is given.
@@ -69,7 +70,7 @@ inline std::uint32_t ReadU24(const unsigned char* p) {
 // What the head of the node at p says; p must point at a node the loader
 // has checked (or, for the loader, have headBytes bytes behind it).
 struct Head {
-  std::uint8_t roles = 0;      // Role bits, kForceCapital included
+  std::uint8_t roles = 0;      // Role bits, kForceCapital and kStandalone included
   std::uint8_t ruleSet = kNoRuleSet;
   bool forbidden = false;
   std::uint32_t edges = 0;
@@ -93,6 +94,7 @@ inline Head ReadHead(const unsigned char* p) {
   if (head & kHasExtra) {
     const std::uint8_t extra = p[at++];
     if (extra & kExtraForceCapital) h.roles |= kForceCapital;
+    if (extra & kExtraStandalone) h.roles |= kStandalone;
     h.forbidden = (extra & kExtraForbidden) != 0;
     if (extra & kExtraRuleSet) h.ruleSet = p[at++];
   }

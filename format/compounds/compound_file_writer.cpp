@@ -151,6 +151,7 @@ std::string NodeHead(const BuildNode& n) {
   std::uint8_t extra = 0;
   if (n.roles & kForceCapital) extra |= graph::kExtraForceCapital;
   if (n.forbidden) extra |= graph::kExtraForbidden;
+  if (n.roles & kStandalone) extra |= graph::kExtraStandalone;
   if (ownSet) extra |= graph::kExtraRuleSet;
   std::uint8_t head = n.roles & graph::kRoleBits;
   if (commonSet) head |= graph::kCommonRuleSet;
@@ -328,7 +329,7 @@ std::optional<std::string> EncodeCompoundFile(const CompoundData& data, std::str
     bool forbidden = false;
     if (takeForm) {
       const CompoundForm& form = data.forms[f++];
-      roles = form.roles & kAllRoles;
+      roles = form.roles & (kAllRoles | kStandalone);
       if (!form.ruleFlags.empty()) ruleSet = ruleSetIndex.at(form.ruleFlags);
     }
     if (b < data.forbidden.size() && data.forbidden[b] == word) {

@@ -153,7 +153,10 @@ bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& e
       if (!Encoded(f[1], form.word) || form.word.size() > kLongestForm) continue;
       if (!Encoded(f[3], form.ruleFlags)) continue;
       if (form.ruleFlags.size() > kLongestForm) return fail("too many rule flags");
-      if (form.roles == 0 && form.ruleFlags.empty()) continue;
+      if (form.roles == 0 && form.ruleFlags.empty()) {
+        if (f[2] != "s") continue;
+        form.roles = kStandalone;
+      }
       data.forms.push_back(std::move(form));
     } else {
       return fail("an unknown kind of record");

@@ -75,6 +75,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.compounds = false;
     } else if (arg == "--no-split-compounds") {
       cl.splitCompounds = false;
+    } else if (arg == "--no-foreign") {
+      cl.foreign = false;
     } else if (arg == "--exit-zero") {
       cl.exitZero = true;
     } else if (arg == "-h" || arg == "--help") {
@@ -104,6 +106,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       std::string type;
       if (!value("-T", type)) return std::nullopt;
       if (const std::optional<Encoding> encoding = EncodingNamed(type)) cl.encoding = *encoding;
+    } else if (arg == "--engine-order") {
+      cl.engineOrder = true;
     } else if (arg.starts_with("--suggest")) {
       if (arg.size() > 9 && arg[9] != '=') {
         error = "unknown option '" + std::string(arg) + "'";
@@ -126,6 +130,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     cl.mode = Mode::kHelp;
   } else if (version) {
     cl.mode = Mode::kVersion;
+  } else if (cl.engineOrder && cl.mode != Mode::kSuggest) {
+    error = "--engine-order goes with --suggest";
+    return std::nullopt;
   } else if ((cl.mode == Mode::kPipe || cl.mode == Mode::kSuggest) && !cl.files.empty()) {
     error = "'" + cl.files.front() + "': " +
             (cl.mode == Mode::kPipe ? "-a reads standard input only"
@@ -143,13 +150,16 @@ const char* UsageText() {
          "  (default)         report unknown words as FILE:LINE:COLUMN with suggestions\n"
          "  -l                list unknown words, one per line\n"
          "  -a                speak the ispell pipe protocol on standard input and output\n"
-         "  --suggest WORD    print the suggestions for WORD, one per line\n"
+         "  --suggest WORD    print the suggestions for WORD, one per line, the likeliest\n"
+         "                    first\n"
+         "  --engine-order    with --suggest: in the suggestion engine's own order\n"
          "  -v, -vv           print an ispell-style version line\n"
          "  -h, --help        print this help\n"
          "\n"
          "Dictionaries:\n"
          "  -d NAME           open a dictionary; 'sv' or 'sv_SE' is the default Swedish\n"
-         "                    one, anything else a file; repeat to open several in order\n"
+         "                    one, 'sv_FI' Finland-Swedish, anything else a file; repeat\n"
+         "                    to open several in order\n"
          "  -p FILE           use FILE as the personal dictionary: the library's format or\n"
          "                    plain text (UTF-8, one word a line, as Hunspell's and\n"
          "                    Aspell's); a missing file is created at the first word\n"
@@ -158,6 +168,9 @@ const char* UsageText() {
          "                    data, sv_SE.compounds beside it, are accepted)\n"
          "  --no-split-compounds  do not report compounds written apart (\"käll koden\"\n"
          "                    for \"källkoden\"), which the default report shows\n"
+         "  --no-foreign      report the words of English passages too (by default two\n"
+         "                    or more English words in a row are left alone in the\n"
+         "                    report and -l; a single one is reported)\n"
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"

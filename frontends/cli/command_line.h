@@ -26,6 +26,7 @@ struct CommandLine {
   std::vector<std::string> dictionaries;  // -d, in the order given
   std::string personalDictionary;         // -p, empty for none
   std::string suggestWord;                // --suggest
+  bool engineOrder = false;               // --engine-order: the engine's own list
   std::vector<std::string> files;         // "-" is standard input
   // --exit-zero: exit 0 even when unknown words were reported, as ispell's
   // -l does; editors (Emacs's flyspell) take any other status for a failure.
@@ -37,6 +38,8 @@ struct CommandLine {
   bool compounds = true;
   // --no-split-compounds: no report of compounds written apart.
   bool splitCompounds = true;
+  // --no-foreign reports English passages too, word by word.
+  bool foreign = true;
 };
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dictionary_location.h"
+#include "finland_swedish.h"
 #include "speller_names.h"
 #include "utf8_paths.h"
 #include "windows1252.h"
@@ -63,6 +64,17 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
   std::vector<std::string> names = cl.dictionaries;
   if (names.empty()) names.emplace_back("sv_SE");
   for (const std::string& name : names) {
+    if (speller::NamesFinlandSwedish(name)) {
+      std::string error;
+      const speller::CompoundData compounds =
+          cl.compounds ? speller::CompoundData::kLoad : speller::CompoundData::kSkip;
+      const std::string hint = std::string("give one with -d FILE or ") + kDictionaryVariable;
+      if (speller::OpenFinlandSwedish(speller, compounds, hint, error).empty()) {
+        err << "stavkoll: " << error << "\n";
+        return false;
+      }
+      continue;
+    }
     std::string utf8 = name;
     if (NamesDefaultDictionary(name)) {
       utf8 = FindDefaultDictionary();
@@ -94,6 +106,12 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
     if (cl.compounds && NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
         !speller.UseCompoundDataBeside(path, error)) {
       err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
+      return false;
+    }
+    // The suggestions' ranking: a damaged file is a broken installation.
+    if (NamesDefaultDictionary(name) && !speller.HasFrequencies() &&
+        !speller.UseFrequenciesBeside(path, error)) {
+      err << "stavkoll: " << error << "\n";
       return false;
     }
   }

@@ -29,7 +29,9 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       return PipeSession(speller, cl, out, std::cerr, messages).Run(std::cin);
     }
     case Mode::kSuggest: {
-      const int status = RunSuggest(speller, cl.suggestWord, out, std::cerr);
+      const int status = RunSuggest(
+          speller, cl.suggestWord,
+          cl.engineOrder ? SuggestionOrder::kEngine : SuggestionOrder::kRanked, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }
     default: {
@@ -39,6 +41,13 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       style.markup = cl.markup;
       style.latin1 = cl.encoding == Encoding::kLatin1;
       style.splitCompounds = cl.splitCompounds;
+      // Found beside the default dictionary; read at the first two unknown
+      // words in a row.
+      std::vector<std::string> parts;
+      if (cl.foreign) parts = stavkoll::speller::FindEnglishWords();
+      const bool foreign = !parts.empty();
+      const stavkoll::speller::EnglishWords english(std::move(parts));
+      if (foreign) style.english = &english;
       const int status = CheckInputs(cl.files, speller, style, out, std::cerr);
       return cl.exitZero && status == kExitUnknownWords ? kExitAllKnown : status;
     }

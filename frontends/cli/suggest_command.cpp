@@ -4,8 +4,8 @@
 
 namespace stavkoll::cli {
 
-int RunSuggest(const Speller& speller, std::string_view word, std::ostream& out,
-               std::ostream& err) {
+int RunSuggest(const Speller& speller, std::string_view word, SuggestionOrder order,
+               std::ostream& out, std::ostream& err) {
   const CheckResult result = speller.Check(word);
   if (IsKnown(result.verdict)) return kExitAllKnown;
   if (result.verdict == Verdict::kNotInWindows1252 || result.verdict == Verdict::kNotUtf8) {
@@ -15,7 +15,9 @@ int RunSuggest(const Speller& speller, std::string_view word, std::ostream& out,
         << "\n";
     return kExitUnknownWords;
   }
-  for (const std::string& suggestion : speller.Suggest(word)) out << suggestion << '\n';
+  const std::vector<std::string> suggestions =
+      order == SuggestionOrder::kEngine ? speller.EngineSuggest(word) : speller.Suggest(word);
+  for (const std::string& suggestion : suggestions) out << suggestion << '\n';
   return kExitUnknownWords;
 }
 

@@ -11,6 +11,7 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "markup_filter.h"
+#include "running_text.h"
 #include "speller_names.h"
 #include "text_encoding.h"
 #include "utf8_paths.h"
@@ -35,30 +36,32 @@ class Reporter {
     std::size_t unknown = 0;
     std::string line;
     MarkupFilter filter(style_.markup);
-    const SplitCompounds split = style_.splitCompounds && !style_.listOnly
-                                     ? SplitCompounds::kAll
-                                     : SplitCompounds::kNone;
-    for (std::size_t number = 1; reader.Next(line); ++number) {
-      const std::string text = filter.Apply(line);
-      const auto apartPair = [&](const WrittenApart& pair) {
-        ++apart;
-        ReportApart(name, number, pair);
-      };
-      ForEachWordOrPair(speller_, text, split, [&](const Token& token) {
-        if (token.skipped) return;
-        const CheckResult result = speller_.CheckToken(token);
-        if (IsKnown(result.verdict)) return;
-        ++unknown;
-        if (style_.listOnly) {
-          out_ << Shown(token.text) << '\n';
-        } else {
-          Report(name, number, token, result.verdict);
-        }
-      }, apartPair);
+    speller::RunningText text(speller_, style_.english, [&](const speller::TextWord& word) {
+      ++unknown;
+      if (!out_) return;
+      if (style_.listOnly) {
+        out_ << Shown(word.token.text) << '\n';
+      } else {
+        Report(name, word.line + 1, word.token, word.result.verdict);
+      }
+    });
+    if (style_.splitCompounds && !style_.listOnly) {
+      text.ReportPairs(speller::SplitCompounds::kAll,
+                       [&](std::size_t number, const WrittenApart& pair) {
+                         ++apart;
+                         if (out_) ReportApart(name, number + 1, pair);
+                       });
+    }
+    while (reader.Next(line)) {
+      text.AddLine(filter.Apply(line));
       if (!out_) break;  // output failed: nothing more can be said
     }
+    text.Finish();
+    passages_ += text.PassagesSkipped();
     return unknown;
   }
+
+  std::size_t PassagesSkipped() const { return passages_; }
 
  private:
   // A word of the text in the output's encoding; the text's words came in
@@ -128,6 +131,7 @@ class Reporter {
   const ReportStyle& style_;
   std::ostream& out_;
   std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;
+  std::size_t passages_ = 0;
 };
 
 }  // namespace
@@ -170,6 +174,11 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   }
   if (apart > 0) {
     out << apart << (apart == 1 ? " compound written apart\n" : " compounds written apart\n");
+  }
+  const std::size_t passages = reporter.PassagesSkipped();
+  if (!style.listOnly && passages > 0) {
+    out << passages << (passages == 1 ? " English passage" : " English passages")
+        << " left alone\n";
   }
   out.flush();
   if (failed) return kExitFailure;

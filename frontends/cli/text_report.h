@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "english_words.h"
 #include "markup_filter.h"
 #include "speller_names.h"
 
@@ -19,16 +20,21 @@ struct ReportStyle {
   Markup markup = Markup::kNone;    // -t, -H
   bool latin1 = false;              // -i latin1: input and output in ISO-8859-1
   bool splitCompounds = true;       // report compounds written apart ("käll koden")
+  // The English list that finds passages to leave alone; null reports them.
+  const speller::EnglishWords* english = nullptr;
 };
 
 // Checks each input in turn ("-" is standard input) and writes, per unknown
 // word, "FILE:LINE:COLUMN: unknown "WORD"; suggestions: ..." (line and
 // column counted from 1, the column in characters) and at the end a count
-// "N unknown words", or in list mode the word alone. Outside list mode, a
-// compound written apart is reported as one finding over both its words,
-// "FILE:LINE:COLUMN: written apart "käll koden"; as one word: "källkoden"",
-// in place of an unknown word among them, and counted on its own
-// ("N compounds written apart"). An input that cannot be read is named on err and the others
+// "N unknown words" (and "M English passages left alone" when there were
+// any), or in list mode the word alone. A word broken at a line's end is
+// read joined with its rest and reported at its first part. Outside list
+// mode, a compound written apart is reported as one finding over both its
+// words, "FILE:LINE:COLUMN: written apart "käll koden"; as one word:
+// "källkoden"", in place of an unknown word among them, and counted on its
+// own ("N compounds written apart"). An input that cannot be read is named
+// on err and the others
 // are still checked. Gives kExitFailure when an input could not be read,
 // else kExitUnknownWords when a word was unknown or a compound written
 // apart, else kExitAllKnown.

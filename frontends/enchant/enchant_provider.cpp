@@ -26,9 +26,9 @@ using stavkoll::enchant::ExtraWordCharacters;
 using stavkoll::enchant::IsWordCharacterAt;
 using stavkoll::enchant::TheProviderSpeller;
 
-// The tags offered, the country's first: Enchant falls back from "sv_FI" to
-// "sv" by itself.
-constexpr const char* kTags[] = {"sv_SE", "sv"};
+// The tags offered, the countries' first. Enchant falls back from another
+// country's tag ("sv_AX") to "sv" by itself.
+constexpr const char* kTags[] = {"sv_SE", "sv_FI", "sv"};
 
 // work(), or failed when it throws.
 template <typename Result, typename Work>
@@ -84,7 +84,7 @@ int IsWordCharacter(EnchantDict*, uint32_t uc_in, size_t n) noexcept {
 EnchantDict* Acquired(EnchantProvider* me, const char* const tag) {
   if (tag == nullptr || !TheProviderSpeller().Offers(tag)) return nullptr;
   std::string error;
-  if (!TheProviderSpeller().Acquire(error)) {
+  if (!TheProviderSpeller().Acquire(tag, error)) {
     enchant_provider_set_error(me, error.c_str());
     return nullptr;
   }

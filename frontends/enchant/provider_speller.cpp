@@ -2,6 +2,7 @@
 
 #include "default_dictionary.h"
 #include "dictionary_location.h"
+#include "finland_swedish.h"
 #include "tokenizer.h"
 #include "windows1252.h"
 
@@ -22,12 +23,19 @@ bool IsWordText(std::string_view text) {
 }
 
 bool ProviderSpeller::Offers(std::string_view tag) const {
+  if (speller::NamesFinlandSwedish(tag)) return speller::HasFinlandSwedish();
   return speller::NamesDefaultDictionary(tag) && !FindDefaultDictionary().empty();
 }
 
-bool ProviderSpeller::Acquire(std::string& error) {
+bool ProviderSpeller::Acquire(std::string_view tag, std::string& error) {
+  const bool finlandSwedish = speller::NamesFinlandSwedish(tag);
   const std::lock_guard<std::mutex> lock(mutex_);
   if (handedOut_ > 0) {
+    if (finlandSwedish != finlandSwedish_) {
+      error = "stavkoll: one Swedish variant at a time; " +
+              std::string(finlandSwedish_ ? "sv_FI" : "sv_SE") + " is in use";
+      return false;
+    }
     ++handedOut_;
     return true;
   }
@@ -43,7 +51,11 @@ bool ProviderSpeller::Acquire(std::string& error) {
   } drop{speller_};
   // Compound words come with the default dictionary's compound data, as
   // the checker loads it; a damaged file is an error there too.
-  if (OpenDefaultDictionary(*speller_, speller::CompoundData::kLoad, "", error).empty()) {
+  const std::string opened =
+      finlandSwedish ? OpenFinlandSwedish(*speller_, speller::CompoundData::kLoad, "", error)
+                     : OpenDefaultDictionary(*speller_, speller::CompoundData::kLoad, "", error);
+  finlandSwedish_ = finlandSwedish;
+  if (opened.empty()) {
     error = "stavkoll: " + error;
     return false;
   }

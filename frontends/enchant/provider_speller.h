@@ -20,13 +20,17 @@ namespace stavkoll::enchant {
 class ProviderSpeller {
  public:
   // True when tag names the default Swedish dictionary ("sv_SE", "sv") and
-  // its file is there to be opened.
+  // its file is there to be opened, or Finland-Swedish ("sv_FI") and its
+  // files are there beside it.
   bool Offers(std::string_view tag) const;
 
   // Counts one more dictionary handed out; the first one opens the default
-  // dictionary with the compound data beside it. False, with a message for
-  // the host, when either cannot be read; the count is then unchanged.
-  bool Acquire(std::string& error);
+  // dictionary with the compound data beside it, and for "sv_FI" what
+  // Finland-Swedish changes. False, with a message for the host, when a
+  // file cannot be read, or when the other variant is handed out already
+  // (the library keeps one state a process, so one variant is served at a
+  // time); the count is then unchanged.
+  bool Acquire(std::string_view tag, std::string& error);
 
   // Counts one dictionary less; the last one closes the library's
   // dictionaries and forgets the session's words.
@@ -54,6 +58,7 @@ class ProviderSpeller {
  private:
   mutable std::mutex mutex_;
   int handedOut_ = 0;
+  bool finlandSwedish_ = false;  // the variant handed out
   std::optional<speller::Speller> speller_;
 };
 

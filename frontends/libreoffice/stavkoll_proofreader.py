@@ -101,7 +101,7 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
             result.nBehindEndOfSentencePosition = end
             result.nStartOfNextSentencePosition = end
             if self.hasLocale(locale):
-                result.aErrors = self._errors(text, start)
+                result.aErrors = self._errors(text, start, locale.Country)
         except Exception:
             office_speller.report("doProofreading")
             result.aErrors = ()
@@ -115,16 +115,17 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
         with _ignored_lock:
             _ignored.clear()
 
-    def _errors(self, text, start16):
-        speller = office_speller.get()
-        if speller is None:
-            return ()
+    def _errors(self, text, start16, country):
         show_likely = self._show_likely()
         with _ignored_lock:
             ignored = frozenset(_ignored)
+        with office_speller.speller_for(country) as speller:
+            if speller is None:
+                return ()
+            hits = list(speller.check_text(_readable(text), split_compounds=True))
         index16 = _utf16_index(text)
         errors = []
-        for hit in speller.check_text(_readable(text), split_compounds=True):
+        for hit in hits:
             if hit.kind != "written-apart" or (hit.likely and not show_likely):
                 continue
             rule = RULE_PREFIX + hit.joined.lower()

@@ -64,10 +64,10 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if not self.hasLocale(locale):
                 return True
-            speller = office_speller.get()
-            if speller is None or not word:
-                return True
-            return speller.check(word)
+            with office_speller.speller_for(locale.Country) as speller:
+                if speller is None or not word:
+                    return True
+                return speller.check(word)
         except Exception:
             office_speller.report("isValid")
             return True
@@ -76,8 +76,8 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if self.isValid(word, locale, properties):
                 return None
-            speller = office_speller.get()
-            suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
+            with office_speller.speller_for(locale.Country) as speller:
+                suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
             return Alternatives(word, locale, suggestions)
         except Exception:
             office_speller.report("spell")

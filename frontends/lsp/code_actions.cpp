@@ -54,7 +54,10 @@ Json CodeActions(const std::string& uri, const Document& document, const Range& 
                                         kIgnoreWordCommand, word, diagnostic));
         continue;
       }
-      std::vector<std::string> suggestions = suggest(word);
+      // A replacement of a broken word's first part would leave its rest
+      // on the next line; such a word is only added or ignored.
+      std::vector<std::string> suggestions;
+      if (finding.joined.empty()) suggestions = suggest(word);
       if (suggestions.size() > kReplacementActions) suggestions.resize(kReplacementActions);
       for (std::size_t k = 0; k < suggestions.size(); ++k) {
         const Json edit{{"range", diagnostic["range"]}, {"newText", suggestions[k]}};

@@ -19,6 +19,8 @@ std::string MessageOf(const std::string& word, speller::Verdict verdict) {
 }  // namespace
 
 std::string WordOf(const Line& line, const Finding& finding) {
+  // A broken word's range holds only its first part; the word is joined.
+  if (finding.kind == FindingKind::kUnknownWord && !finding.joined.empty()) return finding.joined;
   return line.text.substr(finding.byteOffset, finding.byteLength);
 }
 

@@ -1,3 +1,4 @@
+#include "finland_swedish.h"
 #include "dictionary_setup.h"
 
 #include <cstdlib>
@@ -38,6 +39,14 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
   if (names.empty()) names.emplace_back("sv_SE");
   for (const std::string& name : names) {
     std::string error;
+    if (speller::NamesFinlandSwedish(name)) {
+      const std::string hint = std::string("set ") + speller::kDictionaryVariable +
+                               " or name one in initializationOptions.dictionaries";
+      if (speller::OpenFinlandSwedish(speller, speller::CompoundData::kLoad, hint, error).empty()) {
+        return error;
+      }
+      continue;
+    }
     if (speller::NamesDefaultDictionary(name)) {
       // Compound words come with the default dictionary's compound data.
       const std::string hint = std::string("set ") + speller::kDictionaryVariable +

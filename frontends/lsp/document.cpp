@@ -66,6 +66,11 @@ EditResult Document::Replace(const Range& range, std::string_view text) {
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first),
                 std::make_move_iterator(replacement.begin()),
                 std::make_move_iterator(replacement.end()));
+  // A line is read with the lines around it (a word broken at its end, a
+  // passage over the break), so they are checked again too.
+  const std::size_t after = first + replacement.size();
+  if (after < lines_.size()) lines_[after].check.stale = true;
+  if (first > 0) lines_[--first].check.stale = true;
   if (first < checkedUpTo_) checkedUpTo_ = first;
   return EditResult::kApplied;
 }

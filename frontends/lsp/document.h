@@ -39,7 +39,8 @@ class Document {
   // Replaces range with text. A line past the last, or a start after the
   // end, gives kOutOfRange and leaves the document as it was; a character
   // past the end of its line stands for the line's end. Only the lines the
-  // edit touches (and a line break it joins or splits) become stale.
+  // edit touches (and a line break it joins or splits) and the line on
+  // either side of them become stale.
   EditResult Replace(const Range& range, std::string_view text);
 
   // Replaces the whole text; every line becomes stale.

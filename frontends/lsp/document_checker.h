@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "document.h"
+#include "english_words.h"
 #include "markup_filter.h"
 #include "speller.h"
 #include "tokenizer.h"
@@ -18,16 +20,25 @@ namespace stavkoll::lsp {
 
 // The verdict on one word of prose.
 using WordCheck = std::function<speller::Verdict(const speller::Token&)>;
-// Walks a line of prose: its words, and its compounds written apart in
-// place of the words in them (speller::ForEachWordOrPair).
-using LineWalk = std::function<void(std::string_view, const std::function<void(const speller::Token&)>&,
-                                    const std::function<void(const speller::WrittenApart&)>&)>;
+
+// The findings of one line's prose, read with the prose of the lines
+// before and after it (empty when there is none): a word broken at a
+// line's end and a passage of English go over line breaks.
+using ProseCheck = std::function<std::vector<Finding>(
+    std::string_view before, std::string_view prose, std::string_view after)>;
+
+// Each word of the line on its own, with check.
+ProseCheck WordByWord(WordCheck check);
+// As the speller layer reads running text (running_text.h); with english
+// null, English passages are reported like other words. speller and the
+// object english points at must outlive the check; english is read at each
+// check, so it may change between them.
+ProseCheck AsRunningText(const speller::Speller& speller,
+                         const speller::EnglishWords* const* english);
 
 class DocumentChecker {
  public:
-  // Without a walk, the tokenizer's words and no pairs.
-  explicit DocumentChecker(WordCheck check, LineWalk walk = nullptr)
-      : check_(std::move(check)), walk_(std::move(walk)) {}
+  explicit DocumentChecker(ProseCheck check) : check_(std::move(check)) {}
 
   // Checks at most lineBudget lines of document that need it, in order;
   // true when every line's findings are up to date.
@@ -45,11 +56,12 @@ class DocumentChecker {
   std::size_t linesChecked() const { return linesChecked_; }
 
  private:
-  std::vector<Finding> Check(DocumentKind kind, const MarkupState& before, std::string_view text,
-                             MarkupState& after) const;
+  // The findings of lines[i], whose markup state before is given; the lines
+  // around it are read as context.
+  std::vector<Finding> Check(DocumentKind kind, const std::vector<Line>& lines, std::size_t i,
+                             const MarkupState& before, MarkupState& after) const;
 
-  WordCheck check_;
-  LineWalk walk_;
+  ProseCheck check_;
   std::size_t linesChecked_ = 0;
 };
 

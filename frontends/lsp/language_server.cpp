@@ -28,11 +28,7 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
     : speller_(speller),
       outbox_(outbox),
       setup_(std::move(setup)),
-      checker_([&speller](const speller::Token& token) { return speller.CheckToken(token).verdict; },
-               [&speller](std::string_view prose, const auto& visitWord, const auto& visitPair) {
-                 speller::ForEachWordOrPair(speller, prose, speller::SplitCompounds::kAll,
-                                            visitWord, visitPair);
-               }) {}
+      checker_(AsRunningText(speller, &englishInUse_)) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
   if (NestsTooDeep(body)) {
@@ -141,6 +137,13 @@ Json LanguageServer::Initialize(const Json& params) {
   const std::string error = setup_(options);
   if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
   severity_ = {options.severity, options.likelySeverity};
+  if (options.foreignPassages) {
+    std::vector<std::string> parts = speller::FindEnglishWords();
+    if (!parts.empty()) {
+      english_ = std::make_unique<speller::EnglishWords>(std::move(parts));
+      englishInUse_ = english_.get();
+    }
+  }
   initialized_ = true;
   const Json commands = Json::array({kAddWordCommand, kIgnoreWordCommand});
   return Json{{"capabilities",

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "diagnostics.h"
 #include "document.h"
 #include "document_checker.h"
+#include "english_words.h"
 #include "protocol.h"
 #include "server_options.h"
 #include "speller.h"
@@ -74,6 +76,11 @@ class LanguageServer {
   speller::Speller& speller_;
   Outbox& outbox_;
   DictionarySetup setup_;
+  // The English list that finds passages to leave alone (null: none, or
+  // the client turned it off), which the checker reads through
+  // englishInUse_.
+  std::unique_ptr<speller::EnglishWords> english_;
+  const speller::EnglishWords* englishInUse_ = nullptr;
   DocumentChecker checker_;
   Severities severity_;
   bool initialized_ = false;

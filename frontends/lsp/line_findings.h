@@ -24,7 +24,11 @@ struct Finding {
   std::size_t byteLength = 0;
   speller::Verdict verdict = speller::Verdict::kUnknown;
   FindingKind kind = FindingKind::kUnknownWord;
-  std::string joined;  // for a compound written apart: the word it should be
+  // For a compound written apart: the word it should be. For a word broken
+  // at the line's end ("sam-" here, "manhanxet" on the next line): the word
+  // joined, which the range (its first part) does not hold. Empty for every
+  // other word.
+  std::string joined;
 };
 
 // How the lines before this one left the document's markup: inside a fenced

@@ -49,6 +49,12 @@ ServerOptions ParseServerOptions(const Json& options) {
     }
     parsed.personalDictionary = options["personalDictionary"].get<std::string>();
   }
+  if (options.contains("foreignPassages")) {
+    if (!options["foreignPassages"].is_boolean()) {
+      throw RequestError(ErrorCode::kInvalidParams, "'foreignPassages' must be true or false");
+    }
+    parsed.foreignPassages = options["foreignPassages"].get<bool>();
+  }
   return parsed;
 }
 

@@ -3,7 +3,8 @@
 //   {"severity": "information",        // or "error", "warning", "hint", 1 to 4
 //    "likelySeverity": "hint",          // a likely compound written apart
 //    "dictionaries": ["sv_SE", "/x.dic"],  // "sv_SE"/"sv": the default one
-//    "personalDictionary": "/home/ann/.stavkoll-egen.dic"}
+//    "personalDictionary": "/home/ann/.stavkoll-egen.dic",
+//    "foreignPassages": false}          // also mark English passages
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ struct ServerOptions {
   Severity likelySeverity = Severity::kHint;
   std::vector<std::string> dictionaries;  // none: the default Swedish dictionary
   std::string personalDictionary;         // none: DefaultPersonalDictionary()
+  // Two or more English words in a row are left unmarked; a single one is
+  // marked.
+  bool foreignPassages = true;
 };
 
 // The options of initializationOptions (null or absent: the defaults).

@@ -54,6 +54,15 @@ class CMakeBuild(build_ext):
                                       "stavkoll_default_frequencies"], check=False)
         if frequencies.returncode != 0:
             print("stavkoll: no word frequencies in the package", file=sys.stderr)
+        # Without Hunspell's English list, English passages are reported.
+        english = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
+                                  "stavkoll_english_words"], check=False)
+        if english.returncode != 0:
+            print("stavkoll: no English word list in the package", file=sys.stderr)
+        finland = subprocess.run(["cmake", "--build", str(build), "-j", jobs, "--target",
+                                  "stavkoll_finland_swedish"], check=False)
+        if finland.returncode != 0:
+            print("stavkoll: no Finland-Swedish dictionary in the package", file=sys.stderr)
 
         target = Path(self.get_ext_fullpath(ext.name))
         package = target.parent
@@ -66,10 +75,12 @@ class CMakeBuild(build_ext):
                 shutil.copy2(library, package / library.name, follow_symlinks=True)
         data = package / "data"
         data.mkdir(exist_ok=True)
-        for name in ("sv_SE.dic", "sv_SE.compounds", "sv_SE.freq", "wordfreq-NOTICE.md"):
-            source = build / "share" / "stavkoll" / name
+        shared = build / "share" / "stavkoll"
+        for source in [shared / "sv_SE.dic", shared / "sv_SE.compounds", shared / "sv_SE.freq",
+                       shared / "wordfreq-NOTICE.md", shared / "sv_FI.dic",
+                       shared / "sv_FI.withdrawn", *sorted(shared.glob("english-*.dic"))]:
             if source.is_file():
-                shutil.copy2(source, data / name)
+                shutil.copy2(source, data / source.name)
         for name in ("LICENSE", "NOTICE"):
             shutil.copy2(ROOT / name, package / name)
 

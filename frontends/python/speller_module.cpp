@@ -22,7 +22,10 @@
 #include <vector>
 
 #include "dictionary_location.h"
+#include "english_words.h"
+#include "finland_swedish.h"
 #include "result_codes.h"
+#include "running_text.h"
 #include "speller.h"
 #include "tokenizer.h"
 #include "written_apart_check.h"
@@ -65,7 +68,7 @@ constexpr int kLikelyWrittenApart = 2;
 class NativeSpeller {
  public:
   NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
-                bool compounds)
+                bool compounds, bool foreign, bool finlandSwedish)
       : compounds_(compounds) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (SpellerOpen()) {
@@ -83,12 +86,31 @@ class NativeSpeller {
     if (compounds && !speller->UseCompoundDataBeside(dictionary, error)) {
       throw std::invalid_argument(error);
     }
+    if (!speller->UseFrequenciesBeside(dictionary, error)) throw std::invalid_argument(error);
+    if (finlandSwedish) {
+      // What Finland-Swedish changes, beside the default dictionary.
+      const std::string variant = speller::FinlandSwedishBeside(dictionary);
+      const ResultCode vrc = speller->OpenDictionary(variant);
+      if (vrc != TRV_OK) {
+        throw std::invalid_argument(variant + ": cannot open the dictionary: " +
+                                    speller::DescribeResult(vrc));
+      }
+      if (!speller->UseWithdrawnWords(speller::WithdrawnBeside(dictionary), error)) {
+        throw std::invalid_argument(error);
+      }
+    }
     if (personal) {
       const ResultCode prc = speller->UsePersonalDictionary(*personal);
       if (prc != TRV_OK) {
         throw std::invalid_argument(*personal + ": cannot use the personal dictionary: " +
                                     speller::DescribeResult(prc));
       }
+    }
+    // The English list beside the dictionary, read when a text first has
+    // two unknown words in a row.
+    std::vector<std::string> english = speller::EnglishWords::PartsBeside(dictionary);
+    if (foreign && !english.empty()) {
+      english_ = std::make_unique<speller::EnglishWords>(std::move(english));
     }
     speller_ = std::move(speller);
     SpellerOpen() = true;
@@ -101,12 +123,14 @@ class NativeSpeller {
   void Close() {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (!speller_) return;
+    english_.reset();
     speller_.reset();
     SpellerOpen() = false;
   }
 
   bool Closed() const { return !speller_; }
   bool Compounds() const { return compounds_; }
+  bool Foreign() const { return english_ != nullptr; }
 
   bool Check(const std::string& word) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
@@ -121,34 +145,44 @@ class NativeSpeller {
   std::vector<TextHit> CheckText(const std::string& text) { return ScanText(text).first; }
 
   // The unknown words of a text and, with pairs, its compounds written
-  // apart, which stand in for the unknown words in them; in text order.
+  // apart, which stand in for the unknown words in them; in text order, as
+  // running text is read (English passages, words broken at a line's end).
   std::vector<TextFinding> Findings(const std::string& text, bool pairs) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<TextFinding> out;
-    std::size_t lineStart = 0;
-    std::size_t lineStartCp = 0;
+    std::vector<std::size_t> lineStarts;  // code points
+    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
+      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      // A word broken at a line's end spans its hyphen and line break.
+      const bool broken = word.partLength != word.token.text.size();
+      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
+                                     : start + CodePoints(word.token.text);
+      out.emplace_back(word.token.text, start, end, std::string(), kUnknownWord);
+    });
+    if (pairs) {
+      running.ReportPairs(speller::SplitCompounds::kAll,
+                          [&](std::size_t line, const speller::WrittenApart& pair) {
+                            const std::size_t start = lineStarts[line] + pair.charOffset;
+                            out.emplace_back(pair.written, start, start + pair.charLength,
+                                             pair.joined,
+                                             pair.kind == speller::SplitKind::kCertain
+                                                 ? kWrittenApart
+                                                 : kLikelyWrittenApart);
+                          });
+    }
+    std::size_t lineStart = 0;    // bytes
+    std::size_t lineStartCp = 0;  // code points
     while (lineStart <= text.size()) {
       std::size_t end = text.find('\n', lineStart);
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
-      speller::ForEachWordOrPair(
-          speller, line, pairs ? speller::SplitCompounds::kAll : speller::SplitCompounds::kNone,
-          [&](const speller::Token& token) {
-            if (token.skipped || speller::IsKnown(speller.CheckToken(token).verdict)) return;
-            const std::size_t start = lineStartCp + token.charOffset;
-            out.emplace_back(token.text, start, start + CodePoints(token.text), std::string(),
-                             kUnknownWord);
-          },
-          [&](const speller::WrittenApart& pair) {
-            const std::size_t start = lineStartCp + pair.charOffset;
-            out.emplace_back(pair.written, start, start + pair.charLength, pair.joined,
-                             pair.kind == speller::SplitKind::kCertain ? kWrittenApart
-                                                                        : kLikelyWrittenApart);
-          });
+      lineStarts.push_back(lineStartCp);
+      running.AddLine(line);
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }
+    running.Finish();
     return out;
   }
 
@@ -157,23 +191,28 @@ class NativeSpeller {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<TextHit> hits;
-    std::size_t words = 0;
+    std::vector<std::size_t> lineStarts;  // code points
+    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
+      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      // A word broken at a line's end spans its hyphen and line break.
+      const bool broken = word.partLength != word.token.text.size();
+      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
+                                     : start + CodePoints(word.token.text);
+      hits.emplace_back(word.token.text, start, end);
+    });
     std::size_t lineStart = 0;     // bytes
     std::size_t lineStartCp = 0;   // code points
     while (lineStart <= text.size()) {
       std::size_t end = text.find('\n', lineStart);
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
-      for (const speller::Token& token : speller::Tokenizer::Split(line)) {
-        ++words;
-        if (speller::IsKnown(speller.CheckToken(token).verdict)) continue;
-        const std::size_t start = lineStartCp + token.charOffset;
-        hits.emplace_back(token.text, start, start + CodePoints(token.text));
-      }
+      lineStarts.push_back(lineStartCp);
+      running.AddLine(line);
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }
-    return {std::move(hits), words};
+    running.Finish();
+    return {std::move(hits), running.Words()};
   }
 
   void Add(const std::string& word) {
@@ -203,6 +242,7 @@ class NativeSpeller {
   }
 
   std::unique_ptr<Speller> speller_;
+  std::unique_ptr<speller::EnglishWords> english_;  // null: passages are reported
   bool compounds_;
 };
 
@@ -217,8 +257,9 @@ PYBIND11_MODULE(_stavkoll, m) {
   m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
         "The places where the default dictionary is looked for, in order.");
   py::class_<NativeSpeller>(m, "NativeSpeller")
-      .def(py::init<const std::string&, const std::optional<std::string>&, bool>(),
-           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"))
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"),
+           py::arg("finland_swedish"))
       .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
       .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
@@ -230,5 +271,6 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())
       .def("close", &NativeSpeller::Close, py::call_guard<py::gil_scoped_release>())
       .def_property_readonly("closed", &NativeSpeller::Closed)
-      .def_property_readonly("compounds", &NativeSpeller::Compounds);
+      .def_property_readonly("compounds", &NativeSpeller::Compounds)
+      .def_property_readonly("foreign", &NativeSpeller::Foreign);
 }

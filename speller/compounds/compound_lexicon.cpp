@@ -13,7 +13,8 @@ FoundForm FormAt(const std::string& g, std::uint32_t offset, std::size_t length)
   const graph::Head head = graph::ReadHead(reinterpret_cast<const unsigned char*>(g.data()) + offset);
   FoundForm form;
   form.length = length;
-  form.roles = head.roles;
+  // A word that only stands alone is no form of a compound.
+  form.roles = head.roles & ~kStandalone;
   form.ruleSet = head.ruleSet;
   return form;
 }
@@ -54,6 +55,46 @@ bool CompoundLexicon::Follow(std::uint32_t& offset, unsigned char c) const {
     edge += graph::kTargetBytes[kind];
   }
   return false;
+}
+
+WalkPoint CompoundLexicon::Root() const {
+  return graph_.empty() ? WalkPoint() : WalkPoint(root_);
+}
+
+std::size_t CompoundLexicon::EdgesOf(WalkPoint at, GraphEdge* out) const {
+  if (at.offset_ == WalkPoint::kNowhere) return 0;
+  const auto* base = reinterpret_cast<const unsigned char*>(graph_.data());
+  const graph::Head head = graph::ReadHead(base + at.offset_);
+  const unsigned char* edge = base + at.offset_ + head.bytes;
+  // kNext targets lie behind the last edge, so their place is known only
+  // once every edge is read.
+  std::size_t nextAt = 256;
+  for (std::uint32_t e = 0; e < head.edges; ++e) {
+    const std::uint8_t code = *edge++;
+    const std::uint8_t labelCode = code & graph::kLabelBits;
+    out[e].letter = labelCode == graph::kRawLabel ? *edge++ : labels_[labelCode];
+    std::uint32_t to = at.offset_;
+    switch (static_cast<graph::TargetKind>(code >> graph::kKindShift)) {
+      case graph::kNext: nextAt = e; break;
+      case graph::kNear8: to += *edge; break;
+      case graph::kNear16: to += graph::ReadU16(edge); break;
+      case graph::kFar: to = graph::ReadU24(edge); break;
+      default: to = shared_[((code >> graph::kKindShift) - graph::kShared) * graph::kSharedBank + *edge]; break;
+    }
+    edge += graph::kTargetBytes[code >> graph::kKindShift];
+    out[e].to = WalkPoint(to);
+  }
+  if (nextAt < head.edges) out[nextAt].to = WalkPoint(static_cast<std::uint32_t>(edge - base));
+  return head.edges;
+}
+
+FoundForm CompoundLexicon::FormEndingAt(WalkPoint at, std::size_t length, bool& forbidden) const {
+  forbidden = false;
+  if (at.offset_ == WalkPoint::kNowhere) return FoundForm{length, 0, kNoRuleFlags};
+  const graph::Head head =
+      graph::ReadHead(reinterpret_cast<const unsigned char*>(graph_.data()) + at.offset_);
+  forbidden = head.forbidden;
+  return FoundForm{length, head.roles, head.ruleSet};
 }
 
 std::size_t CompoundLexicon::FormsBeginning(std::string_view word, FoundForm* out) const {

@@ -46,6 +46,13 @@ class WalkPoint {
   std::uint32_t offset_ = kNowhere;
 };
 
+// An edge of the form graph, for searches that go through it letter by
+// letter instead of along one word.
+struct GraphEdge {
+  unsigned char letter = 0;
+  WalkPoint to;
+};
+
 class CompoundLexicon {
  public:
   // Every form that begins word, shortest first, at most kMaxPrefixes
@@ -64,6 +71,17 @@ class CompoundLexicon {
   // are the whole word's. Nothing is found from the default point.
   std::size_t FormsContinuing(WalkPoint from, std::size_t walked, std::string_view rest,
                               FoundForm* out, std::size_t count) const;
+
+  // The root of the graph, for a search over its forms (the default point
+  // when the graph is empty).
+  WalkPoint Root() const;
+  // The edges of the node at a point, in increasing order of their
+  // letters; at most 256, so out must hold that many. Returns how many.
+  std::size_t EdgesOf(WalkPoint at, GraphEdge* out) const;
+  // The form that ends at a point, with length as its length (roles 0 and
+  // kNoRuleFlags when none ends there; kStandalone for a word that only
+  // stands alone), and whether it is a forbidden word.
+  FoundForm FormEndingAt(WalkPoint at, std::size_t length, bool& forbidden) const;
 
   // The roles of word as a whole, 0 when it is no form.
   std::uint8_t RolesOf(std::string_view word) const;

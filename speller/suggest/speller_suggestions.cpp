@@ -1,6 +1,8 @@
-// What Speller::Suggest gathers: the engine's list through a request with
-// the speller's word check, the mended parts of a hyphenated word, and the
-// speller's own compound candidates, in the typed word's capitals.
+// What Speller::EngineSuggest gathers: the engine's list through a request
+// with the speller's word check, the mended parts of a hyphenated word, and
+// the speller's own compound candidates, in the typed word's capitals; and
+// Speller::Suggest, which ranks them with the speller's own search
+// (ranked_suggestions.cpp).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -24,9 +26,27 @@ using text::Utf8ToWindows1252;
 using text::Windows1252ToUtf8;
 
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  // A known word with refused capitals gets its case forms only.
+  if (IsKnown(Check(word).verdict)) return EngineSuggest(word);
   std::vector<std::string> byParts = HyphenatedSuggestions(
       word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
       [this](std::string_view part) { return Suggest(part); }, kMaxPartSuggestions);
+  // A common phrase run together ("föratt") is what was meant far more
+  // often than any one-word candidate.
+  std::vector<std::string> out = InTypedCase(word, RunTogetherSplits(word));
+  for (std::string& s : byParts) {
+    if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(std::move(s));
+  }
+  for (std::string& s : RankedSuggestions(word)) {
+    if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::vector<std::string> Speller::EngineSuggest(std::string_view word) const {
+  std::vector<std::string> byParts = HyphenatedSuggestions(
+      word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
+      [this](std::string_view part) { return EngineSuggest(part); }, kMaxPartSuggestions);
   std::vector<std::string> whole = InTypedCase(word, EngineSuggestions(word));
   if (checker_ && !IsKnown(Check(word).verdict)) {
     const PartCorrection parts = whole.empty() && byParts.empty() ? kWithParts : kNoParts;
@@ -36,10 +56,7 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
   }
   byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
                  std::make_move_iterator(whole.end()));
-  std::vector<std::string> apart = RunTogetherSplits(word);
-  apart.insert(apart.end(), std::make_move_iterator(byParts.begin()),
-               std::make_move_iterator(byParts.end()));
-  return InTypedCase(word, std::move(apart));
+  return InTypedCase(word, std::move(byParts));
 }
 
 std::vector<std::string> Speller::RunTogetherSplits(std::string_view word) const {

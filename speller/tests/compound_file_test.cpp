@@ -60,11 +60,12 @@ TEST(CompoundText, KeepsWhatTheCheckUses) {
   EXPECT_EQ(data.reps[0].to, Cp1252("ä"));
   EXPECT_EQ(data.reps[1].to, "i akt");  // '_' is a space
   EXPECT_EQ(data.phrases, std::vector<std::string>{"alla fall"});
-  // Sorted, Łódź and the standalone-only övrigt left out.
+  // Sorted, Łódź left out; the standalone-only övrigt kept for the
+  // suggestions' search, with no role of a compound part.
   ASSERT_FALSE(data.forms.empty());
   EXPECT_EQ(data.forms.front().word, "-");
-  EXPECT_EQ(data.forms.back().word, "villkor");
-  for (const CompoundForm& form : data.forms) EXPECT_NE(form.word, Cp1252("övrigt"));
+  EXPECT_EQ(data.forms.back().word, Cp1252("övrigt"));
+  EXPECT_EQ(data.forms.back().roles, kStandalone);
 }
 
 TEST(CompoundFile, RoundTripsEveryTable) {
@@ -78,6 +79,7 @@ TEST(CompoundFile, RoundTripsEveryTable) {
   EXPECT_TRUE(lexicon->IsForbidden("bilhus"));
   EXPECT_FALSE(lexicon->IsForbidden("bil"));
   EXPECT_EQ(lexicon->RolesOf(Cp1252("nätverk")), kEnd);
+  EXPECT_EQ(lexicon->RolesOf(Cp1252("övrigt")), 0);  // stands alone only
   EXPECT_EQ(lexicon->RolesOf(Cp1252("rätts")), kMiddle);
   EXPECT_EQ(lexicon->RolesOf(Cp1252("rätt")), 0);
   EXPECT_EQ(lexicon->RolesOf("villkorx"), 0);

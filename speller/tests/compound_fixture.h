@@ -63,7 +63,7 @@ inline constexpr std::string_view kFixtureCompoundText =
     "form\tupphovs\tb\t\n"
     "form\tvillkor\tse\t\n"
     "form\tŁódź\tsbe\t\n"  // no Windows-1252 form: skipped
-    "form\tövrigt\ts\t\n";  // standalone only: not kept
+    "form\tövrigt\ts\t\n";  // standalone only: no part of a compound
 
 // The lexicon of kFixtureCompoundText (or of text), compiled and loaded
 // again; fails the test and gives nothing on an error.

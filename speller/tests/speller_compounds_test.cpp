@@ -171,10 +171,10 @@ TEST_F(SpellerCompounds, RequestsGiveTheListsOfAPlainWordCheck) {
        {"datanätverkk", "Datanätverkk", "DATANÄTVERKK", "glasskåll", "produktionsfären",
         "upphovsrättsvilkor", "husbill", "bältte", "Sydafrica", "allfall", "villkorr", "Huss",
         "6-talsinredningg", "spelarre", "nätvekr", "bilhuss"}) {
-    // The speller's list begins with the engine's, in the word's case;
-    // its own compound candidates follow.
+    // The engine's order begins with the engine's list, in the word's
+    // case; the speller's own compound candidates follow.
     const std::vector<std::string> plain = InTypedCase(word, PlainSuggestions(word));
-    const std::vector<std::string> got = speller_.Suggest(word);
+    const std::vector<std::string> got = speller_.EngineSuggest(word);
     ASSERT_GE(got.size(), plain.size()) << word;
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), got.begin())) << word;
     compared += plain.size();

@@ -15,6 +15,8 @@ check() {
   local name=$1 want_status=$2 input=$3 expected=$4
   shift 4
   local out status
+  # Bytes are compared as bytes: the answers of -i latin1 are no UTF-8.
+  local LC_ALL=C
   expected=$(printf '%s' "$expected")  # trailing empty lines are not compared
   out=$(printf '%s' "$input" | "$stavkoll" "$@" 2>"$work/stderr")
   status=$?
@@ -125,7 +127,52 @@ check "report: unrepresentable character" 1 $'i Łódź\n' \
 "<stdin>:1:3: unknown \"Łódź\"; it has a character that Windows-1252 cannot hold
 ~1 unknown word"
 
-check_line "--suggest prints the engine's list" 1 "kommer" --suggest komer
+# Running text: two English words in a row are a passage and left alone, a
+# single one is not; a word broken at a line's end is read joined and
+# reported at its first part; the pipe, line by line, reads neither way.
+check "report leaves English passages alone" 1 \
+$'Han sa "I love you" och gick.\nHan var happy igår.\n' \
+"~<stdin>:2:9: unknown \"happy\"; .*
+1 unknown word
+1 English passage left alone"
+check "--no-foreign reports passages" 1 $'Han sa "I love you" och gick.\n' \
+"love
+you" -l --no-foreign
+check "list mode joins words broken at line ends" 1 \
+$'Det är sam-\nmanhanget, e-\npost och sam-\nmanhanxet.\nEtt sam-\n\nmanhang.\n' \
+"sammanhanxet
+manhang" -l
+check "report places a broken word at its first part" 1 $'Det är sam-\nmanhanxet.\n' \
+"~<stdin>:1:8: unknown \"sammanhanxet\"; .*
+1 unknown word"
+check "pipe reads a line at a time" 0 $'Det är sam-\nmanhanget\n' \
+"$banner
+~[*+].*
+*
+*
+
+~& manhanget [0-9]+ 0: .*
+" -a
+
+# Finland-Swedish: the default dictionary with what sv_FI changes.
+if [ -f "$(dirname "$stavkoll")/../share/stavkoll/sv_FI.dic" ]; then
+  check "-d sv_FI knows Finland's names" 1 $'Vi for från Esbo till Ekenäs och komer hem.\n' "komer" -l -d sv_FI
+  check "sv_SE does not" 1 $'Vi for från Esbo till Ekenäs.\n' $'Esbo\nEkenäs' -l
+fi
+
+check_line "--suggest prints the suggestions" 1 "kommer" --suggest komer
+# The ranking puts the Swedish word first; the engine's own order, which
+# --engine-order prints, has a name one edit away before it.
+ranked=$("$stavkoll" --suggest darför 2>/dev/null | head -n 1)
+engine=$("$stavkoll" --suggest darför --engine-order 2>/dev/null)
+if [[ $ranked == "därför" && $engine == *därför* && ${engine%%$'\n'*} != "därför" ]]; then
+  echo "ok: --suggest ranks, --engine-order keeps the engine's order"
+else
+  failures=$((failures + 1))
+  echo "FAIL: --suggest darför: first '$ranked'; --engine-order: $engine"
+fi
+check_stderr "--engine-order without --suggest" 2 "--engine-order goes with --suggest" \
+  --engine-order -l
 check "--suggest of a known word" 0 "" "" --suggest kommer
 
 check_stderr "missing dictionary file" 2 "$work/none\.dic: .*TRV_ERR_CANNOT_OPEN" -d "$work/none.dic" -l
@@ -183,7 +230,7 @@ check "pipe: all capitals with an apostrophe" 0 $'D\'ARC\n' "$banner
 " -a
 check "pipe: a capitalised word's suggestions, each form once" 0 $'Komer\n' \
 "$banner
-& Komer 9 0: Kommer, Komet, Koder, Koger, Kojer, Koner, Khmer, Domer, Romer
+~& Komer [0-9]+ 0: Kommer(, [A-ZÅÄÖ][^ A-Z,]*)*
 " -a
 check "pipe: a hyphenated word mended part by part" 0 $'TV-sofa\n' \
 "$banner

@@ -25,7 +25,7 @@ if [ "${1:-}" != --inside ]; then
   # tree and finds the build's default dictionary beside it; it replaces an
   # installed one among the system's providers.
   ln -sf "$module" "$work/modules/enchant_stavkoll.so"
-  printf 'sv_SE:stavkoll,hunspell\nsv:stavkoll,hunspell\n' >"$work/enchant/enchant.ordering"
+  printf 'sv_SE:stavkoll,hunspell\nsv_FI:stavkoll,hunspell\nsv:stavkoll,hunspell\n' >"$work/enchant/enchant.ordering"
   env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
       ENCHANT_CONFIG_DIR="$work/enchant" WORK="$work" STAVKOLL="$stavkoll" \
       unshare -m bash "$0" --inside "$work/modules" "$system_modules"
@@ -62,6 +62,25 @@ fi
 
 # The compounds of the last line are known through the compound data that
 # comes with the default dictionary, where the build has it.
+# Finland-Swedish, served by stavkoll when its files are beside the
+# default dictionary: place names of Finland known, Sweden's list unchanged.
+fi_text=$'Vi for från Esbo till Ekenäs och köpte vin på Alko.\n'
+if [ -f "$(dirname "$(readlink -f "$WORK/modules/enchant_stavkoll.so")")/../share/stavkoll/sv_FI.dic" ]; then
+  out=$(enchant-lsmod-2 -list-dicts 2>&1)
+  if grep -qx 'sv_FI (stavkoll)' <<<"$out" && enchant-lsmod-2 -lang sv_FI 2>&1 | grep -q stavkoll; then
+    pass "enchant-lsmod-2 lists sv_FI and serves it"
+  else
+    fail "enchant-lsmod-2 lists sv_FI and serves it" "$out" "$(enchant-lsmod-2 -lang sv_FI 2>&1)"
+  fi
+  got_fi=$(printf '%s' "$fi_text" | enchant-2 -d sv_FI -l 2>&1)
+  got_se=$(printf '%s' "$fi_text" | enchant-2 -d sv_SE -l 2>&1 | tr '\n' ' ')
+  if [ -z "$got_fi" ] && [ "$got_se" = "Esbo Ekenäs Alko " ]; then
+    pass "enchant-2 -d sv_FI knows Finland's names, sv_SE does not"
+  else
+    fail "enchant-2 -d sv_FI knows Finland's names, sv_SE does not" "sv_FI: $got_fi" "sv_SE: $got_se"
+  fi
+fi
+
 out=$(enchant-2 -d sv_SE -l "$text" 2>&1)
 want=$(printf 'komer\nvakert\nŁódź')
 if [ -z "${STAVKOLL_TEST_COMPOUNDS:-}" ]; then want=$(printf '%s\nHusbåtsägaren\ndatanätverk' "$want"); fi

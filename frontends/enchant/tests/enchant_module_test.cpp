@@ -90,13 +90,38 @@ TEST_F(EnchantModule, IdentifiesItselfAndOffersSwedishOnly) {
   REQUIRE_DEFAULT_DICTIONARY();
   size_t count = 0;
   char** tags = provider_->list_dicts(provider_, &count);
-  EXPECT_EQ(Strings(tags, count), (std::vector<std::string>{"sv_SE", "sv"}));
+  // Finland-Swedish when the build made it beside the default dictionary.
+  const bool finland = provider_->dictionary_exists(provider_, "sv_FI") != 0;
+  EXPECT_EQ(Strings(tags, count), finland ? (std::vector<std::string>{"sv_SE", "sv_FI", "sv"})
+                                          : (std::vector<std::string>{"sv_SE", "sv"}));
   for (const char* tag : {"sv_SE", "sv"})
     EXPECT_EQ(provider_->dictionary_exists(provider_, tag), 1);
-  for (const char* tag : {"en_US", "sv_FI", "sv_SE_x", "", "SV_se"}) {
+  for (const char* tag : {"en_US", "sv_AX", "sv_SE_x", "", "SV_se", "sv_fi"}) {
     EXPECT_EQ(provider_->dictionary_exists(provider_, tag), 0) << tag;
     EXPECT_EQ(provider_->request_dict(provider_, tag), nullptr) << tag;
   }
+}
+
+// One library state a process: one variant at a time, each with its own
+// words.
+TEST_F(EnchantModule, ServesFinlandSwedishOrSwedenSwedishAtATime) {
+  REQUIRE_DEFAULT_DICTIONARY();
+  if (provider_->dictionary_exists(provider_, "sv_FI") == 0) GTEST_SKIP() << "no sv_FI built";
+  EnchantDict* finland = Request("sv_FI");
+  ASSERT_NE(finland, nullptr);
+  for (std::string_view word : {"Esbo", "Ekenäs", "Alko", "hus", "datanätverk"}) {
+    EXPECT_EQ(Check(finland, word), 0) << word;
+  }
+  EXPECT_EQ(provider_->request_dict(provider_, "sv_SE"), nullptr);
+  EnchantDict* second = Request("sv_FI");
+  ASSERT_NE(second, nullptr);
+  provider_->dispose_dict(provider_, second);
+  provider_->dispose_dict(provider_, finland);
+  EnchantDict* sweden = Request("sv_SE");
+  ASSERT_NE(sweden, nullptr);
+  EXPECT_EQ(Check(sweden, "Esbo"), 1);
+  EXPECT_EQ(Check(sweden, "hus"), 0);
+  provider_->dispose_dict(provider_, sweden);
 }
 
 TEST_F(EnchantModule, ChecksAsTheCommandLineCheckerDoes) {

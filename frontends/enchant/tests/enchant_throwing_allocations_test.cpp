@@ -181,7 +181,7 @@ TEST_F(EnchantThrowingAllocations, DictionaryRequestsAnswerSafely) {
     *reached = Disarm();
     EXPECT_EQ(tags == nullptr, count == 0);
     if (!*reached) {
-      EXPECT_EQ(count, 2u);
+      EXPECT_EQ(count, 3u);  // sv_SE, sv_FI, sv
     }
     g_strfreev(tags);
   });

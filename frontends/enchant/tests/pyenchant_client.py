@@ -28,7 +28,7 @@ if os.environ.get("STAVKOLL_TEST_COMPOUNDS"):
     for word in ["datanätverk", "Husbåtsägaren"]:
         expect(f"compound {word}", swedish.check(word), True)
 
-expect("suggest komer", swedish.suggest("komer")[:2], ["kommer", "komet"])
+expect("suggest komer", swedish.suggest("komer")[:1], ["kommer"])
 expect("suggest stockholm", swedish.suggest("stockholm")[:1], ["Stockholm"])
 
 expect("before adding", swedish.check("stavkollregel"), False)

@@ -61,6 +61,7 @@ def main():
     oxt = os.path.abspath(sys.argv[1])
     with zipfile.ZipFile(oxt) as z:
         carries_compound_data = "pythonpath/stavkoll/data/sv_SE.compounds" in z.namelist()
+        carries_finland_swedish = "pythonpath/stavkoll/data/sv_FI.dic" in z.namelist()
     soffice = os.environ.get("STAVKOLL_SOFFICE", "soffice")
     unopkg = os.environ.get("STAVKOLL_UNOPKG", "unopkg")
     work = tempfile.mkdtemp(prefix="stavkoll-lo-")
@@ -138,11 +139,22 @@ def main():
         for word in words:
             expect(f"{word} is not valid", speller.isValid(word, swedish, ()))
         expect("spell('kommer') gives alternatives", speller.spell("kommer", swedish, ()) is None)
+        # sv-FI with the Finland-Swedish list, sv-SE without it, in turn.
+        if carries_finland_swedish:
+            finland = Locale("sv", "FI", "")
+            if IMPLEMENTATION not in lsm.getAvailableServices(SPELL_CHECKER, finland):
+                failures.append("not among the spell checkers of sv-FI")
+            lsm.setConfiguredServices(SPELL_CHECKER, finland, (IMPLEMENTATION,))
+            for word in ("Esbo", "Ekenäs", "Alko", "kommer"):
+                expect(f"{word} is not valid in sv-FI", speller.isValid(word, finland, ()))
+            expect("komer is valid in sv-FI", not speller.isValid("komer", finland, ()))
+            expect("Esbo is valid in sv-SE", not speller.isValid("Esbo", swedish, ()))
+            expect("Esbo is not valid in sv-FI again", speller.isValid("Esbo", finland, ()))
         # What a document may hold never breaks the checker.
         for odd in ("Łódź", "a" * 100000, "x\u0000y", "\U0001F600"):
             speller.isValid(odd, swedish, ())
             speller.spell(odd, swedish, ())
-        proofreader_checks.check(ctx, lsm, expect)
+        proofreader_checks.check(ctx, lsm, expect, carries_finland_swedish)
         proofreader_checks.check_in_writer(ctx, expect)
         try:
             ctx.ServiceManager.createInstanceWithContext(

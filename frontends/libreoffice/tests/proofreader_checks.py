@@ -42,7 +42,7 @@ def _set_show_likely(ctx, value):
     access.commitChanges()
 
 
-def check(ctx, lsm, expect):
+def check(ctx, lsm, expect, finland_swedish):
     available = lsm.getAvailableServices(PROOFREADER, SWEDISH)
     expect(f"not among the grammar checkers of sv-SE: {available}", IMPLEMENTATION in available)
     configured = lsm.getConfiguredServices(PROOFREADER, SWEDISH)
@@ -79,6 +79,13 @@ def check(ctx, lsm, expect):
                           (text, Locale("en", "US", ""))):
         _, marks = _marks(proofreader, quiet, locale)
         expect(f"marks of {quiet!r} in {locale.Language}: {marks}", marks == [])
+
+    if finland_swedish:
+        # The sv-FI speller in between, then sv-SE's again.
+        _, marks = _marks(proofreader, text, Locale("sv", "FI", ""))
+        expect(f"marks of {text!r} in sv-FI: {marks}", marks == both)
+        _, marks = _marks(proofreader, text)
+        expect(f"marks of {text!r} in sv-SE after sv-FI: {marks}", marks == both)
 
     # "Ignore All" on one pair leaves the other; resetting brings it back.
     proofreader.ignoreRule(result.aErrors[0].aRuleIdentifier if first else "", SWEDISH)

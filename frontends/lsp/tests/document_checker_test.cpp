@@ -31,7 +31,7 @@ std::size_t CountFindings(const Document& doc) {
 
 TEST(DocumentChecker, FindsUnknownWordsWithTheirBytes) {
   FakeSpeller fake;
-  DocumentChecker checker(fake.Check());
+  DocumentChecker checker(WordByWord(fake.Check()));
   Document doc("plaintext", 1, "jag komer hem\nnu vakert");
   ASSERT_TRUE(checker.Update(doc, 100));
   ASSERT_EQ(doc.lines()[0].check.findings.size(), 1u);
@@ -41,10 +41,11 @@ TEST(DocumentChecker, FindsUnknownWordsWithTheirBytes) {
   EXPECT_EQ(doc.lines()[1].check.findings[0].byteOffset, 3u);
 }
 
-// The cost of an edit in a big document is the lines it touched.
+// The cost of an edit in a big document is the lines it touched and the
+// line on either side, which read them as context.
 TEST(DocumentChecker, ChecksOnlyChangedLinesAgain) {
   FakeSpeller fake;
-  DocumentChecker checker(fake.Check());
+  DocumentChecker checker(WordByWord(fake.Check()));
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "jag komer hem\n";
   Document doc("plaintext", 1, text);
@@ -56,19 +57,19 @@ TEST(DocumentChecker, ChecksOnlyChangedLinesAgain) {
 
   ASSERT_EQ(doc.Replace({{10000, 4}, {10000, 9}}, "kommer"), EditResult::kApplied);
   ASSERT_TRUE(checker.Update(doc, 512));
-  EXPECT_EQ(checker.linesChecked(), 20002u);
+  EXPECT_EQ(checker.linesChecked(), 20004u);
   EXPECT_EQ(CountFindings(doc), 19999u);
 
-  // A pasted block of three lines costs three.
+  // A pasted block of three lines costs five.
   ASSERT_EQ(doc.Replace({{5, 0}, {5, 0}}, "nu\nnu\n"), EditResult::kApplied);
   ASSERT_TRUE(checker.Update(doc, 512));
-  EXPECT_EQ(checker.linesChecked(), 20005u);
+  EXPECT_EQ(checker.linesChecked(), 20009u);
 }
 
 // A fence changes how the lines below it read, up to where the block ends.
 TEST(DocumentChecker, AFenceRechecksTheLinesItEncloses) {
   FakeSpeller fake;
-  DocumentChecker checker(fake.Check());
+  DocumentChecker checker(WordByWord(fake.Check()));
   Document doc("markdown", 1, "jag\nkomer\nvakert\nhem\nnu");
   ASSERT_TRUE(checker.Update(doc, 100));
   EXPECT_EQ(CountFindings(doc), 2u);
@@ -76,32 +77,33 @@ TEST(DocumentChecker, AFenceRechecksTheLinesItEncloses) {
   ASSERT_EQ(doc.Replace({{1, 0}, {1, 0}}, "```\n"), EditResult::kApplied);
   ASSERT_EQ(doc.Replace({{3, 6}, {3, 6}}, "\n```"), EditResult::kApplied);
   ASSERT_TRUE(checker.Update(doc, 100));
-  // The two fences and the two lines between them; the lines after the
-  // block read as before and are left alone.
-  EXPECT_EQ(checker.linesChecked() - before, 4u);
+  // The two fences, the two lines between them and a neighbour on either
+  // side; the lines further after the block read as before and are left
+  // alone.
+  EXPECT_EQ(checker.linesChecked() - before, 6u);
   EXPECT_EQ(CountFindings(doc), 0u);
   // Without its closing fence the block runs to the end.
   ASSERT_EQ(doc.Replace({{4, 0}, {5, 0}}, ""), EditResult::kApplied);
   ASSERT_TRUE(checker.Update(doc, 100));
-  EXPECT_EQ(checker.linesChecked() - before, 6u);
+  EXPECT_EQ(checker.linesChecked() - before, 9u);
 }
 
-TEST(DocumentChecker, ForgetFindingsRechecksOnlyLinesWithFindings) {
+TEST(DocumentChecker, ForgetFindingsRechecksOnlyLinesWithFindingsAndTheirNeighbours) {
   FakeSpeller fake;
-  DocumentChecker checker(fake.Check());
-  Document doc("plaintext", 1, "jag komer\nhem\nnu\nvakert");
+  DocumentChecker checker(WordByWord(fake.Check()));
+  Document doc("plaintext", 1, "jag komer\nhem\nnu\nnu\nnu\nvakert");
   ASSERT_TRUE(checker.Update(doc, 100));
   fake.known.insert("komer");
   DocumentChecker::ForgetFindings(doc);
   const std::size_t before = checker.linesChecked();
   ASSERT_TRUE(checker.Update(doc, 100));
-  EXPECT_EQ(checker.linesChecked() - before, 2u);
+  EXPECT_EQ(checker.linesChecked() - before, 4u);
   EXPECT_EQ(CountFindings(doc), 1u);
 }
 
 TEST(DocumentChecker, FindingsOfAStaleLineAreFresh) {
   FakeSpeller fake;
-  DocumentChecker checker(fake.Check());
+  DocumentChecker checker(WordByWord(fake.Check()));
   Document doc("plaintext", 1, "jag kommer");
   ASSERT_TRUE(checker.Update(doc, 100));
   ASSERT_EQ(doc.Replace({{0, 4}, {0, 10}}, "komer"), EditResult::kApplied);

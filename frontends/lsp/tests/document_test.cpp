@@ -99,17 +99,19 @@ TEST(Document, RefusesRangesOutsideTheText) {
   }
 }
 
-TEST(Document, OnlyTouchedLinesGoStale) {
+// A line is read with its neighbours (a word broken at a line's end), so
+// they go stale with it; the lines further off do not.
+TEST(Document, OnlyTouchedLinesAndTheirNeighboursGoStale) {
   Document doc("plaintext", 1, "ett\ntvå\ntre\nfyra");
   for (Line& line : doc.lines()) line.check.stale = false;
   doc.set_checkedUpTo(4);
   ASSERT_EQ(doc.Replace({{1, 0}, {1, 3}}, "TVÅ"), EditResult::kApplied);
   ASSERT_EQ(doc.lines().size(), 4u);
-  EXPECT_FALSE(doc.lines()[0].check.stale);
+  EXPECT_TRUE(doc.lines()[0].check.stale);
   EXPECT_TRUE(doc.lines()[1].check.stale);
-  EXPECT_FALSE(doc.lines()[2].check.stale);
+  EXPECT_TRUE(doc.lines()[2].check.stale);
   EXPECT_FALSE(doc.lines()[3].check.stale);
-  EXPECT_EQ(doc.checkedUpTo(), 1u);
+  EXPECT_EQ(doc.checkedUpTo(), 0u);
 }
 
 }  // namespace

@@ -241,12 +241,64 @@ def second_session(server, home, personal):
     check(client.finish() == 1, "exit without shutdown ends with 1")
 
 
+RUNNING = ('Han sa "I love you" och gick.\n'
+           "Han var happy igår, i sam-\n"
+           "manhanxet och sam-\n"
+           "manhanget.\n")
+
+
+def running_text(server, home, personal, foreign):
+    """English passages are left unmarked unless the client says otherwise;
+    a word broken at a line's end is marked at its first part, named
+    joined, with no replacement that would leave its rest behind."""
+    client, init = start(server, home, personal)
+    if foreign is not None:
+        init["initializationOptions"]["foreignPassages"] = foreign
+    client.call("initialize", init)
+    uri = "file:///tmp/running.txt"
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": uri, "languageId": "plaintext", "version": 1, "text": RUNNING}})
+    diagnostics = client.diagnostics(uri, 1)
+    want = ["happy", "sam-"] if foreign is None else ["love", "you", "happy", "sam-"]
+    check(words(diagnostics, RUNNING) == want, "marked: %r" % words(diagnostics, RUNNING))
+    broken = diagnostics[-1]
+    check("sammanhanxet" in broken["message"], "the joined word named: %r" % broken["message"])
+    actions = client.call("textDocument/codeAction", {
+        "textDocument": {"uri": uri}, "range": broken["range"], "context": {"diagnostics": []}})
+    titles = [a["title"] for a in actions["result"]]
+    check(not any(t.startswith("Replace") for t in titles), "no replacement: %r" % titles)
+    client.call("shutdown")
+    client.notify("exit")
+    client.finish()
+
+
+def finland_swedish(server, home, personal):
+    """"sv_FI" among the dictionaries: Finland's names are not marked."""
+    client, init = start(server, home, personal)
+    init["initializationOptions"]["dictionaries"] = ["sv_FI"]
+    reply = client.call("initialize", init)
+    if "error" in reply and "sv_FI" in reply["error"]["message"]:
+        return  # a build without Finland-Swedish
+    uri = "file:///tmp/esbo.txt"
+    text = "Vi for från Esbo till Ekenäs och komer hem.\n"
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
+    got = words(client.diagnostics(uri, 1), text)
+    check(got == ["komer"], "sv_FI marks: %r" % got)
+    client.call("shutdown")
+    client.notify("exit")
+    client.finish()
+
+
 def main():
     server = sys.argv[1:]
     with tempfile.TemporaryDirectory() as home:
         personal = os.path.join(home, "egen.dic")
         session(server, home, personal)
         second_session(server, home, personal)
+        running_text(server, home, personal, None)
+        running_text(server, home, personal, False)
+        finland_swedish(server, home, personal)
     print("ok")
 
 

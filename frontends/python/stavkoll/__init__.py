@@ -34,7 +34,8 @@ PathLike = Union[str, "os.PathLike[str]"]
 
 
 class UnknownWord(NamedTuple):
-    """An unknown word of a text and where it is: ``text[start:end] == word``."""
+    """An unknown word of a text and where it is: ``text[start:end] == word``,
+    except for a word broken at a line's end (see ``Speller.check_text``)."""
 
     word: str
     start: int
@@ -106,12 +107,18 @@ def default_dictionary() -> str:
 
 class Speller:
     """A Swedish speller over a dictionary file (the default Swedish one
-    when ``dictionary`` is None) and, optionally, a personal dictionary
+    when ``dictionary`` is None, Finland-Swedish for ``"sv_FI"``) and, optionally, a personal dictionary
     file that ``add`` and ``save`` write (created when missing).
 
     With ``compounds`` (the default) a word that the dictionary does not
     list is also accepted as a Swedish compound of listed parts
     ("datanätverk").
+
+    With ``foreign`` (the default) ``check_text`` leaves English passages
+    alone: two or more words in a row that Swedish rejects and English
+    accepts ("I love you"); a single English word is still reported. It
+    needs the English list beside the dictionary (english-1.dic, ...); without
+    one every unknown word is reported.
 
     Raises FileNotFoundError for a missing dictionary, ValueError for one
     that cannot be used (damaged, or not a dictionary), RuntimeError when
@@ -122,14 +129,25 @@ class Speller:
         dictionary: Optional[PathLike] = None,
         personal: Optional[PathLike] = None,
         compounds: bool = True,
+        foreign: bool = True,
     ) -> None:
-        path = default_dictionary() if dictionary is None else _path(dictionary, "dictionary")
+        # "sv_FI": the default dictionary with what Finland-Swedish changes
+        # beside it.
+        finland = isinstance(dictionary, str) and dictionary in ("sv_FI", "sv-FI")
+        if finland or dictionary is None:
+            path = default_dictionary()
+        else:
+            path = _path(dictionary, "dictionary")
         if not os.path.isfile(path):
             raise FileNotFoundError(f"{path}: no such dictionary file")
         own = None if personal is None else _path(personal, "personal")
         if not isinstance(compounds, bool):
             raise TypeError("compounds must be bool")
-        self._native = _stavkoll.NativeSpeller(path, own, compounds)
+        if not isinstance(foreign, bool):
+            raise TypeError("foreign must be bool")
+        if finland and not os.path.isfile(os.path.join(os.path.dirname(path), "sv_FI.dic")):
+            raise FileNotFoundError(f"no Finland-Swedish dictionary beside {path}")
+        self._native = _stavkoll.NativeSpeller(path, own, compounds, foreign, finland)
         self.dictionary: str = path
         self.personal: Optional[str] = own
 
@@ -150,7 +168,12 @@ class Speller:
         is False, each compound written apart (a ``WrittenApart``, which
         stands in for an unknown word in it: "käll" of "käll koden"), in
         the order of the text. Numbers, web and e-mail addresses are no
-        words. Both kinds have ``word``, ``start``, ``end`` and ``kind``."""
+        words. Both kinds have ``word``, ``start``, ``end`` and ``kind``.
+        A word broken at a line's end ("sam-" and "manhanget" on the next
+        line) is read joined: ``word`` is the joined word and
+        ``text[start:end]`` the two parts with the hyphen and line break
+        between them. A passage of English is left alone unless the
+        speller was made with ``foreign=False``."""
         if not isinstance(split_compounds, bool):
             raise TypeError("split_compounds must be bool")
         for word, start, end, joined, kind in self._native.findings(

@@ -31,7 +31,7 @@ def test_compounds_unless_turned_off(speller, tmp_path):
         assert plain.check("hus")
 
 
-def test_suggests_in_the_engines_order(speller):
+def test_suggests_the_likeliest_first(speller):
     assert speller.suggest("komer")[0] == "kommer"
     assert speller.suggest("hus") == []
     assert speller.suggest("Łódź") == []
@@ -75,8 +75,38 @@ def test_check_text_keeps_its_unknown_words(speller):
         list(speller.check_text(text, split_compounds=1))
 
 
+RUNNING_TEXT = ('Han sa "I love you" och gick.\n'
+                "Han var happy igår, i sam-\n"
+                "manhanxet och sam-\n"
+                "manhanget.\n")
+
+
+def test_check_text_reads_running_text(speller):
+    # An English passage is left alone, a single English word is not; a
+    # word broken at a line's end is read joined, over its whole span.
+    hits = list(speller.check_text(RUNNING_TEXT))
+    assert [h.word for h in hits] == ["happy", "sammanhanxet"]
+    broken = hits[1]
+    assert RUNNING_TEXT[broken.start:broken.end] == "sam-\nmanhanxet"
+    speller.close()
+    with stavkoll.Speller(foreign=False) as every:
+        assert [h.word for h in every.check_text(RUNNING_TEXT)] == [
+            "love", "you", "happy", "sammanhanxet"]
+
+
+def test_finland_swedish(speller):
+    finland_words = ["Esbo", "Ekenäs", "Alko", "Ahtisaari", "Brändö"]
+    assert not any(speller.check(w) for w in finland_words)
+    speller.close()
+    with stavkoll.Speller(dictionary="sv_FI") as finland:
+        for word in finland_words + ["hus", "datanätverk"]:
+            assert finland.check(word), word
+        assert [h.word for h in finland.check_text("Vi for till Esbo och sa komer.")] == ["komer"]
+
+
 def test_answers_as_the_command_line_checker(speller, tmp_path):
-    text = "Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n"
+    text = ("Vi åkte till Göteborg igår och såg en vakert solnedgång.\nDet var bra, men komer vi dit igen?\n"
+            + RUNNING_TEXT)
     sample = tmp_path / "text.txt"
     sample.write_text(text, encoding="utf-8")
     cli = subprocess.run([os.environ["STAVKOLL_CLI"], "-l", str(sample)],
