@@ -1,5 +1,5 @@
-# stavkoll.oxt, the LibreOffice extension: the Python-UNO spell checker of
-# this folder, with the Python package (module, library and the default
+# stavkoll.oxt, the LibreOffice extension: the Python-UNO spell checker and
+# proofreader of this folder, with the Python package (module, library and the default
 # dictionary) in its pythonpath/ folder, which LibreOffice puts on the
 # component's sys.path. Included from frontends/python/CMakeLists.txt, once the
 # package's targets exist.
@@ -35,10 +35,12 @@ add_custom_command(
           ${oxt_stage}/pythonpath/stavkoll/data
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/META-INF/manifest.xml ${oxt_stage}/META-INF/
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/Linguistic.xcu
-          ${oxt_source}/stavkoll_spellchecker.py ${PROJECT_BINARY_DIR}/libreoffice/description.xml
+          ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
+          ${oxt_source}/ProofreaderSettings.xcs ${PROJECT_BINARY_DIR}/libreoffice/description.xml
           ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
           ${PROJECT_BINARY_DIR}/libreoffice/license.txt
           ${oxt_stage}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/office_speller.py ${oxt_stage}/pythonpath/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           $<TARGET_FILE:stavkoll_python> ${oxt_stage}/pythonpath/stavkoll/
   # The module finds the library beside itself ($ORIGIN), by its soname.
@@ -50,9 +52,12 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E chdir ${oxt_stage}
           ${CMAKE_COMMAND} -E tar cf ${oxt_file} --format=zip
           META-INF description.xml description-en.txt description-sv.txt license.txt
-          Linguistic.xcu stavkoll_spellchecker.py pythonpath
+          Linguistic.xcu ProofreaderSettings.xcs stavkoll_spellchecker.py stavkoll_proofreader.py
+          pythonpath
   DEPENDS ${oxt_source}/META-INF/manifest.xml ${oxt_source}/Linguistic.xcu
-          ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/description.xml.in
+          ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
+          ${oxt_source}/office_speller.py ${oxt_source}/ProofreaderSettings.xcs
+          ${oxt_source}/description.xml.in
           ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
           ${CMAKE_BINARY_DIR}/libreoffice/license.txt
           ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py

@@ -6,15 +6,13 @@ Nothing raised here may reach the office suite: every entry point catches
 what goes wrong, writes it to standard error and answers as if the checker
 were not there (a word is valid, no alternatives)."""
 
-import sys
-import threading
-import traceback
-
 import uno
 import unohelper
 from com.sun.star.lang import Locale, XInitialization, XServiceDisplayName, XServiceInfo
 from com.sun.star.linguistic2 import (XLinguServiceEventBroadcaster, XSpellAlternatives,
                                       XSpellChecker)
+
+import office_speller
 
 IMPLEMENTATION_NAME = "org.stavkoll.SpellChecker"
 SERVICE_NAMES = ("com.sun.star.linguistic2.SpellChecker",)
@@ -22,40 +20,6 @@ LOCALES = (("sv", "SE"), ("sv", "FI"))
 # com.sun.star.linguistic2.SpellFailure.SPELLING_ERROR
 SPELLING_ERROR = 4
 MAX_ALTERNATIVES = 10
-
-
-def _report(what):
-    print(f"stavkoll: {what}: " + traceback.format_exc(), file=sys.stderr)
-
-
-class _Checker:
-    """The one speller of the office process, opened at first use, for the
-    variant of Swedish asked for: the library keeps one state a process, so
-    a word of the other variant closes it and opens that one ("FI":
-    Finland-Swedish, "SE" and any other country: Sweden's)."""
-
-    _lock = threading.Lock()
-    _speller = None
-    _variant = None
-    _failed = set()
-
-    @classmethod
-    def get(cls, country="SE"):
-        variant = "FI" if country == "FI" else "SE"
-        with cls._lock:
-            if cls._variant != variant and variant not in cls._failed:
-                if cls._speller is not None:
-                    cls._speller.close()
-                    cls._speller, cls._variant = None, None
-                try:
-                    import stavkoll
-
-                    cls._speller = stavkoll.Speller(dictionary="sv_FI" if variant == "FI" else None)
-                    cls._variant = variant
-                except Exception:
-                    cls._failed.add(variant)  # say it once, not for every word
-                    _report(f"cannot open the Swedish dictionary of sv-{variant}")
-            return cls._speller if cls._variant == variant else None
 
 
 class Alternatives(unohelper.Base, XSpellAlternatives):
@@ -100,23 +64,23 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
         try:
             if not self.hasLocale(locale):
                 return True
-            speller = _Checker.get(locale.Country)
-            if speller is None or not word:
-                return True
-            return speller.check(word)
+            with office_speller.speller_for(locale.Country) as speller:
+                if speller is None or not word:
+                    return True
+                return speller.check(word)
         except Exception:
-            _report("isValid")
+            office_speller.report("isValid")
             return True
 
     def spell(self, word, locale, properties):
         try:
             if self.isValid(word, locale, properties):
                 return None
-            speller = _Checker.get(locale.Country)
-            suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
+            with office_speller.speller_for(locale.Country) as speller:
+                suggestions = speller.suggest(word)[:MAX_ALTERNATIVES] if speller else []
             return Alternatives(word, locale, suggestions)
         except Exception:
-            _report("spell")
+            office_speller.report("spell")
             return None
 
     # XLinguServiceEventBroadcaster: the checker's answers never change on

@@ -1,7 +1,7 @@
 """The extension in a real, headless LibreOffice: installed with unopkg into a
 private profile, chosen as the spell checker of sv-SE through the
-LinguServiceManager, then asked as Writer asks. Installs nothing outside its
-temporary folder.
+LinguServiceManager, then asked as Writer asks; its proofreader too
+(proofreader_checks.py). Installs nothing outside its temporary folder.
 
 usage: headless_test.py STAVKOLL.OXT"""
 
@@ -19,6 +19,8 @@ import uno
 from com.sun.star.beans import PropertyValue  # noqa: F401  (loads the type system)
 from com.sun.star.connection import NoConnectException
 from com.sun.star.lang import Locale
+
+import proofreader_checks
 
 IMPLEMENTATION = "org.stavkoll.SpellChecker"
 SPELL_CHECKER = "com.sun.star.linguistic2.SpellChecker"
@@ -152,6 +154,8 @@ def main():
         for odd in ("Łódź", "a" * 100000, "x\u0000y", "\U0001F600"):
             speller.isValid(odd, swedish, ())
             speller.spell(odd, swedish, ())
+        proofreader_checks.check(ctx, lsm, expect, carries_finland_swedish)
+        proofreader_checks.check_in_writer(ctx, expect)
         try:
             ctx.ServiceManager.createInstanceWithContext(
                 "com.sun.star.frame.Desktop", ctx).terminate()
