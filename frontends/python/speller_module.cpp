@@ -11,6 +11,7 @@
 #include <pybind11/stl.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -148,71 +149,30 @@ class NativeSpeller {
   // apart, which stand in for the unknown words in them; in text order, as
   // running text is read (English passages, words broken at a line's end).
   std::vector<TextFinding> Findings(const std::string& text, bool pairs) {
-    const std::lock_guard<std::mutex> lock(LibraryMutex());
-    Speller& speller = Open();
     std::vector<TextFinding> out;
-    std::vector<std::size_t> lineStarts;  // code points
-    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
-      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
-      // A word broken at a line's end spans its hyphen and line break.
-      const bool broken = word.partLength != word.token.text.size();
-      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
-                                     : start + CodePoints(word.token.text);
-      out.emplace_back(word.token.text, start, end, std::string(), kUnknownWord);
-    });
-    if (pairs) {
-      running.ReportPairs(speller::SplitCompounds::kAll,
-                          [&](std::size_t line, const speller::WrittenApart& pair) {
-                            const std::size_t start = lineStarts[line] + pair.charOffset;
-                            out.emplace_back(pair.written, start, start + pair.charLength,
-                                             pair.joined,
-                                             pair.kind == speller::SplitKind::kCertain
-                                                 ? kWrittenApart
-                                                 : kLikelyWrittenApart);
-                          });
-    }
-    std::size_t lineStart = 0;    // bytes
-    std::size_t lineStartCp = 0;  // code points
-    while (lineStart <= text.size()) {
-      std::size_t end = text.find('\n', lineStart);
-      if (end == std::string::npos) end = text.size();
-      const std::string_view line(text.data() + lineStart, end - lineStart);
-      lineStarts.push_back(lineStartCp);
-      running.AddLine(line);
-      lineStartCp += CodePoints(line) + 1;
-      lineStart = end + 1;
-    }
-    running.Finish();
+    ReadRunningText(
+        text, pairs,
+        [&](const std::string& word, std::size_t start, std::size_t end) {
+          out.emplace_back(word, start, end, std::string(), kUnknownWord);
+        },
+        [&](const speller::WrittenApart& pair, std::size_t start) {
+          out.emplace_back(pair.written, start, start + pair.charLength, pair.joined,
+                           pair.kind == speller::SplitKind::kCertain ? kWrittenApart
+                                                                      : kLikelyWrittenApart);
+        });
     return out;
   }
 
   // The unknown words of a text, and how many words it has.
   std::pair<std::vector<TextHit>, std::size_t> ScanText(const std::string& text) {
-    const std::lock_guard<std::mutex> lock(LibraryMutex());
-    Speller& speller = Open();
     std::vector<TextHit> hits;
-    std::vector<std::size_t> lineStarts;  // code points
-    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
-      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
-      // A word broken at a line's end spans its hyphen and line break.
-      const bool broken = word.partLength != word.token.text.size();
-      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
-                                     : start + CodePoints(word.token.text);
-      hits.emplace_back(word.token.text, start, end);
-    });
-    std::size_t lineStart = 0;     // bytes
-    std::size_t lineStartCp = 0;   // code points
-    while (lineStart <= text.size()) {
-      std::size_t end = text.find('\n', lineStart);
-      if (end == std::string::npos) end = text.size();
-      const std::string_view line(text.data() + lineStart, end - lineStart);
-      lineStarts.push_back(lineStartCp);
-      running.AddLine(line);
-      lineStartCp += CodePoints(line) + 1;
-      lineStart = end + 1;
-    }
-    running.Finish();
-    return {std::move(hits), running.Words()};
+    const std::size_t words = ReadRunningText(
+        text, false,
+        [&](const std::string& word, std::size_t start, std::size_t end) {
+          hits.emplace_back(word, start, end);
+        },
+        nullptr);
+    return {std::move(hits), words};
   }
 
   void Add(const std::string& word) {
@@ -231,6 +191,45 @@ class NativeSpeller {
   }
 
  private:
+  // Reads text as running text, line by line: each unknown word with its
+  // span in code points (a word broken at a line's end spans its hyphen and
+  // line break), and, with pairs, each compound written apart with where it
+  // starts. Gives the number of words the text has.
+  std::size_t ReadRunningText(
+      const std::string& text, bool pairs,
+      const std::function<void(const std::string&, std::size_t, std::size_t)>& onWord,
+      const std::function<void(const speller::WrittenApart&, std::size_t)>& onPair) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Speller& speller = Open();
+    std::vector<std::size_t> lineStarts;  // code points
+    speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
+      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      const bool broken = word.partLength != word.token.text.size();
+      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
+                                     : start + CodePoints(word.token.text);
+      onWord(word.token.text, start, end);
+    });
+    if (pairs) {
+      running.ReportPairs(speller::SplitCompounds::kAll,
+                          [&](std::size_t line, const speller::WrittenApart& pair) {
+                            onPair(pair, lineStarts[line] + pair.charOffset);
+                          });
+    }
+    std::size_t lineStart = 0;    // bytes
+    std::size_t lineStartCp = 0;  // code points
+    while (lineStart <= text.size()) {
+      std::size_t end = text.find('\n', lineStart);
+      if (end == std::string::npos) end = text.size();
+      const std::string_view line(text.data() + lineStart, end - lineStart);
+      lineStarts.push_back(lineStartCp);
+      running.AddLine(line);
+      lineStartCp += CodePoints(line) + 1;
+      lineStart = end + 1;
+    }
+    running.Finish();
+    return running.Words();
+  }
+
   Speller& Open() {
     if (!speller_) throw std::runtime_error("the speller is closed");
     return *speller_;
