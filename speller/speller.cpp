@@ -32,7 +32,12 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   ForgetVerdicts();
   checker_.reset();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
-  checker_ = std::make_unique<CompoundChecker>(*lexicon_, &ListedAsWritten);
+  checker_ = std::make_unique<CompoundChecker>(*lexicon_, [this](std::string_view bytes) {
+    // A withdrawn form is not the word a REP misspelling stands for:
+    // "fullservad" is no misspelling of sv_SE's "fullservat" in sv_FI.
+    return ListedAsWritten(bytes) && !withdrawn_.contains(bytes);
+  });
+  WithdrawFromCompounds();
   requestWalks_ = std::make_unique<MisspellingWalks>();
   breakPatterns_.clear();
   for (const std::string& pattern : lexicon_->Breaks()) {
@@ -96,8 +101,20 @@ bool Speller::UseWithdrawnWords(const std::string& path, std::string& error) {
     words.insert(std::move(bytes));
   }
   withdrawn_ = std::move(words);
+  WithdrawFromCompounds();
   ForgetVerdicts();
   return true;
+}
+
+void Speller::WithdrawFromCompounds() {
+  if (!checker_) return;
+  // The compound data is the default dictionary's, which still holds the
+  // forms withdrawn: "kite|bräda" is no compound where "kite" is no word.
+  if (withdrawn_.empty()) {
+    checker_->RefuseParts({});
+  } else {
+    checker_->RefuseParts([this](std::string_view form) { return withdrawn_.contains(form); });
+  }
 }
 
 }  // namespace stavkoll::speller

@@ -210,6 +210,9 @@ class Speller {
   // The library's found flags for a word in Windows-1252, without those of
   // withdrawn forms.
   uint32_t LibraryFlags(const std::string& bytes) const;
+  // Tells the compound check to refuse the withdrawn forms as parts, or
+  // none when there are none.
+  void WithdrawFromCompounds();
   // Every answer may change: a word was added, a dictionary opened.
   void ForgetVerdicts() {
     verdicts_.Clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,16 @@ namespace stavkoll::compounds {
 namespace {
 
 using SplitScratch = CompoundChecker::SplitScratch;
+using RefusedPart = std::function<bool(std::string_view)>;
 
 // One word's split: the forms beginning each position, found once, and the
 // states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
-        const MisspellingWalks* misspelling, SplitScratch& scratch)
+        const MisspellingWalks* misspelling, const RefusedPart* refused, SplitScratch& scratch)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
-        options_(lexicon.Options()), s_(scratch),
+        options_(lexicon.Options()), s_(scratch), refused_(refused),
         misspelling_(misspelling != nullptr && misspelling->Walked(lexicon) ? misspelling
                                                                              : nullptr) {
     if (misspelling_ != nullptr) overlap_ = misspelling_->OverlapWith(word);
@@ -51,12 +53,23 @@ class Split {
       list = misspelling_ != nullptr
                  ? misspelling_->FormsAt(word_, overlap_, pos, at)
                  : FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
+      if (refused_ != nullptr) list = WithoutRefused(pos, list, at);
     }
     return list;
   }
 
  private:
   std::string_view Text(Part p) const { return word_.substr(p.start, p.length); }
+
+  // The forms of list that may be parts, in the position's own buffer (a
+  // misspelling's list is shared and stays as it is).
+  FormList WithoutRefused(std::size_t pos, FormList list, FoundForm* at) const {
+    std::size_t kept = 0;
+    for (const FoundForm& form : list) {
+      if (!(*refused_)(word_.substr(pos, form.length))) at[kept++] = form;
+    }
+    return {at, kept};
+  }
 
   // Three equal letters across the joint before pos.
   bool Triple(std::size_t pos) const {
@@ -122,6 +135,7 @@ class Split {
   bool capital_;
   const CompoundOptions& options_;
   SplitScratch& s_;
+  const RefusedPart* refused_;  // null when every form may be a part
   const MisspellingWalks* misspelling_;
   Overlap overlap_;
   std::string pair_;
@@ -147,7 +161,7 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
   if (word.size() < 2 || word.size() > kLongestWord) return false;
   bool joined = false;
   {
-    Split split(lexicon_, word, capital, misspelling, scratch_);
+    Split split(lexicon_, word, capital, misspelling, refused_ ? &refused_ : nullptr, scratch_);
     // No form begins the word (most candidates with a capital): neither a
     // split nor a rule has a first part.
     joined = split.FormsAt(0).size != 0 &&

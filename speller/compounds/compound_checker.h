@@ -10,6 +10,8 @@
 // - FORCEUCASE: a compound ending in such a part needs its capital;
 // - a pair of parts that the dictionary lists as a phrase is not a
 //   compound when written together ("allafall" for "alla fall");
+// - a form the checker is told to refuse is no part (a regional variant's
+//   list withdraws forms that the shared compound data still holds);
 // - CHECKCOMPOUNDREP: a word that one REP replacement turns into a listed
 //   word is a misspelling of that word, not a compound;
 // - a forbidden word is refused before any split.
@@ -79,6 +81,11 @@ class CompoundChecker {
   // lexicon must outlive the checker.
   CompoundChecker(const CompoundLexicon& lexicon, std::function<bool(std::string_view)> isListed);
 
+  // refused tells whether a Windows-1252 form may not be a part, asked of
+  // every form a split finds; an empty function (the default) refuses
+  // none and costs nothing.
+  void RefuseParts(std::function<bool(std::string_view)> refused) { refused_ = std::move(refused); }
+
   // True when word (Windows-1252, in the case it is to be split in) is a
   // compound under the rules above. A suggestion request passes the walks
   // of its misspelling, which its candidates' splits take their forms from
@@ -110,6 +117,7 @@ class CompoundChecker {
   const CompoundLexicon& lexicon_;
   CompoundRules rules_;
   std::function<bool(std::string_view)> isListed_;
+  std::function<bool(std::string_view)> refused_;
   std::vector<Rep> reps_;  // in the lexicon's order, which the check bound depends on
   mutable SplitScratch scratch_;
   mutable std::string candidate_;  // the replaced word, kept from check to check
