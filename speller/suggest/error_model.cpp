@@ -211,6 +211,7 @@ ErrorModel::ErrorModel(std::string_view typed)
   cheapestRule_ = std::min(cheapestRule_, kTransposition);
   for (std::size_t i = 0; i < typed_.size(); ++i) {
     deletions_[i] = DeletionCost(i);
+    jointDeletions_[i] = typed_[i] == 's' ? std::min(deletions_[i], kJointS) : deletions_[i];
     positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
   }
   cheapestEdit_ = std::min({kSubstitution, kNeighbourKey, kVowelForVowel, kSameVowelFamily, kAccent,
@@ -257,19 +258,24 @@ int ErrorModel::Step(std::string_view candidate, const CostRow* rows, JointHint 
   if (x == ' ') insertion = kMissingSpace;
   if (x == '-') insertion = kMissingHyphen;
   const std::size_t n = typed_.size();
-  out[0] = up[0] + insertion;
+  // A swap of two letters: bit i set where the typed letters i - 1 and i
+  // are the candidate's last two the other way round.
+  std::uint64_t swaps = 0;
+  if (j >= 2) {
+    const auto y = static_cast<unsigned char>(candidate[j - 2]);
+    if (x != y) swaps = (positions_[x] << 1) & positions_[y];
+  }
+  const int* deletions = hint.atJoint ? jointDeletions_.data() : deletions_.data();
+  int least = out[0] = up[0] + insertion;
   for (std::size_t i = 1; i <= n; ++i) {
     int best = up[i - 1] + sub[i - 1];
     best = std::min(best, up[i] + insertion);
-    int deletion = deletions_[i - 1];
-    if (hint.atJoint && typed_[i - 1] == 's') deletion = std::min(deletion, kJointS);
-    best = std::min(best, out[i - 1] + deletion);
-    if (i >= 2 && j >= 2 && typed_[i - 1] == candidate[j - 2] && typed_[i - 2] == candidate[j - 1] &&
-        typed_[i - 1] != typed_[i - 2]) {
-      best = std::min(best, rows[j - 2][i - 2] + kTransposition);
-    }
+    best = std::min(best, out[i - 1] + deletions[i - 1]);
+    if ((swaps >> (i - 1)) & 1) best = std::min(best, rows[j - 2][i - 2] + kTransposition);
     out[i] = best;
+    least = std::min(least, best);
   }
+  if (rulesByLast_[x].empty()) return least;
   for (const std::uint16_t r : rulesByLast_[x]) {
     const Rule& rule = rules_[r];
     if (!EndsWith(candidate, rule.meant)) continue;

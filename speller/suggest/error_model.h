@@ -97,6 +97,7 @@ class ErrorModel {
   int cheapestRule_ = kPlainEdit;
   std::size_t longestMeant_ = 0;
   std::array<int, kLongestCosted> deletions_{};
+  std::array<int, kLongestCosted> jointDeletions_{};  // where a part ends behind the letter
   std::array<std::uint64_t, 256> positions_{};
   int cheapestEdit_ = 0;
   std::vector<std::array<std::uint16_t, kLongestCosted>> substitutions_;  // by candidate letter
