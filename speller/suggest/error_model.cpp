@@ -231,6 +231,13 @@ ErrorModel::ErrorModel(std::string_view typed)
         static_cast<std::uint16_t>(r));
   }
   longestMeant_ = std::max<std::size_t>(longestMeant_, 2);
+  for (const Rule& rule : rules_) {
+    for (std::size_t k = 2; k < kPackedBegun && k < rule.meant.size(); ++k) {
+      std::vector<std::uint32_t>& starts = begunSides_[k];
+      const std::uint32_t packed = Packed(std::string_view(rule.meant).substr(0, k));
+      if (std::find(starts.begin(), starts.end(), packed) == starts.end()) starts.push_back(packed);
+    }
+  }
 }
 
 int ErrorModel::DeletionCost(std::size_t i) const {
@@ -306,13 +313,23 @@ int ErrorModel::LeastAhead(std::string_view candidate, const int* leastOfRows) c
     if (earlier + cheapestRule_ >= least) continue;
     const std::string_view begun = candidate.substr(j - k);
     bool open = k == 1;  // a transposition
+    if (!open && k < kPackedBegun) {
+      const std::vector<std::uint32_t>& starts = begunSides_[k];
+      open = std::find(starts.begin(), starts.end(), Packed(begun)) != starts.end();
+    }
     for (const Rule& rule : rules_) {
-      if (open) break;
+      if (open || k < kPackedBegun) break;
       open = rule.meant.size() > k && std::string_view(rule.meant).substr(0, k) == begun;
     }
     if (open) least = std::min(least, earlier + cheapestRule_);
   }
   return least;
+}
+
+std::uint32_t ErrorModel::Packed(std::string_view letters) {
+  std::uint32_t packed = 0;
+  for (const char c : letters) packed = (packed << 8) | static_cast<unsigned char>(c);
+  return packed;
 }
 
 bool ErrorModel::CheapFirst(unsigned char letter, int cheap) const {
