@@ -84,6 +84,34 @@ std::string Bytes(const char* utf8) {
   return out;
 }
 
+// Every rule in the code page, converted once: a model is made for each
+// word asked about.
+struct ConvertedRule {
+  std::string typed;
+  std::string meant;
+  int cost = 0;
+};
+
+const std::vector<ConvertedRule>& ConvertedRules() {
+  static const std::vector<ConvertedRule> rules = [] {
+    std::vector<RuleText> all(OneWayRules());
+    for (const SoundGroup& group : SoundGroups()) {
+      for (const char* a : group.spellings) {
+        for (const char* b : group.spellings) {
+          if (a != b) all.push_back({a, b, group.cost});
+        }
+      }
+    }
+    std::vector<ConvertedRule> converted;
+    for (const RuleText& text : all) {
+      ConvertedRule rule{Bytes(text.typed), Bytes(text.meant), text.cost};
+      if (!rule.typed.empty() && !rule.meant.empty()) converted.push_back(std::move(rule));
+    }
+    return converted;
+  }();
+  return rules;
+}
+
 bool IsVowel(unsigned char c) {
   static const std::array<bool, 256> vowels = [] {
     std::array<bool, 256> table{};
@@ -187,23 +215,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
 ErrorModel::ErrorModel(std::string_view typed)
     : typed_(typed.substr(0, std::min(typed.size(), kLongestCosted))),
       whole_(typed.size() <= kLongestCosted) {
-  std::vector<RuleText> all(OneWayRules());
-  for (const SoundGroup& group : SoundGroups()) {
-    for (const char* a : group.spellings) {
-      for (const char* b : group.spellings) {
-        if (a != b) all.push_back({a, b, group.cost});
-      }
-    }
-  }
-  for (const RuleText& text : all) {
-    Rule rule{Bytes(text.typed), Bytes(text.meant), text.cost, {}};
-    if (rule.typed.empty() || rule.meant.empty()) continue;
+  for (const ConvertedRule& text : ConvertedRules()) {
     // Only the rules whose typed side the word has take part.
-    for (std::size_t at = typed_.find(rule.typed); at != std::string::npos;
-         at = typed_.find(rule.typed, at + 1)) {
+    std::size_t at = typed_.find(text.typed);
+    if (at == std::string::npos) continue;
+    Rule rule{text.typed, text.meant, text.cost, {}};
+    for (; at != std::string::npos; at = typed_.find(rule.typed, at + 1)) {
       rule.ends.push_back(static_cast<std::uint8_t>(at + rule.typed.size()));
     }
-    if (rule.ends.empty()) continue;
     cheapestRule_ = std::min(cheapestRule_, rule.cost);
     longestMeant_ = std::max(longestMeant_, rule.meant.size());
     rules_.push_back(std::move(rule));
