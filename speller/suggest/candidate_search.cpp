@@ -151,6 +151,14 @@ class Search {
         }
       }
     }
+    // What a rule begun before may make a child's row lead to at the least
+    // (what LeastAhead adds to the row's own least entry, whatever rule
+    // has begun): a child whose row is within the budget, or whose rules
+    // cannot be, needs no closer look.
+    int byRules = kNoCandidate;
+    for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
+      byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
+    }
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
@@ -167,7 +175,10 @@ class Search {
       }
       const std::string_view lowered(lowered_.data(), j + 1);
       least_[j + 1] = model_.Step(lowered, rows_.data(), hint, rows_[j + 1]);
-      if (model_.LeastAhead(lowered, least_.data()) <= limits_.budget) Visit(edges[e].to);
+      if (least_[j + 1] <= limits_.budget ||
+          (byRules <= limits_.budget && model_.LeastAhead(lowered, least_.data()) <= limits_.budget)) {
+        Visit(edges[e].to);
+      }
       depth_ = j;
     }
   }
