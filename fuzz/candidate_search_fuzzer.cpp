@@ -3,7 +3,10 @@
 // up to 8 bytes (without an s) over a small lexicon it finds exactly the words a slow
 // model finds, at the same costs: the model lists every form and every
 // compound of up to three forms and works out each one's cost on its own.
-// The ranking of what it found gives each word once, best first.
+// A search within a smaller budget finds the same words within it at the
+// same costs (and none when the wider one, cap or not, found none there),
+// as the ranking relies on to ask a narrow search whether a wide one is
+// needed. The ranking of what it found gives each word once, best first.
 //
 // Input: byte 0 sets the budget (a plain edit and up to two more); the
 // rest is the typed word.
@@ -129,6 +132,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const auto& [w, c] : wanted) {
         if (got.count(w) == 0 || got.at(w) != c) std::fprintf(stderr, "  model: %s %d\n", w.c_str(), c);
       }
+      std::abort();
+    }
+  }
+
+  if (!typed.empty() && limits.budget > kCloseEnough) {
+    SearchLimits wide = limits;
+    wide.maxResults = 100000;
+    SearchLimits narrow = wide;
+    narrow.budget = kCloseEnough;
+    std::size_t wideVisited = 0;
+    std::size_t narrowVisited = 0;
+    std::map<std::string, int> within;
+    for (const SearchHit& hit : SearchCandidates(*fixture.lexicon, model, wide, &wideVisited)) {
+      if (hit.cost <= narrow.budget) within[hit.word] = hit.cost;
+    }
+    std::map<std::string, int> narrowHits;
+    for (const SearchHit& hit : SearchCandidates(*fixture.lexicon, model, narrow, &narrowVisited)) {
+      narrowHits[hit.word] = hit.cost;
+    }
+    const bool capped = wideVisited > wide.maxNodes || narrowVisited > narrow.maxNodes;
+    if ((narrowHits.empty() && !within.empty()) || (!capped && narrowHits != within)) {
+      std::fprintf(stderr, "candidate_search: for \"%s\" within %d, %zu found, within %d %zu\n",
+                   typed.c_str(), narrow.budget, narrowHits.size(), wide.budget, within.size());
       std::abort();
     }
   }

@@ -18,16 +18,32 @@ using compounds::WalkPoint;
 constexpr std::size_t kLongestPath = kLongestCosted + 8;
 
 // The code page's lower case by its case pairs, for comparing the graph's
-// names ("Stockholm") with a word in lower case.
-unsigned char Lower(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
+// names ("Stockholm") with a word in lower case; a table, as the search
+// lowers every letter of every edge it follows.
+constexpr std::array<unsigned char, 256> kLower = [] {
+  std::array<unsigned char, 256> lower{};
+  for (int c = 0; c < 256; ++c) {
+    int to = c;
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) to = c + 0x20;
+    if (c == 0x8A) to = 0x9A;  // Š
+    if (c == 0x8C) to = 0x9C;  // Œ
+    if (c == 0x8E) to = 0x9E;  // Ž
+    if (c == 0x9F) to = 0xFF;  // Ÿ
+    lower[c] = static_cast<unsigned char>(to);
   }
+  return lower;
+}();
+
+unsigned char Lower(unsigned char c) { return kLower[c]; }
+
+// The edges of the node at each depth of a search's path: a few hundred
+// kilobytes would be built anew for every search, so a thread keeps one.
+constexpr std::size_t kMostEdges = 256;
+
+GraphEdge* EdgeBuffer() {
+  thread_local const std::unique_ptr<GraphEdge[]> buffer =
+      std::make_unique<GraphEdge[]>((kLongestPath + 1) * kMostEdges);
+  return buffer.get();
 }
 
 bool IsForm(const FoundForm& form) {
@@ -41,7 +57,7 @@ class Search {
         model_(model),
         limits_(limits),
         rows_(kLongestPath + 1),
-        edges_(std::make_unique<GraphEdge[]>((kLongestPath + 1) * kMostEdges)) {}
+        edges_(EdgeBuffer()) {}
 
   std::vector<SearchHit> Run(std::size_t* visited) {
     least_[0] = model_.FirstRow(rows_[0]);
@@ -61,10 +77,10 @@ class Search {
   }
 
  private:
-  // The node reached by path_, whose row is rows_[path_.size()].
+  // The node reached by path_, whose row is rows_[depth_].
   void Visit(WalkPoint node) {
     if (++visited_ > limits_.maxNodes) return;
-    const std::size_t j = path_.size();
+    const std::size_t j = depth_;
     bool forbidden = false;
     const FoundForm form = lexicon_.FormEndingAt(node, j - partStart_, forbidden);
     const std::size_t partLength = j - partStart_;
@@ -86,8 +102,9 @@ class Search {
       // now be the joint's.
       const CostRow saved = rows_[j];
       const int savedLeast = least_[j];
-      least_[j] = model_.Step(loweredPath_, rows_.data(), JointHint{false, true}, rows_[j]);
-      if (model_.LeastAhead(loweredPath_, least_.data()) <= limits_.budget) {
+      const std::string_view lowered(lowered_.data(), j);
+      least_[j] = model_.Step(lowered, rows_.data(), JointHint{false, true}, rows_[j]);
+      if (model_.LeastAhead(lowered, least_.data()) <= limits_.budget) {
         const std::size_t savedStart = partStart_;
         partStart_ = j;
         ++parts_;
@@ -107,9 +124,9 @@ class Search {
   enum Place { kInPart, kPartStart };
 
   void Children(WalkPoint node, Place place = kInPart) {
-    const std::size_t j = path_.size();
+    const std::size_t j = depth_;
     if (j >= kLongestPath || visited_ > limits_.maxNodes) return;
-    GraphEdge* edges = edges_.get() + j * kMostEdges;
+    GraphEdge* edges = edges_ + j * kMostEdges;
     const std::size_t count = lexicon_.EdgesOf(node, edges);
     // Near the budget only a letter that matches a typed letter the row
     // reaches within it can go on, unless a rule begun before may still
@@ -134,12 +151,21 @@ class Search {
         }
       }
     }
+    // What a rule begun before may make a child's row lead to at the least
+    // (what LeastAhead adds to the row's own least entry, whatever rule
+    // has begun): a child whose row is within the budget, or whose rules
+    // cannot be, needs no closer look.
+    int byRules = kNoCandidate;
+    for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
+      byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
+    }
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
       if (matchOnly && (model_.PositionsOf(Lower(letter)) & live) == 0) continue;
-      path_.push_back(static_cast<char>(letter));
-      loweredPath_.push_back(static_cast<char>(Lower(letter)));
+      path_[j] = static_cast<char>(letter);
+      lowered_[j] = static_cast<char>(Lower(letter));
+      depth_ = j + 1;
       JointHint hint;
       if (letter == 's' && parts_ < limits_.maxParts) {
         bool forbidden = false;
@@ -147,15 +173,19 @@ class Search {
         const std::uint8_t joins = parts_ == 1 ? compounds::kBegin : compounds::kMiddle;
         hint.addedJointS = (next.roles & joins) != 0;
       }
-      least_[j + 1] = model_.Step(loweredPath_, rows_.data(), hint, rows_[j + 1]);
-      if (model_.LeastAhead(loweredPath_, least_.data()) <= limits_.budget) Visit(edges[e].to);
-      path_.pop_back();
-      loweredPath_.pop_back();
+      const std::string_view lowered(lowered_.data(), j + 1);
+      least_[j + 1] = model_.Step(lowered, rows_.data(), hint, rows_[j + 1]);
+      if (least_[j + 1] <= limits_.budget ||
+          (byRules <= limits_.budget && model_.LeastAhead(lowered, least_.data()) <= limits_.budget)) {
+        Visit(edges[e].to);
+      }
+      depth_ = j;
     }
   }
 
   void Record(int cost) {
-    auto [it, added] = found_.try_emplace(path_, SearchHit{path_, cost, parts_});
+    std::string word(path_.data(), depth_);
+    auto [it, added] = found_.try_emplace(word, SearchHit{word, cost, parts_});
     if (!added && (cost < it->second.cost ||
                    (cost == it->second.cost && parts_ < it->second.parts))) {
       it->second.cost = cost;
@@ -168,16 +198,17 @@ class Search {
   const SearchLimits limits_;
   std::vector<CostRow> rows_;  // rows_[k]: the row of the path's first k letters
   std::array<int, kLongestPath + 1> least_{};  // the least entry of each row
-  std::string path_;
-  std::string loweredPath_;
+  // The path from the root, as the graph spells it and in lower case;
+  // depth_ letters of each are in use.
+  std::array<char, kLongestPath + 1> path_{};
+  std::array<char, kLongestPath + 1> lowered_{};
+  std::size_t depth_ = 0;
   std::size_t partStart_ = 0;
   std::size_t parts_ = 1;
   std::size_t visited_ = 0;
   std::array<bool, 256> firstLetters_{};  // the letters a word may begin with
   std::unordered_map<std::string, SearchHit> found_;
-  // The edges of the node at each depth of the path.
-  static constexpr std::size_t kMostEdges = 256;
-  std::unique_ptr<GraphEdge[]> edges_;
+  GraphEdge* edges_;  // kMostEdges for each depth of the path
 };
 
 }  // namespace

@@ -84,6 +84,34 @@ std::string Bytes(const char* utf8) {
   return out;
 }
 
+// Every rule in the code page, converted once: a model is made for each
+// word asked about.
+struct ConvertedRule {
+  std::string typed;
+  std::string meant;
+  int cost = 0;
+};
+
+const std::vector<ConvertedRule>& ConvertedRules() {
+  static const std::vector<ConvertedRule> rules = [] {
+    std::vector<RuleText> all(OneWayRules());
+    for (const SoundGroup& group : SoundGroups()) {
+      for (const char* a : group.spellings) {
+        for (const char* b : group.spellings) {
+          if (a != b) all.push_back({a, b, group.cost});
+        }
+      }
+    }
+    std::vector<ConvertedRule> converted;
+    for (const RuleText& text : all) {
+      ConvertedRule rule{Bytes(text.typed), Bytes(text.meant), text.cost};
+      if (!rule.typed.empty() && !rule.meant.empty()) converted.push_back(std::move(rule));
+    }
+    return converted;
+  }();
+  return rules;
+}
+
 bool IsVowel(unsigned char c) {
   static const std::array<bool, 256> vowels = [] {
     std::array<bool, 256> table{};
@@ -187,23 +215,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
 ErrorModel::ErrorModel(std::string_view typed)
     : typed_(typed.substr(0, std::min(typed.size(), kLongestCosted))),
       whole_(typed.size() <= kLongestCosted) {
-  std::vector<RuleText> all(OneWayRules());
-  for (const SoundGroup& group : SoundGroups()) {
-    for (const char* a : group.spellings) {
-      for (const char* b : group.spellings) {
-        if (a != b) all.push_back({a, b, group.cost});
-      }
-    }
-  }
-  for (const RuleText& text : all) {
-    Rule rule{Bytes(text.typed), Bytes(text.meant), text.cost, {}};
-    if (rule.typed.empty() || rule.meant.empty()) continue;
+  for (const ConvertedRule& text : ConvertedRules()) {
     // Only the rules whose typed side the word has take part.
-    for (std::size_t at = typed_.find(rule.typed); at != std::string::npos;
-         at = typed_.find(rule.typed, at + 1)) {
+    std::size_t at = typed_.find(text.typed);
+    if (at == std::string::npos) continue;
+    Rule rule{text.typed, text.meant, text.cost, {}};
+    for (; at != std::string::npos; at = typed_.find(rule.typed, at + 1)) {
       rule.ends.push_back(static_cast<std::uint8_t>(at + rule.typed.size()));
     }
-    if (rule.ends.empty()) continue;
     cheapestRule_ = std::min(cheapestRule_, rule.cost);
     longestMeant_ = std::max(longestMeant_, rule.meant.size());
     rules_.push_back(std::move(rule));
@@ -211,6 +230,7 @@ ErrorModel::ErrorModel(std::string_view typed)
   cheapestRule_ = std::min(cheapestRule_, kTransposition);
   for (std::size_t i = 0; i < typed_.size(); ++i) {
     deletions_[i] = DeletionCost(i);
+    jointDeletions_[i] = typed_[i] == 's' ? std::min(deletions_[i], kJointS) : deletions_[i];
     positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
   }
   cheapestEdit_ = std::min({kSubstitution, kNeighbourKey, kVowelForVowel, kSameVowelFamily, kAccent,
@@ -230,6 +250,13 @@ ErrorModel::ErrorModel(std::string_view typed)
         static_cast<std::uint16_t>(r));
   }
   longestMeant_ = std::max<std::size_t>(longestMeant_, 2);
+  for (const Rule& rule : rules_) {
+    for (std::size_t k = 2; k < kPackedBegun && k < rule.meant.size(); ++k) {
+      std::vector<std::uint32_t>& starts = begunSides_[k];
+      const std::uint32_t packed = Packed(std::string_view(rule.meant).substr(0, k));
+      if (std::find(starts.begin(), starts.end(), packed) == starts.end()) starts.push_back(packed);
+    }
+  }
 }
 
 int ErrorModel::DeletionCost(std::size_t i) const {
@@ -257,19 +284,24 @@ int ErrorModel::Step(std::string_view candidate, const CostRow* rows, JointHint 
   if (x == ' ') insertion = kMissingSpace;
   if (x == '-') insertion = kMissingHyphen;
   const std::size_t n = typed_.size();
-  out[0] = up[0] + insertion;
+  // A swap of two letters: bit i set where the typed letters i - 1 and i
+  // are the candidate's last two the other way round.
+  std::uint64_t swaps = 0;
+  if (j >= 2) {
+    const auto y = static_cast<unsigned char>(candidate[j - 2]);
+    if (x != y) swaps = (positions_[x] << 1) & positions_[y];
+  }
+  const int* deletions = hint.atJoint ? jointDeletions_.data() : deletions_.data();
+  int least = out[0] = up[0] + insertion;
   for (std::size_t i = 1; i <= n; ++i) {
     int best = up[i - 1] + sub[i - 1];
     best = std::min(best, up[i] + insertion);
-    int deletion = deletions_[i - 1];
-    if (hint.atJoint && typed_[i - 1] == 's') deletion = std::min(deletion, kJointS);
-    best = std::min(best, out[i - 1] + deletion);
-    if (i >= 2 && j >= 2 && typed_[i - 1] == candidate[j - 2] && typed_[i - 2] == candidate[j - 1] &&
-        typed_[i - 1] != typed_[i - 2]) {
-      best = std::min(best, rows[j - 2][i - 2] + kTransposition);
-    }
+    best = std::min(best, out[i - 1] + deletions[i - 1]);
+    if ((swaps >> (i - 1)) & 1) best = std::min(best, rows[j - 2][i - 2] + kTransposition);
     out[i] = best;
+    least = std::min(least, best);
   }
+  if (rulesByLast_[x].empty()) return least;
   for (const std::uint16_t r : rulesByLast_[x]) {
     const Rule& rule = rules_[r];
     if (!EndsWith(candidate, rule.meant)) continue;
@@ -300,13 +332,23 @@ int ErrorModel::LeastAhead(std::string_view candidate, const int* leastOfRows) c
     if (earlier + cheapestRule_ >= least) continue;
     const std::string_view begun = candidate.substr(j - k);
     bool open = k == 1;  // a transposition
+    if (!open && k < kPackedBegun) {
+      const std::vector<std::uint32_t>& starts = begunSides_[k];
+      open = std::find(starts.begin(), starts.end(), Packed(begun)) != starts.end();
+    }
     for (const Rule& rule : rules_) {
-      if (open) break;
+      if (open || k < kPackedBegun) break;
       open = rule.meant.size() > k && std::string_view(rule.meant).substr(0, k) == begun;
     }
     if (open) least = std::min(least, earlier + cheapestRule_);
   }
   return least;
+}
+
+std::uint32_t ErrorModel::Packed(std::string_view letters) {
+  std::uint32_t packed = 0;
+  for (const char c : letters) packed = (packed << 8) | static_cast<unsigned char>(c);
+  return packed;
 }
 
 bool ErrorModel::CheapFirst(unsigned char letter, int cheap) const {

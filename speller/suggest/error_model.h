@@ -90,6 +90,10 @@ class ErrorModel {
     std::vector<std::uint8_t> ends;  // where typed ends in the typed word
   };
   int DeletionCost(std::size_t i) const;  // of the typed letter at i
+  // Up to four letters in one number, for comparing the begun meant sides
+  // of rules, which LeastAhead asks about at every letter of a search.
+  static constexpr std::size_t kPackedBegun = 5;
+  static std::uint32_t Packed(std::string_view letters);
 
   std::string typed_;
   bool whole_ = true;
@@ -97,10 +101,14 @@ class ErrorModel {
   int cheapestRule_ = kPlainEdit;
   std::size_t longestMeant_ = 0;
   std::array<int, kLongestCosted> deletions_{};
+  std::array<int, kLongestCosted> jointDeletions_{};  // where a part ends behind the letter
   std::array<std::uint64_t, 256> positions_{};
   int cheapestEdit_ = 0;
   std::vector<std::array<std::uint16_t, kLongestCosted>> substitutions_;  // by candidate letter
   std::array<std::vector<std::uint16_t>, 256> rulesByLast_;  // by the last letter meant
+  // By length k (2 to 4): the first k letters of the meant sides longer
+  // than k, packed.
+  std::array<std::vector<std::uint32_t>, kPackedBegun> begunSides_;
 };
 
 }  // namespace stavkoll::speller::suggest

@@ -172,14 +172,30 @@ std::vector<std::string> Speller::RankedSuggestions(std::string_view word) const
     if (!longWord && closest <= suggest::kCheapEdit) {
       near.budget = std::min(near.budget, closest + suggest::kCheapEdit);
     }
-    if (!longWord || closest > suggest::kOneEdit) {
-      hits = suggest::SearchCandidates(*lexicon_, model, near);
+    const bool searchNear = !longWord || closest > suggest::kOneEdit;
+    const bool mayWiden = typed.size() < suggest::kLongestWidelySearched &&
+                          closest > suggest::kCloseEnough && limits.budget > near.budget;
+    // The wide search is for a word the narrow one finds nothing close
+    // enough for, and its hits replace the narrow one's. Whether the narrow
+    // one would is told by a search with the close enough cost as its
+    // budget, which visits a part of the same nodes in the same order and
+    // so finds every candidate the narrow one finds within that cost; the
+    // narrow search is then made only when its hits are kept. (The cap on
+    // nodes may stop the narrow search before a candidate the other found:
+    // its own hits decide then.)
+    bool widen = mayWiden;
+    if (searchNear) {
+      if (mayWiden) {
+        suggest::SearchLimits probe = near;
+        probe.budget = suggest::kCloseEnough;
+        widen = suggest::SearchCandidates(*lexicon_, model, probe).empty();
+      }
+      if (!widen) {
+        hits = suggest::SearchCandidates(*lexicon_, model, near);
+        widen = mayWiden && (hits.empty() || hits.front().cost > suggest::kCloseEnough);
+      }
     }
-    if (typed.size() < suggest::kLongestWidelySearched && closest > suggest::kCloseEnough &&
-        (hits.empty() || hits.front().cost > suggest::kCloseEnough) &&
-        limits.budget > near.budget) {
-      hits = suggest::SearchCandidates(*lexicon_, model, limits);
-    }
+    if (widen) hits = suggest::SearchCandidates(*lexicon_, model, limits);
     for (const suggest::SearchHit& hit : hits) {
       found.push_back(Windows1252ToUtf8(hit.word));
       searchCosts.push_back(hit.cost);
