@@ -72,45 +72,4 @@ std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_v
   return Pairs(speller, line, LineWords(line, AllTokens(line)), likely);
 }
 
-void ForEachWordOrPair(const Speller& speller, std::string_view line, SplitCompounds split,
-                       const std::function<void(const Token&)>& visitWord,
-                       const std::function<void(const WrittenApart&)>& visitPair) {
-  if (split == SplitCompounds::kNone) {
-    Tokenizer::ForEach(line, visitWord);
-    return;
-  }
-  // Kept from line to line for its room: one walker a thread at a time.
-  thread_local std::vector<Token> tokens;
-  tokens.clear();
-  Tokenizer::ForEach(line, [](const Token& token) { tokens.push_back(token); });
-  const std::vector<WrittenApart> pairs =
-      Pairs(speller, line, LineWords(line, tokens),
-            split == SplitCompounds::kAll ? LikelyPairs::kReport : LikelyPairs::kLeaveOut);
-  auto pair = pairs.begin();
-  for (const Token& token : tokens) {
-    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
-    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
-      if (token.byteOffset == pair->byteOffset) visitPair(*pair);
-      continue;
-    }
-    visitWord(token);
-  }
-}
-
-void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& pairs,
-                       const std::function<void(const Token&)>& visitWord,
-                       const std::function<void(const WrittenApart&)>& visitPair) {
-  // Every pair starts at a token and ends at one, and the pairs come in
-  // the order of the line.
-  auto pair = pairs.begin();
-  Tokenizer::ForEach(line, [&](const Token& token) {
-    while (pair != pairs.end() && pair->byteOffset + pair->byteLength <= token.byteOffset) ++pair;
-    if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
-      if (token.byteOffset == pair->byteOffset) visitPair(*pair);
-      return;
-    }
-    visitWord(token);
-  });
-}
-
 }  // namespace stavkoll::speller

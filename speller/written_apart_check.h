@@ -3,7 +3,6 @@
 // dictionaries and the compound data say about them.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,20 +22,7 @@ using compounds::WrittenApart;
 std::vector<WrittenApart> FindWrittenApart(const Speller& speller, std::string_view line,
                                            LikelyPairs likely = LikelyPairs::kReport);
 
-// Walks a line's findings in order: each pair of pairs (FindWrittenApart's
-// for this line) once, and each token outside them, the skipped ones
-// included, so that a front end reports a pair in place of the unknown
-// words in it ("käll" of "käll koden").
-void ForEachWordOrPair(std::string_view line, const std::vector<WrittenApart>& pairs,
-                       const std::function<void(const Token&)>& visitWord,
-                       const std::function<void(const WrittenApart&)>& visitPair);
-
-// The same walk over the pairs that FindWrittenApart finds in the line,
-// which the line's words are read for once. Without pairs (kNone), every
-// token.
+// Which pairs a reader of running text reports (running_text.h).
 enum class SplitCompounds { kNone, kCertain, kAll };
-void ForEachWordOrPair(const Speller& speller, std::string_view line, SplitCompounds split,
-                       const std::function<void(const Token&)>& visitWord,
-                       const std::function<void(const WrittenApart&)>& visitPair);
 
 }  // namespace stavkoll::speller

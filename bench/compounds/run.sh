@@ -31,20 +31,12 @@ dictionary=${DICTIONARY:-$build/share/stavkoll/sv_SE.dic}
   { echo "run.sh: no sv_SE.compounds beside $dictionary" >&2; exit 1; }
 mkdir -p "$out"
 
-# The translations of every Swedish catalog, one message a line (msgstr
-# only: the msgid lines are English).
+# The catalogs' translations and the Swedish manual pages.
+. "$root/bench/swedish_texts.sh"
 messages=$out/messages_sv.txt
-find /usr/share/locale/sv/LC_MESSAGES -maxdepth 1 -name '*.mo' -exec realpath {} + 2>/dev/null |
-  sort -u | while read -r mo; do
-    msgunfmt "$mo" 2>/dev/null | msgconv --to-code=UTF-8 2>/dev/null || true
-  done | awk '/^msgstr/ { on = 1; sub(/^msgstr(\[[0-9]+\])? /, "") } /^msgid/ { on = 0 }
-              on && /^"/ { s = $0; gsub(/^"|"$/, "", s); gsub(/\\n/, " ", s); print s }' >"$messages"
-# The Swedish manual pages, formatted as man shows them.
 manuals=$out/man_sv.txt
-: >"$manuals"
-for page in /usr/share/man/sv/man*/*; do
-  [ -f "$page" ] && MANWIDTH=100 man -l "$page" 2>/dev/null | col -b >>"$manuals" || true
-done
+swedish_messages "$messages"
+swedish_manuals "$manuals"
 
 results=$out/results.md
 "$build/bin/stavkoll-compound-bench" --dictionary="$dictionary" \

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "running_text.h"
 #include "speller.h"
 #include "tokenizer.h"
 #include "written_apart_check.h"
@@ -26,7 +27,6 @@
 namespace {
 
 using stavkoll::speller::FindWrittenApart;
-using stavkoll::speller::ForEachWordOrPair;
 using stavkoll::speller::SplitCompounds;
 using stavkoll::speller::SplitKind;
 using stavkoll::speller::Speller;
@@ -96,19 +96,18 @@ TextRun Reports(const Speller& speller, const std::vector<std::string>& lines) {
   return run;
 }
 
-// Seconds to check every word of the lines, with the finder or without.
+// Seconds to check every word of the lines as the front ends read running
+// text, with the finder or without.
 double CheckTime(const Speller& speller, const std::vector<std::string>& lines, bool pairs) {
   std::size_t sink = 0;
   const auto start = std::chrono::steady_clock::now();
-  const SplitCompounds split = pairs ? SplitCompounds::kAll : SplitCompounds::kNone;
-  for (const std::string& line : lines) {
-    ForEachWordOrPair(
-        speller, line, split,
-        [&](const stavkoll::speller::Token& token) {
-          if (!token.skipped && !IsKnown(speller.CheckToken(token).verdict)) ++sink;
-        },
-        [&](const WrittenApart&) { ++sink; });
+  stavkoll::speller::RunningText text(speller, nullptr,
+                                      [&](const stavkoll::speller::TextWord&) { ++sink; });
+  if (pairs) {
+    text.ReportPairs(SplitCompounds::kAll, [&](std::size_t, const WrittenApart&) { ++sink; });
   }
+  for (const std::string& line : lines) text.AddLine(line);
+  text.Finish();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (sink == static_cast<std::size_t>(-1)) std::puts("");
   return took.count();

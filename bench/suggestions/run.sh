@@ -39,16 +39,10 @@ mkdir -p "$out"
 # shows them.
 messages=$out/messages_sv.txt
 manuals=$out/man_sv.txt
+. "$root/bench/swedish_texts.sh"
 if [ "${NEW_TEXT:-0}" = 1 ] || [ ! -s "$messages" ] || [ ! -s "$manuals" ]; then
-  find /usr/share/locale/sv/LC_MESSAGES -maxdepth 1 -name '*.mo' -exec realpath {} + 2>/dev/null |
-    sort -u | while read -r mo; do
-      msgunfmt "$mo" 2>/dev/null | msgconv --to-code=UTF-8 2>/dev/null || true
-    done | awk '/^msgstr/ { on = 1; sub(/^msgstr(\[[0-9]+\])? /, "") } /^msgid/ { on = 0 }
-                on && /^"/ { s = $0; gsub(/^"|"$/, "", s); gsub(/\\n/, " ", s); print s }' >"$messages"
-  : >"$manuals"
-  for page in /usr/share/man/sv/man*/*; do
-    [ -f "$page" ] && MANWIDTH=100 man -l "$page" 2>/dev/null | col -b >>"$manuals" || true
-  done
+  swedish_messages "$messages"
+  swedish_manuals "$manuals"
 fi
 
 quick=0

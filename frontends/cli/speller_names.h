@@ -19,7 +19,6 @@ using speller::Speller;
 using speller::Token;
 using speller::Tokenizer;
 using speller::Verdict;
-using speller::ForEachWordOrPair;
 using speller::SplitCompounds;
 using speller::WrittenApart;
 

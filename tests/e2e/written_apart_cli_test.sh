@@ -10,21 +10,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # expect NAME STATUS WANTED-STDOUT INPUT [ARGS...]: exact standard output.
-expect() {
-  local name=$1 want_status=$2 wanted=$3 input=$4
-  shift 4
-  local out status
-  out=$(printf '%s\n' "$input" | "$stavkoll" "$@" 2>"$work/stderr")
-  status=$?
-  if [[ $status == "$want_status" && $out == "$wanted" ]]; then
-    echo "ok: $name"
-  else
-    failures=$((failures + 1))
-    echo "FAIL: $name (status $status, wanted $want_status)"
-    printf -- '--- got:\n%s\n--- wanted:\n%s\n--- stderr:\n' "$out" "$wanted"
-    cat "$work/stderr"
-  fi
-}
+. "$(dirname "$0")/cli_expect.sh"
 
 text='Läs käll koden och skol gården.
 Det var allt för mycket, men vi gör allt för att hjälpa.

@@ -15,57 +15,12 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-int failAt = 0;  // 0: no allocation fails
-int seen = 0;
-
-void Arm(int n) {
-  seen = 0;
-  failAt = n;
-}
-
-// True when the armed allocation was reached.
-bool Disarm() {
-  const bool reached = failAt != 0 && seen >= failAt;
-  failAt = 0;
-  return reached;
-}
-
-}  // namespace
-
-// gcc takes the free of these replacements for a free of memory from the
-// library's operator new, which it is not: both halves are here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Every form, so that none comes from elsewhere (the sanitizers bring their
-// own) and every new is freed by the matching delete.
-void* operator new(std::size_t size) {
-  if (failAt != 0 && ++seen == failAt) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return ::operator new(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "alloc/throwing_new.h"
 
 namespace {
+
+using stavkoll::testing::ArmAllocationFailure;
+using stavkoll::testing::DisarmAllocationFailure;
 
 using InitFunction = EnchantProvider* (*)();
 
@@ -116,7 +71,7 @@ class EnchantThrowingAllocations : public testing::Test {
   int FailEachAllocation(const char* what, const std::function<void(bool* reached)>& call) {
     int failed = 0;
     for (int n = 1; n < 1000000; n = NextN(n)) {
-      Arm(n);
+      ArmAllocationFailure(n);
       bool reached = false;
       call(&reached);
       if (!reached) return failed;
@@ -136,7 +91,7 @@ TEST_F(EnchantThrowingAllocations, ChecksAndSuggestionsAnswerSafely) {
   int misspelled = 0;
   const int checks = FailEachAllocation("check", [&](bool* reached) {
     const int answer = Check("blåbärssylten");
-    *reached = Disarm();
+    *reached = DisarmAllocationFailure();
     EXPECT_TRUE(answer == 0 || answer == 1) << answer;
     if (!*reached) {
       EXPECT_EQ(answer, 0);
@@ -148,14 +103,14 @@ TEST_F(EnchantThrowingAllocations, ChecksAndSuggestionsAnswerSafely) {
 
   FailEachAllocation("suggest", [&](bool* reached) {
     const std::string first = FirstSuggestion("komer");
-    *reached = Disarm();
+    *reached = DisarmAllocationFailure();
     if (!*reached) {
       EXPECT_EQ(first, "kommer");
     }
   });
   FailEachAllocation("add", [&](bool* reached) {
     dict_->add_to_session(dict_, "pyenchant", 9);
-    *reached = Disarm();
+    *reached = DisarmAllocationFailure();
   });
 
   // Memory is there again: the answers are what they were.
@@ -169,7 +124,7 @@ TEST_F(EnchantThrowingAllocations, DictionaryRequestsAnswerSafely) {
   // the real ones, never a throw.
   FailEachAllocation("request_dict", [&](bool* reached) {
     EnchantDict* language = provider_->request_dict(provider_, "sv");
-    *reached = Disarm();
+    *reached = DisarmAllocationFailure();
     if (!*reached) {
       EXPECT_NE(language, nullptr);
     }
@@ -178,7 +133,7 @@ TEST_F(EnchantThrowingAllocations, DictionaryRequestsAnswerSafely) {
   FailEachAllocation("list_dicts", [&](bool* reached) {
     size_t count = 99;
     char** tags = provider_->list_dicts(provider_, &count);
-    *reached = Disarm();
+    *reached = DisarmAllocationFailure();
     EXPECT_EQ(tags == nullptr, count == 0);
     if (!*reached) {
       EXPECT_EQ(count, 3u);  // sv_SE, sv_FI, sv

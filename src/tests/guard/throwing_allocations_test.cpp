@@ -12,61 +12,14 @@
 #include <new>
 #include <string>
 
+#include "alloc/throwing_new.h"
 #include "stavkoll.h"
 #include "support/fixture_files.h"
 
 namespace {
 
-int failAt = 0;  // 0: no allocation fails
-int seen = 0;
-
-void Arm(int n) {
-  seen = 0;
-  failAt = n;
-}
-
-// True when the armed allocation was reached.
-bool Disarm() {
-  const bool reached = failAt != 0 && seen >= failAt;
-  failAt = 0;
-  return reached;
-}
-
-}  // namespace
-
-// gcc takes the free of these replacements for a free of memory from the
-// library's operator new, which it is not: both halves are here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Every form, so that none comes from elsewhere (the sanitizers bring their
-// own) and every new is freed by the matching delete.
-void* operator new(std::size_t size) {
-  if (failAt != 0 && ++seen == failAt) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return ::operator new(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
+using stavkoll::testing::ArmAllocationFailure;
+using stavkoll::testing::DisarmAllocationFailure;
 using stavkoll::testing::LibraryFileBytes;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::TempDir;
@@ -86,13 +39,13 @@ class ThrowingAllocations : public ::testing::Test {
       s.setUp();
       ResultCode r = TRV_ERR_FAILED;
       bool threw = false;
-      Arm(n);
+      ArmAllocationFailure(n);
       try {
         r = s.call();
       } catch (...) {
         threw = true;
       }
-      const bool failed = Disarm();
+      const bool failed = DisarmAllocationFailure();
       ASSERT_FALSE(threw) << s.what << ": an exception escaped at allocation " << n;
       if (TRVCloseDictionary(nullptr) != TRV_OK) TRVCloseDictionary(nullptr);
       if (!failed) {
