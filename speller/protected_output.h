@@ -1,8 +1,9 @@
 // Keeps a protocol stream on standard output clean. The library writes its
 // diagnostic lines for damaged compressed data ("GSError1", "GSError2") to
-// standard output, which is its design and stays so; a front end whose
-// standard output carries answers to a client (the ispell pipe, the
-// language server) must not let them land between its answers.
+// standard error, yet anything else in the process that prints (a library
+// the platform loads, a stray debugging line) must not land between the
+// answers of a front end whose standard output carries them to a client (the
+// ispell pipe, the language server).
 #pragma once
 
 namespace stavkoll::speller {

@@ -53,6 +53,12 @@ bool OpenWordData(const std::string& bytes, WordData& out, std::string& error) {
   }
   out.data = reinterpret_cast<const unsigned char*>(bytes.data()) + dataOffset;
   out.size = static_cast<std::uint32_t>(bytes.size() - dataOffset);
+  if (!format::WordDataComplete(header, out.size)) {
+    error = "the file ends before the word data its header promises (" +
+            std::to_string(format::Field(header, format::kWordDataLength)) + " bytes, " +
+            std::to_string(out.size) + " there)";
+    return false;
+  }
   out.plainLength = std::min(format::Field(header, format::kWordDataLength), out.size);
   out.compressed = header[format::kCompressed] != 0;
   out.wordCoded = header[format::kWordCoded] != 0;

@@ -25,6 +25,10 @@ bool CheckHeader(unsigned char* header, bool* swapped) {
   return Field(header, kHeaderLengthField) == kHeaderLength;
 }
 
+bool WordDataComplete(const unsigned char* header, std::uint32_t size) {
+  return header[kCompressed] == 0 || Field(header, kWordDataLength) <= size;
+}
+
 void WriteHeader(const HeaderValues& values, unsigned char* header) {
   std::memset(header, 0, kHeaderLength);
   header[kMagic] = 'W';

@@ -89,6 +89,12 @@ struct HeaderValues {
   std::uint32_t wordDataLength = 0;  // the word data follows the alphabet
 };
 
+// True when the size bytes from wordDataOffset to the file's end hold all the
+// word data that a header in host order promises. A compressed list that is
+// shorter was cut (between two blocks it would still load, and the words of
+// the missing blocks would be unknown); a plain list is cut to the file.
+bool WordDataComplete(const unsigned char* header, std::uint32_t size);
+
 // Fills the kHeaderLength bytes of header, in the file's byte order.
 void WriteHeader(const HeaderValues& values, unsigned char* header);
 

@@ -34,9 +34,8 @@ LibraryState::LibraryState()
 
 LibraryState& Library() { return library; }
 
-void RefreshAlphabet() {
+bool RefreshAlphabet() {
   LibraryState& lib = Library();
-  lib.dictionaryOpenedOnce = true;
   // A fixed set, so that no allocation can fail under the registry.
   bool seen[256] = {};
   char set[256] = {};
@@ -58,7 +57,9 @@ void RefreshAlphabet() {
       set[setLength++] = static_cast<char>(c);
     }
   }
-  lib.engine.Initialize(set);
+  if (lib.engine.Initialize(set) == 0) return false;
+  lib.dictionaryOpenedOnce = true;
+  return true;
 }
 
 }  // namespace stavkoll

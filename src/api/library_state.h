@@ -26,7 +26,9 @@ struct LibraryState {
 LibraryState& Library();
 
 // Collects the lower-case alphabet of the open dictionaries and hands it to
-// the engine; the registry calls it after every load and close.
-void RefreshAlphabet();
+// the engine; the registry calls it after every load and close. False when
+// the engine's rules could not be rebuilt (memory ran out): the rules in
+// force are then as they were.
+[[nodiscard]] bool RefreshAlphabet();
 
 }  // namespace stavkoll

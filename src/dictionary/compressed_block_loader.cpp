@@ -28,7 +28,7 @@ void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned
     }
     if (!pairs::IsLiteral(table, x)) {
       if (top > kStackLimit) {
-        std::puts("GSError2");
+        std::fputs("GSError2\n", stderr);
         break;
       }
       stack[top++] = pairs::Second(table, x);
@@ -37,7 +37,7 @@ void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned
     }
     if (size == 0 && x == 0) continue;
     if (size == kMaxFirstWord) {
-      std::puts("GSError1");
+      std::fputs("GSError1\n", stderr);
       break;
     }
     out[size++] = static_cast<char>(x);

@@ -37,9 +37,10 @@ using BlockIndex = std::vector<std::unique_ptr<BlockIndexEntry>>;
 // Decodes the first entry of a stream-coded block from codes[0..n-1] into
 // out (at least kMaxFirstWord + 1 bytes, NUL-terminated): leading NULs are
 // dropped, and the word ends at the NUL or ending mark behind its first
-// byte. Writes "GSError1" to standard output when the word reaches
+// byte. Writes "GSError1" to standard error when the word reaches
 // kMaxFirstWord bytes and "GSError2" when its pairs nest more than 1000
-// deep; the word is then the bytes decoded so far.
+// deep; the word is then the bytes decoded so far. Standard output is the
+// host's: an ispell pipe or a program's own output.
 inline constexpr std::size_t kMaxFirstWord = 1000;
 void DecodeFirstWord(const unsigned char* codes, std::uint32_t n, const unsigned char* table,
                      char* out);

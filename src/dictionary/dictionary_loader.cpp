@@ -13,7 +13,7 @@ namespace stavkoll::dictionary {
 
 using format::Field;
 
-ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
+ResultCode LoadDictionary(DictionaryRecord& rec, bool (*refreshAlphabet)()) {
   DictionaryFile file;
   if (!file.OpenForReading(rec.path)) return TRV_ERR_CANNOT_OPEN;
 
@@ -35,11 +35,12 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   if (fileSize == dataOffset) {
     // A file without word data: registered, but it holds no word.
     (void)file.Close();  // read only: nothing to lose
-    if (refreshAlphabet != nullptr) refreshAlphabet();
+    if (refreshAlphabet != nullptr && !refreshAlphabet()) return TRV_ERR_NO_MEMORY;
     return TRV_OK;
   }
   if (fileSize < dataOffset) return TRV_ERR_FAILED;
   const std::uint32_t size = fileSize - dataOffset;
+  if (!format::WordDataComplete(header, size)) return TRV_ERR_FAILED;
 
   const std::uint32_t alphabetOffset = Field(header, format::kAlphabetOffset);
   const std::uint32_t alphabetLength = Field(header, format::kAlphabetLength);
@@ -94,7 +95,7 @@ ResultCode LoadDictionary(DictionaryRecord& rec, void (*refreshAlphabet)()) {
   rec.compressed = header[format::kCompressed];
   rec.withEndings = header[format::kWithEndings];
   (void)file.Close();  // read only: nothing to lose
-  if (refreshAlphabet != nullptr) refreshAlphabet();
+  if (refreshAlphabet != nullptr && !refreshAlphabet()) return TRV_ERR_NO_MEMORY;
   return TRV_OK;
 }
 

@@ -29,8 +29,8 @@ DictionaryRegistry::DictionaryRegistry(RegistryHooks hooks) : hooks_(hooks) {}
 
 DictionaryRegistry::~DictionaryRegistry() { (void)CloseAll(); }
 
-void DictionaryRegistry::RefreshAlphabet() const {
-  if (hooks_.refreshAlphabet != nullptr) hooks_.refreshAlphabet();
+bool DictionaryRegistry::RefreshAlphabet() const {
+  return hooks_.refreshAlphabet == nullptr || hooks_.refreshAlphabet();
 }
 
 ResultCode DictionaryRegistry::Open(const char* path) {
@@ -61,7 +61,9 @@ ResultCode DictionaryRegistry::Close(const char* path) {
       return TRV_ERR_FAILED;
     }
     records_.erase(it);
-    RefreshAlphabet();
+    // Rules that could not be rebuilt stay as they were, for a superset of
+    // the remaining alphabet: they only try a few letters in vain.
+    (void)RefreshAlphabet();
     return TRV_OK;
   }
   return TRV_ERR_NOT_REGISTERED;
@@ -69,7 +71,7 @@ ResultCode DictionaryRegistry::Close(const char* path) {
 
 ResultCode DictionaryRegistry::CloseAll() {
   records_.clear();
-  RefreshAlphabet();
+  (void)RefreshAlphabet();  // as in Close
   return TRV_OK;
 }
 

@@ -12,8 +12,9 @@ namespace stavkoll::dictionary {
 
 // What the registry asks of the rest of the library.
 struct RegistryHooks {
-  // Runs after every successful load and every close.
-  void (*refreshAlphabet)() = nullptr;
+  // Runs after every successful load and every close; false when the
+  // spelling rules could not be rebuilt for the new set of dictionaries.
+  bool (*refreshAlphabet)() = nullptr;
   // True when Close must refuse rec: it is the open user dictionary.
   bool (*isOpenUserDictionary)(const DictionaryRecord& rec) = nullptr;
 };
@@ -43,7 +44,8 @@ class DictionaryRegistry {
   }
   int Count() const { return static_cast<int>(records_.size()); }
 
-  void RefreshAlphabet() const;
+  // False when the rules could not be rebuilt (see RegistryHooks).
+  [[nodiscard]] bool RefreshAlphabet() const;
 
  private:
   RegistryHooks hooks_;

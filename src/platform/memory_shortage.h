@@ -7,8 +7,7 @@
 //    (word data), new (std::nothrow) into a std::unique_ptr (the library's
 //    own tables). The null becomes the caller's failure value on
 //    the spot: false, LoadResult::NoMemory, a null result, and at the export
-//    TRV_ERR_NO_MEMORY unless the export's contract names another code
-//    (a save that cannot merge its words answers 2).
+//    TRV_ERR_NO_MEMORY, whichever export it is.
 // 2. The standard library's containers and strings throw std::bad_alloc
 //    instead. The export guard (api/export_guard.h) catches it, and turns
 //    it into TRV_ERR_NO_MEMORY; with it come down the owners above, so

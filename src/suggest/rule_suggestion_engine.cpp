@@ -26,8 +26,7 @@ bool IsWordSeparator(char c) { return c == ' ' || c == '\n' || c == '-'; }
 }  // namespace
 
 std::int32_t RuleSuggestionEngine::Initialize(const char* alphabet) {
-  rules_.Initialize(alphabet);
-  return 1;
+  return rules_.Initialize(alphabet) ? 1 : 0;
 }
 
 SuggestStatus RuleSuggestionEngine::SuggestWithCallback(const char* word, CheckCallback callback,

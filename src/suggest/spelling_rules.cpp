@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/ansi_case.h"
 #include "platform/memory_shortage.h"
@@ -124,36 +125,42 @@ void ParseClusterRules(const char* text, std::vector<ClusterRule>& table) {
   });
 }
 
-void SpellingRules::Initialize(const char* alphabet) noexcept {
-  const bool loaded = platform::Grows([&] {
-    charClass.fill(kNotInAlphabet);
-    for (const char* p = alphabet; p != nullptr && *p != '\0'; ++p) {
-      const auto c = static_cast<unsigned char>(*p);
-      charClass[c] = platform::CharLowerA(c) != c ? kUpperCaseInAlphabet : kInAlphabet;
-    }
+bool SpellingRules::Initialize(const char* alphabet) noexcept {
+  // Built apart and moved in whole: a shortage halfway leaves the rules in
+  // force as they were, not a mix of two alphabets or nothing at all.
+  SpellingRules built;
+  const bool loaded = platform::Grows([&] { built.Build(alphabet); });
+  if (loaded) *this = std::move(built);
+  return loaded;
+}
 
-    char buffer[kRuleStringBufferSize];
-    const char* text = LoadRuleString(resources::kLetters, buffer);
-    letters = RestrictToAlphabet(text, std::strlen(text), charClass);
+void SpellingRules::Build(const char* alphabet) {
+  charClass.fill(kNotInAlphabet);
+  for (const char* p = alphabet; p != nullptr && *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    charClass[c] = platform::CharLowerA(c) != c ? kUpperCaseInAlphabet : kInAlphabet;
+  }
 
-    accentGroups.clear();
-    ForEachEntry(LoadRuleString(resources::kAccentGroups, buffer),
-                 [this](const char* entry, std::size_t length) {
-                   accentGroups.push_back(RestrictToAlphabet(entry, length, charClass));
-                 });
+  char buffer[kRuleStringBufferSize];
+  const char* text = LoadRuleString(resources::kLetters, buffer);
+  letters = RestrictToAlphabet(text, std::strlen(text), charClass);
 
-    vowels = LoadRuleString(resources::kVowels, buffer);
+  accentGroups.clear();
+  ForEachEntry(LoadRuleString(resources::kAccentGroups, buffer),
+               [this](const char* entry, std::size_t length) {
+                 accentGroups.push_back(RestrictToAlphabet(entry, length, charClass));
+               });
 
-    ParseSoundGroup(LoadRuleString(resources::kSjSounds, buffer), sjSounds);
-    ParseSoundGroup(LoadRuleString(resources::kJSounds, buffer), jSounds);
-    ParseSoundGroup(LoadRuleString(resources::kNgSounds, buffer), ngSounds);
-    ParseLetterPairs(LoadRuleString(resources::kVowelSwaps, buffer), vowelSwaps);
-    ParseLetterPairs(LoadRuleString(resources::kConsonantSwaps, buffer), consonantSwaps);
-    ParseStringPairs(LoadRuleString(resources::kNasalDoubling, buffer), nasalDoubling);
-    ParseStringPairs(LoadRuleString(resources::kConsonantDoubling, buffer), consonantDoubling);
-    ParseClusterRules(LoadRuleString(resources::kClusterRules, buffer), clusterRules);
-  });
-  if (!loaded) Clear();
+  vowels = LoadRuleString(resources::kVowels, buffer);
+
+  ParseSoundGroup(LoadRuleString(resources::kSjSounds, buffer), sjSounds);
+  ParseSoundGroup(LoadRuleString(resources::kJSounds, buffer), jSounds);
+  ParseSoundGroup(LoadRuleString(resources::kNgSounds, buffer), ngSounds);
+  ParseLetterPairs(LoadRuleString(resources::kVowelSwaps, buffer), vowelSwaps);
+  ParseLetterPairs(LoadRuleString(resources::kConsonantSwaps, buffer), consonantSwaps);
+  ParseStringPairs(LoadRuleString(resources::kNasalDoubling, buffer), nasalDoubling);
+  ParseStringPairs(LoadRuleString(resources::kConsonantDoubling, buffer), consonantDoubling);
+  ParseClusterRules(LoadRuleString(resources::kClusterRules, buffer), clusterRules);
 }
 
 void SpellingRules::Clear() noexcept {

@@ -66,9 +66,9 @@ enum CharacterClass : std::uint8_t {
 struct SpellingRules {
   // Rebuilds every table below for alphabet (NUL-terminated, used as a set
   // of bytes); nothing of an earlier alphabet remains. Only letters and
-  // accentGroups depend on the alphabet. When memory runs out the tables are
-  // left empty, so that requests find nothing rather than fail.
-  void Initialize(const char* alphabet) noexcept;
+  // accentGroups depend on the alphabet. False when memory runs out: the
+  // tables are then as they were before the call.
+  [[nodiscard]] bool Initialize(const char* alphabet) noexcept;
   // Empties every table and string.
   void Clear() noexcept;
 
@@ -89,6 +89,10 @@ struct SpellingRules {
   std::vector<LetterPair> vowelSwaps;
   std::vector<LetterPair> consonantSwaps;
   std::vector<ClusterRule> clusterRules;
+
+ private:
+  // Fills the tables of a fresh set; throws std::bad_alloc.
+  void Build(const char* alphabet);
 };
 
 // The parsers of the rule strings. Each empties table, then fills it from

@@ -24,7 +24,8 @@ using WordCheck = std::uint32_t (*)(const char* text);
 class SuggestionEngine {
  public:
   // Rebuilds the spelling rules for the lower-case alphabet of the open
-  // dictionaries (a set of bytes, NUL-terminated). Always 1.
+  // dictionaries (a set of bytes, NUL-terminated). 1; 0 when memory ran
+  // out, and the rules in force are then as they were.
   virtual std::int32_t Initialize(const char* alphabet) = 0;
   // One request with the host's check (may be null) and the capitals flag.
   virtual SuggestStatus SuggestWithCallback(const char* word, CheckCallback callback,

@@ -45,7 +45,9 @@ ResultCode ReloadDictionary(dictionary::DictionaryRecord& rec,
                             const dictionary::DictionaryRegistry& registry) {
   rec.wordList.reset();
   const ResultCode r = dictionary::LoadDictionary(rec, nullptr);
-  if (r == TRV_OK) registry.RefreshAlphabet();
+  // The file is written and loaded; rules that could not follow a changed
+  // alphabet stay as they were, for the alphabet before the save.
+  if (r == TRV_OK) (void)registry.RefreshAlphabet();
   return r;
 }
 

@@ -21,9 +21,9 @@ using dictionary::DictionaryRecord;
 enum class Charset { Windows1252, MacRoman };
 
 // The owned copies of every run of non-NUL bytes among the first size bytes
-// of bytes, in block order and in Windows-1252; false when memory runs out or
-// a Mac Roman byte has no Windows-1252 counterpart (words is then empty).
-[[nodiscard]] bool CopyWords(const unsigned char* bytes, std::uint32_t size, Charset charset,
+// of bytes, in block order and in Windows-1252: 0; 1 when memory runs out, 2
+// when a Mac Roman byte has no Windows-1252 counterpart (words is then empty).
+[[nodiscard]] ResultCode CopyWords(const unsigned char* bytes, std::uint32_t size, Charset charset,
                              std::vector<OwnedWord>& words) {
   std::uint32_t i = 0;
   while (i < size) {
@@ -35,23 +35,23 @@ enum class Charset { Windows1252, MacRoman };
     while (i < size && bytes[i] != 0) ++i;
     const std::uint32_t length = i - start;
     OwnedWord copy(new (std::nothrow) char[length + 1]);
-    bool copied = copy != nullptr;
-    for (std::uint32_t k = 0; copied && k < length; ++k) {
+    ResultCode r = copy != nullptr ? TRV_OK : TRV_ERR_NO_MEMORY;
+    for (std::uint32_t k = 0; r == TRV_OK && k < length; ++k) {
       unsigned char c = bytes[start + k];
       if (charset == Charset::MacRoman) c = check::WindowsFromMacRoman(c);
       copy[k] = static_cast<char>(c);
-      copied = c != 0;
+      if (c == 0) r = TRV_ERR_FAILED;
     }
-    if (copied) {
+    if (r == TRV_OK) {
       copy[length] = '\0';
-      copied = platform::Grows([&] { words.push_back(std::move(copy)); });
+      if (!platform::Grows([&] { words.push_back(std::move(copy)); })) r = TRV_ERR_NO_MEMORY;
     }
-    if (!copied) {
+    if (r != TRV_OK) {
       words.clear();
-      return false;
+      return r;
     }
   }
-  return true;
+  return TRV_OK;
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ ResultCode MergeFileWords(const DictionaryRecord* record, UserWordList& words) {
     const platform::MemoryHandle block = record->wordList->DataBlock();
     if (block == nullptr) return TRV_ERR_FAILED;
     const platform::BlockLock bytes(block);
-    if (!CopyWords(bytes.Bytes(), record->wordList->DataLength(),
-                   record->macRoman != 0 ? Charset::MacRoman : Charset::Windows1252, copies)) {
-      return TRV_ERR_FAILED;
-    }
+    const ResultCode copied =
+        CopyWords(bytes.Bytes(), record->wordList->DataLength(),
+                  record->macRoman != 0 ? Charset::MacRoman : Charset::Windows1252, copies);
+    if (copied != TRV_OK) return copied;
     // Equal words are equal bytes, so stability does not matter.
     std::sort(copies.begin(), copies.end(),
               [](const OwnedWord& a, const OwnedWord& b) { return WordBefore(a.get(), b.get()); });
   }
-  return words.MergeOwned(copies) ? TRV_OK : TRV_ERR_FAILED;
+  return words.MergeOwned(copies) ? TRV_OK : TRV_ERR_NO_MEMORY;
 }
 
 ResultCode MergeWordsSavedElsewhere(const DictionaryRecord* record, const char* path,
@@ -94,6 +94,7 @@ ResultCode MergeWordsSavedElsewhere(const DictionaryRecord* record, const char* 
   std::memcpy(disk.path, path, length + 1);
   const ResultCode loaded = dictionary::LoadDictionary(disk, nullptr);
   if (loaded == TRV_ERR_CANNOT_OPEN && platform::FileIsMissing(path)) return TRV_OK;
+  if (loaded == TRV_ERR_NO_MEMORY) return TRV_ERR_NO_MEMORY;
   if (loaded != TRV_OK) return TRV_ERR_FAILED;
   if (disk.wordList == nullptr) return TRV_OK;  // no word data: no words
   if (disk.editable == 0) return TRV_ERR_FAILED;

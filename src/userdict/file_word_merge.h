@@ -15,9 +15,9 @@ namespace stavkoll::userdict {
 
 // Brings the words of record's data block into words, in WordBefore order: a
 // word also in the list is dropped, a word the block holds twice is inserted
-// twice. record may be null (no file words). 0; 2 when the record has no data
-// block, a word of a "WB" record has a character that Windows-1252 lacks, or
-// memory runs out, and the list is then unchanged.
+// twice. record may be null (no file words). 0; 1 when memory runs out; 2
+// when the record has no data block or a word of a "WB" record has a
+// character that Windows-1252 lacks. On failure the list is unchanged.
 [[nodiscard]] ResultCode MergeFileWords(const dictionary::DictionaryRecord* record, UserWordList& words);
 
 // The file at path (at most 255 bytes; links are followed) as it is on disk
@@ -26,9 +26,10 @@ namespace stavkoll::userdict {
 // file that record was loaded from (record null: no file was loaded), its
 // words are merged into words as MergeFileWords merges a record's, so that
 // a save keeps what another process saved since. Nothing to merge when the
-// file is the loaded one, is missing, or holds no word data. 0; 2 when the
-// file cannot be read, is damaged, is not a plain word list or cannot be
-// merged: writing over it would lose its words, so the save must stop.
+// file is the loaded one, is missing, or holds no word data. 0; 1 when memory
+// runs out; 2 when the file cannot be read, is damaged, is not a plain word
+// list or cannot be merged: writing over it would lose its words, so the
+// save must stop.
 [[nodiscard]] ResultCode MergeWordsSavedElsewhere(const dictionary::DictionaryRecord* record, const char* path,
                                     UserWordList& words);
 

@@ -104,9 +104,14 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
 
 ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry) {
   if (!state.initialised || state.open) return TRV_ERR_STATE;
+  // Marked open only once the file is, so that a failed open can be tried
+  // again and no word is taken for a list that is not there.
+  if (registry.FindByPath(state.path) == nullptr) {
+    const ResultCode r = registry.Open(state.path);
+    if (r != TRV_OK) return r;
+  }
   state.open = true;
-  if (registry.FindByPath(state.path) != nullptr) return TRV_OK;
-  return registry.Open(state.path);
+  return TRV_OK;
 }
 
 ResultCode CloseUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry,

@@ -36,6 +36,17 @@ grep -q 'every block decodes' "$tmp/check" || fail "--check summary"
 head -c 140 "$tmp/w.dic" > "$tmp/cut.dic"
 status=0; "$mkdict" --check "$tmp/cut.dic" 2> "$tmp/err" || status=$?
 [ "$status" -eq 1 ] || fail "--check of a cut file: exit $status"
+grep -q 'cut.dic: header: the file ends before the word data its header promises' "$tmp/err" ||
+  fail "--check names the missing word data"
+# The same cut with a header that promises only what is there: the block that
+# ends too soon is named. The word data length is big-endian at byte 18.
+offset=$(od -An -tu1 -j14 -N4 "$tmp/w.dic" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+n=$((140 - offset))
+# shellcheck disable=SC2059
+printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((n >> 24 & 255)) $((n >> 16 & 255)) \
+  $((n >> 8 & 255)) $((n & 255)))" | dd of="$tmp/cut.dic" bs=1 seek=18 conv=notrunc 2>/dev/null
+status=0; "$mkdict" --check "$tmp/cut.dic" 2> "$tmp/err" || status=$?
+[ "$status" -eq 1 ] || fail "--check of a cut block: exit $status"
 grep -q 'cut.dic: block 1, at byte 0 of the word data: ' "$tmp/err" || fail "--check names the block"
 status=0; "$mkdict" --check "$tmp/missing.dic" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "--check of a missing file: exit $status"

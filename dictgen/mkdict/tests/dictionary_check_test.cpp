@@ -78,8 +78,10 @@ TEST(DictionaryCheck, NamesTheFirstBadBlock) {
   ASSERT_TRUE(sound.ok);
 
   // A code length that reaches behind the end: the first block's layout is
-  // the first one that cannot be read.
+  // the first one that cannot be read (with a header that promises only the
+  // bytes that are there; else the header is at fault, as below).
   std::string cut = stream.substr(0, WordDataOffset(stream) + 8);
+  format::WriteLE32(reinterpret_cast<unsigned char*>(cut.data()) + format::kWordDataLength, 8);
   mk::CheckResult r = mk::CheckDictionary(cut);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.where.rfind("block 1,", 0), 0u) << r.where;
@@ -94,6 +96,29 @@ TEST(DictionaryCheck, NamesTheFirstBadBlock) {
 
   EXPECT_FALSE(mk::CheckDictionary(stream.substr(0, 100)).ok);
   EXPECT_EQ(mk::CheckDictionary("XP" + stream.substr(2)).where, "header");
+}
+
+// A file cut exactly between two blocks decodes block by block; only the
+// header's length of the word data shows that blocks are missing.
+TEST(DictionaryCheck, FindsBlocksMissingBehindTheLastOne) {
+  const std::string stream = mk::BuildDictionary(Words(), Options(true, mk::Coding::Stream, true, false));
+  const std::uint32_t offset = WordDataOffset(stream);
+  auto withLength = [](std::string file, std::uint32_t length) {
+    format::WriteLE32(reinterpret_cast<unsigned char*>(file.data()) + format::kWordDataLength, length);
+    return file;
+  };
+  // The longest cut that ends on a block's end: the header made to match it
+  // gives a sound file of fewer blocks.
+  std::string between;
+  for (std::size_t end = stream.size() - 1; end > offset && between.empty(); --end) {
+    std::string cut = withLength(stream.substr(0, end), static_cast<std::uint32_t>(end - offset));
+    if (mk::CheckDictionary(cut).ok) between = stream.substr(0, end);
+  }
+  ASSERT_FALSE(between.empty());
+  const mk::CheckResult r = mk::CheckDictionary(between);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.where, "header");
+  EXPECT_NE(r.fault.find("ends before the word data its header promises"), std::string::npos) << r.fault;
 }
 
 TEST(DictionaryCheck, FindsPlainEntriesOutOfOrderOrOutsideTheAlphabet) {

@@ -197,12 +197,12 @@ TEST_F(DataBlockExports, EditableExportsNeedTheOpenUserDictionary) {
   EXPECT_EQ(TRVGetEditableDictionaryData(&block.data, &block.size), TRV_ERR_STATE);
   EXPECT_EQ(TRVSetEditableDictionaryData("apa", 4), TRV_ERR_STATE);
   EXPECT_EQ(TRVSetEditableDictionaryData(nullptr, 0), TRV_ERR_ARGUMENT);
-  // Open, but its file does not load and is left alone: 7.
+  // A file that does not load leaves it closed, and is left alone.
   dir.Write("user.dic", "damaged");
   EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_FAILED);
-  EXPECT_EQ(TRVGetEditableDictionaryData(&block.data, &block.size), TRV_ERR_CANNOT_CREATE);
+  EXPECT_EQ(TRVGetEditableDictionaryData(&block.data, &block.size), TRV_ERR_STATE);
   EXPECT_EQ(block.data, nullptr);
-  EXPECT_EQ(TRVSetEditableDictionaryData("apa", 4), TRV_ERR_CANNOT_CREATE);
+  EXPECT_EQ(TRVSetEditableDictionaryData("apa", 4), TRV_ERR_STATE);
   EXPECT_EQ(ReadFileBytes(path), "damaged");
 }
 

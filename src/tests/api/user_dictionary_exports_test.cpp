@@ -163,26 +163,37 @@ TEST_F(UserDictionaryExports, OpeningTwiceGives8AndClosingDropsUnsavedWords) {
   EXPECT_EQ(Found("bil"), 1u);
 }
 
-TEST_F(UserDictionaryExports, ClosingAllWithTheUserFileMissingGives3AndClosesNothingElse) {
+// A user dictionary whose file failed to open is not open: the open can be
+// tried again, and no word is taken (nor saved) for a list that is not there.
+TEST_F(UserDictionaryExports, AUserFileThatFailedToOpenLeavesItClosed) {
   const std::string other = dir.Write("other.dic", LibraryFileBytes(PlainWordData({"apa"}), "other"));
   ASSERT_EQ(TRVOpenDictionary(other.c_str()), TRV_OK);
   const std::string path = dir.PathOf("user.dic");
-  ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), nullptr), TRV_OK);
+  ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), "ny"), TRV_OK);
+  const std::string file = ReadFileBytes(path);
   std::filesystem::remove(path);
-  // Counts as open although its file cannot be loaded.
-  EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_CANNOT_OPEN);
-  EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_STATE);
-  EXPECT_EQ(TRVAddWord("ord"), TRV_ERR_FAILED);
-  EXPECT_EQ(TRVCloseDictionary(nullptr), TRV_ERR_NOT_REGISTERED);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_CANNOT_OPEN) << attempt;
+  }
+  EXPECT_EQ(TRVAddWord("ord"), TRV_ERR_STATE);
+  EXPECT_EQ(TRVSaveEditableDictionary(), TRV_ERR_STATE);
+  EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(OpenCount(), 1);
   EXPECT_EQ(Found("apa"), 1u);
+
+  dir.Write("user.dic", file);
+  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
+  EXPECT_EQ(TRVAddWord("ord"), TRV_OK);
+  EXPECT_EQ(Found("ord"), 1u);
+  ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(PlainWordData({"ord"}), "ny"));
 }
 
-TEST_F(UserDictionaryExports, SavingWithNoFileWritesAndRegistersIt) {
+TEST_F(UserDictionaryExports, SavingAfterTheFileWentWritesItAgain) {
   const std::string path = dir.PathOf("user.dic");
   ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), "ny"), TRV_OK);
+  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
   std::filesystem::remove(path);
-  ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_CANNOT_OPEN);
   ASSERT_EQ(TRVSaveEditableDictionary(), TRV_OK);
   EXPECT_EQ(ReadFileBytes(path), LibraryFileBytes(std::string(1, '\0'), "ny"));
   EXPECT_EQ(OpenCount(), 1);
@@ -196,7 +207,7 @@ TEST_F(UserDictionaryExports, SavingLeavesADamagedUserFileAlone) {
   const std::string damaged = "WPX not a dictionary";
   dir.Write("user.dic", damaged);
   ASSERT_EQ(TRVOpenDictionary(path.c_str()), TRV_ERR_FAILED);
-  EXPECT_EQ(TRVSaveEditableDictionary(), TRV_ERR_FAILED);
+  EXPECT_EQ(TRVSaveEditableDictionary(), TRV_ERR_STATE);
   EXPECT_EQ(ReadFileBytes(path), damaged);
   EXPECT_EQ(OpenCount(), 0);
 }

@@ -242,17 +242,21 @@ TEST(CompressedWordList, DamagedBlocksGiveAnswersAndEveryLookupEnds) {
   EXPECT_TRUE(outOfOrder->Contains("ugn"));  // the first word, through the index
 }
 
+// The message goes to standard error: a host's standard output (an ispell
+// pipe, a Python program's output) carries its own answers.
 TEST(CompressedWordList, LongFirstWordIsCutWithAMessage) {
   const std::string longWord(1200, 'a');
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   auto list = Loaded(Block(kLiterals, '\0' + longWord + '\0' + "b" + '\0'), Coding::Stream);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "GSError1\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "GSError1\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(std::strlen(list->FirstWord(0)), kMaxFirstWord);
   EXPECT_TRUE(list->Contains("b"));
 
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   auto fits = Loaded(Block(kLiterals, '\0' + std::string(999, 'a') + '\0'), Coding::Stream);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(std::strlen(fits->FirstWord(0)), 999u);
 }
 

@@ -121,6 +121,23 @@ TEST(LoadDictionary, ATruncatedCompressedListIsDamagedNotOutOfMemory) {
   EXPECT_EQ(LoadBytes(dir, bytes.substr(0, bytes.size() / 2)), TRV_ERR_FAILED);
 }
 
+// Cut exactly between two blocks, a compressed list would still decode, and
+// the missing block's words would be unknown; the header's length of the word
+// data shows the loss. A plain list is cut to the file as before (above).
+TEST(LoadDictionary, ACompressedListCutBetweenBlocksIsDamaged) {
+  TempDir dir;
+  FixtureHeader h;
+  h.compressed = 1;
+  const std::string apa = CompressedApaData();
+  std::string bil = apa;
+  bil.replace(6, 3, "bil");
+  const std::string file = DictionaryFileBytes(apa + bil, h);
+  ASSERT_EQ(LoadBytes(dir, file), TRV_OK);
+  EXPECT_EQ(LoadBytes(dir, file.substr(0, file.size() - bil.size())), TRV_ERR_FAILED);
+  h.wordDataLength = static_cast<std::uint32_t>(apa.size());
+  EXPECT_EQ(LoadBytes(dir, DictionaryFileBytes(apa, h)), TRV_OK);
+}
+
 TEST(LoadDictionary, FileEndingAtWordDataHasNoWordList) {
   TempDir dir;
   DictionaryRecord rec;
@@ -133,7 +150,11 @@ TEST(LoadDictionary, FileEndingAtWordDataHasNoWordList) {
   int refreshed = 0;
   static int* counter;
   counter = &refreshed;
-  ASSERT_EQ(LoadDictionary(rec, [] { ++*counter; }), TRV_OK);
+  ASSERT_EQ(LoadDictionary(rec, [] {
+              ++*counter;
+              return true;
+            }),
+            TRV_OK);
   EXPECT_EQ(rec.wordList, nullptr);
   EXPECT_EQ(rec.caseSensitive, 0u);
   EXPECT_EQ(rec.editable, 0u);

@@ -24,10 +24,17 @@ using stavkoll::testing::LibraryFileBytes;
 using stavkoll::testing::PlainWordData;
 using stavkoll::testing::TempDir;
 
+// How an attempt whose allocation failed may end.
+enum class Shortage {
+  AnyCode,     // any result code
+  NoMemoryOr0  // 1, or 0 when the call could do without that allocation
+};
+
 struct Scenario {
   const char* what;
   std::function<void()> setUp;         // runs unarmed
   std::function<ResultCode()> call;    // runs with one allocation failing
+  Shortage shortage = Shortage::AnyCode;
 };
 
 class ThrowingAllocations : public ::testing::Test {
@@ -47,6 +54,9 @@ class ThrowingAllocations : public ::testing::Test {
       }
       const bool failed = DisarmAllocationFailure();
       ASSERT_FALSE(threw) << s.what << ": an exception escaped at allocation " << n;
+      if (failed && s.shortage == Shortage::NoMemoryOr0 && r != TRV_OK) {
+        EXPECT_EQ(r, TRV_ERR_NO_MEMORY) << s.what << " with allocation " << n << " failing";
+      }
       if (TRVCloseDictionary(nullptr) != TRV_OK) TRVCloseDictionary(nullptr);
       if (!failed) {
         EXPECT_EQ(r, TRV_OK) << s.what << " with no allocation failing";
@@ -80,7 +90,8 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
   std::strcpy(info.path, dir.PathOf("new.dic").c_str());
   std::strcpy(info.label, "ny");
   const Scenario scenarios[] = {
-      {"TRVOpenDictionary", [] {}, [&] { return TRVOpenDictionary(plain.c_str()); }},
+      {"TRVOpenDictionary", [] {}, [&] { return TRVOpenDictionary(plain.c_str()); },
+       Shortage::NoMemoryOr0},
       {"TRVFindWord", openPlain,
        [&] { return TRVFindWord(longWord.c_str(), &found); }},
       {"TRVGetSuggestions", openPlain,
@@ -91,7 +102,12 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
        }},
       {"TRVInitEditableDictionary", [&] { std::remove(user.c_str()); },
        [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
-      {"TRVSaveEditableDictionary", openUser, [] { return TRVSaveEditableDictionary(); }},
+      {"TRVInitEditableDictionary of a file there", [&] {
+         std::remove(user.c_str());
+         ASSERT_EQ(TRVInitEditableDictionary(user.c_str(), "egen"), TRV_OK); },
+       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
+      {"TRVSaveEditableDictionary", openUser, [] { return TRVSaveEditableDictionary(); },
+       Shortage::NoMemoryOr0},
       {"TRVGetEditableDictionaryData", openUser,
        [&] {
          const ResultCode r = TRVGetEditableDictionaryData(&block, &size);
@@ -101,7 +117,8 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
       {"TRVSetEditableDictionaryData", openUser,
        [&] {
          return TRVSetEditableDictionaryData(data.data(), static_cast<uint32_t>(data.size()));
-       }},
+       },
+       Shortage::NoMemoryOr0},
       {"TRVCreateDictionary", [] {}, [&] { return TRVCreateDictionary(&info); }},
       {"TRVGetDictionaryDataByPath", openPlain,
        [&] {
@@ -116,6 +133,40 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
        }},
   };
   for (const Scenario& s : scenarios) FailEachAllocation(s);
+}
+
+// An open that runs out of memory anywhere, also while the spelling rules are
+// rebuilt for the new alphabet, fails with 1 and leaves the library as it
+// was: the dictionaries open before, and rules that still make suggestions.
+TEST_F(ThrowingAllocations, AFailedOpenLeavesTheOpenDictionariesAndTheirRules) {
+  const std::string first = dir.Write("first.dic", LibraryFileBytes(PlainWordData({"bil"}), "f"));
+  // New letters, so that the rules must be built anew.
+  const std::string second =
+      dir.Write("second.dic", LibraryFileBytes(PlainWordData({"\xE5ka", "\xF6ga"}), "s"));
+  for (int n = 1; n <= 400; ++n) {
+    ASSERT_EQ(TRVOpenDictionary(first.c_str()), TRV_OK);
+    ArmAllocationFailure(n);
+    const ResultCode r = TRVOpenDictionary(second.c_str());
+    const bool failed = DisarmAllocationFailure();
+    if (!failed) {
+      EXPECT_EQ(r, TRV_OK);
+      ASSERT_EQ(TRVCloseDictionary(nullptr), TRV_OK);
+      return;
+    }
+    EXPECT_EQ(r, TRV_ERR_NO_MEMORY) << "allocation " << n;
+    DictionaryInfo info{};
+    EXPECT_EQ(TRVGetDictionaryInfo(1, &info), TRV_ERR_ARGUMENT) << "allocation " << n;
+    uint32_t status = 0;
+    char* list = nullptr;
+    EXPECT_EQ(TRVGetSuggestions("bli", &status, &list), TRV_OK) << "allocation " << n;
+    EXPECT_EQ(status, static_cast<uint32_t>(TRV_SUGGEST_FOUND)) << "allocation " << n;
+    if (list != nullptr) {
+      EXPECT_STREQ(list, "bil") << "allocation " << n;
+    }
+    TRVFreeSuggestions(&list);
+    ASSERT_EQ(TRVCloseDictionary(nullptr), TRV_OK);
+  }
+  ADD_FAILURE() << "more than 400 allocations";
 }
 
 }  // namespace

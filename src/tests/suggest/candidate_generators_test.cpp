@@ -20,7 +20,7 @@ const char kFullAlphabet[] =
 // order, checking that the test finds a NUL-terminated text that fits.
 class Recorder final : private CandidateTest {
  public:
-  explicit Recorder(const char* alphabet = kFullAlphabet) { rules.Initialize(alphabet); }
+  explicit Recorder(const char* alphabet = kFullAlphabet) { EXPECT_TRUE(rules.Initialize(alphabet)); }
 
   template <typename Generator>
   std::vector<std::string> Run(const std::string& word, Generator generator) {

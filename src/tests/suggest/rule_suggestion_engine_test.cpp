@@ -47,7 +47,7 @@ class RuleSuggestionEngineTest : public ::testing::Test {
     hostWords.clear();
     libraryCalls.clear();
     hostCalls.clear();
-    engine.Initialize(kFullAlphabet);
+    EXPECT_EQ(engine.Initialize(kFullAlphabet), 1);
   }
   ~RuleSuggestionEngineTest() override { platform::ClearFaults(); }
 

@@ -58,7 +58,7 @@ const std::string kEveryLetter =
 TEST(SpellingRules, AdmitsLettersAndAccentsOfTheAlphabetOnly) {
   SpellingRules rules;
   const std::string alphabet = "abcdefghijklmnopqrstuvwxyz\xE5\xE4\xF6\xE9";
-  rules.Initialize(alphabet.c_str());
+  EXPECT_TRUE(rules.Initialize(alphabet.c_str()));
   ASSERT_FALSE(Shipped(resources::kLetters).empty());
   EXPECT_EQ(rules.letters, Kept(Shipped(resources::kLetters), alphabet));
   EXPECT_EQ(rules.accentGroups, KeptGroups(alphabet));
@@ -70,7 +70,7 @@ TEST(SpellingRules, AdmitsLettersAndAccentsOfTheAlphabetOnly) {
 TEST(SpellingRules, KeepsTheOrderOfTheLetterStringWithoutMissingLetters) {
   SpellingRules rules;
   const std::string alphabet = "\xF6\xE4\xE5zyxvutsrponmlkjihgfedcba";  // no q, no w, any order
-  rules.Initialize(alphabet.c_str());
+  EXPECT_TRUE(rules.Initialize(alphabet.c_str()));
   EXPECT_EQ(rules.letters, Kept(Shipped(resources::kLetters), alphabet));
   EXPECT_EQ(rules.letters.find('q'), std::string::npos);
 }
@@ -79,7 +79,7 @@ TEST(SpellingRules, KeepsTheOrderOfTheLetterStringWithoutMissingLetters) {
 // the alphabet: a request with no letters finds nothing rather than fails.
 TEST(SpellingRules, EmptyAlphabetStillLoadsEveryRuleTable) {
   SpellingRules rules;
-  rules.Initialize("");
+  EXPECT_TRUE(rules.Initialize(""));
   EXPECT_TRUE(rules.letters.empty());
   EXPECT_EQ(rules.accentGroups, std::vector<std::string>(KeptGroups("").size()));
   EXPECT_EQ(rules.vowels, Shipped(resources::kVowels));
@@ -110,7 +110,7 @@ TEST(SpellingRules, EmptyAlphabetStillLoadsEveryRuleTable) {
 
 TEST(SpellingRules, ClassifiesAlphabetBytes) {
   SpellingRules rules;
-  rules.Initialize("ab-'\xC5");  // a hyphen, an apostrophe and Å
+  EXPECT_TRUE(rules.Initialize("ab-'\xC5"));  // a hyphen, an apostrophe and Å
   EXPECT_EQ(rules.charClass['a'], kInAlphabet);
   EXPECT_EQ(rules.charClass['-'], kInAlphabet);
   EXPECT_EQ(rules.charClass['\''], kInAlphabet);
@@ -124,10 +124,10 @@ TEST(SpellingRules, ClassifiesAlphabetBytes) {
 
 TEST(SpellingRules, SecondInitializeLeavesNoTraceOfTheFirst) {
   SpellingRules fresh;
-  fresh.Initialize("ab");
+  EXPECT_TRUE(fresh.Initialize("ab"));
   SpellingRules rules;
-  rules.Initialize(kEveryLetter.c_str());
-  rules.Initialize("ab");
+  EXPECT_TRUE(rules.Initialize(kEveryLetter.c_str()));
+  EXPECT_TRUE(rules.Initialize("ab"));
   EXPECT_EQ(rules.letters, "ab");
   EXPECT_EQ(rules.accentGroups, KeptGroups("ab"));
   EXPECT_EQ(rules.sjSounds.size(), fresh.sjSounds.size());
