@@ -118,7 +118,8 @@ class Speller {
   // accepted capitalised and in all capitals, and a word in all capitals is
   // accepted when its capitalised form is known ("STOCKHOLM"); other mixes
   // ("bIL") are not. A typographic apostrophe is also tried as "'", and
-  // the typographic hyphens U+2010 and U+2011 count as "-".
+  // the typographic hyphens U+2010 and U+2011 count as "-". A word longer
+  // than kLongestWord (tokenizer.h) is unknown.
   CheckResult Check(std::string_view word) const;
 
   // As Check, and an abbreviation is tried with its period ("bl.a.").
@@ -135,7 +136,8 @@ class Speller {
   // whose capitals Check refuses ("bIL"), its accepted case forms. A
   // hyphenated word is also mended part by part ("TV-sofa" -> "TV-soffa"),
   // those first, after a common phrase run together (RunTogetherSplits:
-  // "föratt" -> "för att").
+  // "föratt" -> "för att"). None for a word longer than kLongestWord, and
+  // none longer than that.
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // The engine's own suggestions, in the library's order, as UTF-8, capitalised forms
@@ -147,7 +149,8 @@ class Speller {
   // compounds are among them ("produktionsfären" -> "produktionssfären"),
   // and compound candidates of the speller's own (compound_suggestions.h)
   // follow its list. This is the library's order, for those who want its
-  // answer (stavkoll --suggest --engine-order).
+  // answer (stavkoll --suggest --engine-order). The same length limit as
+  // Suggest.
   std::vector<std::string> EngineSuggest(std::string_view word) const;
 
   // Adds a word to the personal dictionary (to the session's words when

@@ -102,6 +102,8 @@ bool Speller::KnownByBreaks(std::string_view word) const {
 
 CheckResult Speller::Check(std::string_view word) const {
   CheckResult result;
+  // Not cached: the key would be a copy of the whole blob.
+  if (word.size() > kLongestWord) return result;
   if (verdicts_.Find(word, result)) return result;
   result = CheckAnew(word);
   verdicts_.Store(word, result);

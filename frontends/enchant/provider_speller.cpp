@@ -70,21 +70,29 @@ void ProviderSpeller::Release() {
   if (--handedOut_ == 0) speller_.reset();
 }
 
-bool ProviderSpeller::IsCorrect(std::string_view text) const {
+bool ProviderSpeller::Accepts(std::string_view text) const {
   if (!IsWordText(text)) return false;
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (!speller_) return false;
   for (const Token& token : Tokenizer::Split(text)) {
     if (!IsKnown(speller_->CheckToken(token).verdict)) return false;
   }
   return true;
 }
 
+bool ProviderSpeller::IsCorrect(std::string_view text) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return speller_ && Accepts(text);
+}
+
 std::vector<std::string> ProviderSpeller::Suggest(std::string_view word) const {
   if (!IsWordText(word)) return {};
   const std::lock_guard<std::mutex> lock(mutex_);
   if (!speller_) return {};
-  return speller_->Suggest(word);
+  std::vector<std::string> out = speller_->Suggest(word);
+  // A host may take a suggestion in and check it again: one this provider
+  // would reject (too long, or known only in another form) would be
+  // marked misspelled at once.
+  std::erase_if(out, [this](const std::string& s) { return !Accepts(s); });
+  return out;
 }
 
 void ProviderSpeller::Accept(std::string_view word) {

@@ -46,7 +46,8 @@ class ProviderSpeller {
   // finds none ("mp3", "1800-talet", an address) is correct as well.
   bool IsCorrect(std::string_view text) const;
 
-  // The speller's suggestions for a word, in its order, as UTF-8.
+  // The speller's suggestions for a word, in its order, as UTF-8; only those
+  // that IsCorrect accepts.
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Accepts a word until the last dictionary is given back. Enchant keeps
@@ -56,6 +57,9 @@ class ProviderSpeller {
   void Accept(std::string_view word);
 
  private:
+  // IsCorrect with the lock held and the speller there.
+  bool Accepts(std::string_view text) const;
+
   mutable std::mutex mutex_;
   int handedOut_ = 0;
   bool finlandSwedish_ = false;  // the variant handed out
@@ -65,12 +69,11 @@ class ProviderSpeller {
 // The one instance of the module: one library state, one lock.
 ProviderSpeller& TheProviderSpeller();
 
-// The longest word the provider checks, in bytes of UTF-8. No word of a
-// language is near it (Swedish compounds chained with hyphens stay well
-// under 200), but a host may hand over a whole blob without blanks (base64,
-// a minified line), which the tokenizer would cut into pieces it skips or
+// The longest word the provider checks, in bytes of UTF-8: the speller's
+// limit. A host may hand over a whole blob without blanks (base64, a
+// minified line), which the tokenizer would cut into pieces it skips or
 // accepts; such a "word" is misspelled.
-inline constexpr std::size_t kLongestWord = 1024;
+inline constexpr std::size_t kLongestWord = speller::kLongestWord;
 
 // True for text that a word can be made of: not empty, at most kLongestWord
 // bytes, UTF-8, no NUL.

@@ -25,7 +25,18 @@ using text::ConversionProblem;
 using text::Utf8ToWindows1252;
 using text::Windows1252ToUtf8;
 
+namespace {
+
+// A suggestion longer than a word may be would be refused in turn (a
+// hyphenated word just under the limit, one part mended a letter longer).
+void DropOverlong(std::vector<std::string>& suggestions) {
+  std::erase_if(suggestions, [](const std::string& s) { return s.size() > kLongestWord; });
+}
+
+}  // namespace
+
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
+  if (word.size() > kLongestWord) return {};
   // A known word with refused capitals gets its case forms only.
   if (IsKnown(Check(word).verdict)) return EngineSuggest(word);
   std::vector<std::string> byParts = HyphenatedSuggestions(
@@ -47,10 +58,12 @@ std::vector<std::string> Speller::Suggest(std::string_view word) const {
       return s.find(' ') == std::string::npos && !IsKnown(Check(s).verdict);
     });
   }
+  DropOverlong(out);
   return out;
 }
 
 std::vector<std::string> Speller::EngineSuggest(std::string_view word) const {
+  if (word.size() > kLongestWord) return {};
   std::vector<std::string> byParts = HyphenatedSuggestions(
       word, [this](std::string_view part) { return IsKnown(Check(part).verdict); },
       [this](std::string_view part) { return EngineSuggest(part); }, kMaxPartSuggestions);
@@ -63,7 +76,9 @@ std::vector<std::string> Speller::EngineSuggest(std::string_view word) const {
   }
   byParts.insert(byParts.end(), std::make_move_iterator(whole.begin()),
                  std::make_move_iterator(whole.end()));
-  return InTypedCase(word, std::move(byParts));
+  std::vector<std::string> out = InTypedCase(word, std::move(byParts));
+  DropOverlong(out);
+  return out;
 }
 
 std::vector<std::string> Speller::RunTogetherSplits(std::string_view word) const {
@@ -106,6 +121,12 @@ std::vector<std::string> Speller::EngineSuggestions(std::string_view word) const
 
 std::vector<std::string> Speller::CompoundSuggestions(std::string_view word,
                                                       PartCorrection parts) const {
+  // Every candidate is the word with a few letters respelled or one part
+  // replaced by the engine's suggestion for it (at most 30 bytes), and none
+  // is known beyond the library's 255 bytes (the compound checker's limit
+  // is lower): a longer word would only build and check whole-word copies.
+  constexpr std::size_t kLongestWithCandidates = 255 + 30;
+  if (word.size() > kLongestWithCandidates) return {};
   std::string lower;
   if (Utf8ToWindows1252(LowerCased(word), lower) != ConversionProblem::kNone) return {};
   const CompoundChecker& checker = *checker_;

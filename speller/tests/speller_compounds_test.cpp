@@ -110,12 +110,16 @@ TEST_F(SpellerCompounds, AcceptsCompoundsWithTheCapitalsOfAWord) {
   for (const Case& c : kCases) EXPECT_EQ(VerdictOf(c.word), c.verdict) << c.word;
 }
 
+// A chain of known parts is known up to the longest word; beyond it, it is a
+// blob like any other.
 TEST_F(SpellerCompounds, SurvivesWordsOfAnyLength) {
   ASSERT_TRUE(UseCompounds());
   std::string hyphens;
-  for (int i = 0; i < 3000; ++i) hyphens += "hus-";
+  while (hyphens.size() + 8 <= kLongestWord) hyphens += "hus-";
   hyphens += "data";
   EXPECT_EQ(VerdictOf(hyphens), Verdict::kKnownCompound);
+  for (int i = 0; i < 3000; ++i) hyphens += "-hus";
+  EXPECT_EQ(VerdictOf(hyphens), Verdict::kUnknown);
   EXPECT_EQ(VerdictOf(std::string(10000, 'a')), Verdict::kUnknown);
   EXPECT_EQ(VerdictOf(std::string(5000, '-')), Verdict::kUnknown);
   std::string long_compound;

@@ -9,6 +9,14 @@
 
 namespace stavkoll::speller {
 
+// The longest word, in bytes of UTF-8, that is checked as a word. No word of
+// a language comes near it (Swedish compounds chained with hyphens stay well
+// under 200 bytes), but a text may hold a blob without blanks (base64, a
+// minified line). A longer token is a word all the same, reported unknown
+// and without suggestions: the work on a word then never grows with the
+// length of a blob, and no suggestion is longer than a word can be.
+inline constexpr std::size_t kLongestWord = 1024;
+
 struct Token {
   std::string text;             // the word's bytes exactly as in the line
   std::size_t byteOffset = 0;   // where the word starts in the line, in bytes
