@@ -73,10 +73,22 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
     return TRV_OK;
   }
 
+  // Editors starting together on one personal dictionary find it missing and
+  // create it at the same moment, so "missing" and "there but unreadable" are
+  // both asked again after each look: a file another process has just made
+  // is opened, and only a file that stays unreadable is left alone.
+  constexpr int kLooks = 3;
   ResultCode r = registry.Open(state.path);
-  if (r == TRV_ERR_CANNOT_OPEN && !platform::FileIsMissing(state.path)) {
-    // Missing a moment ago and there now: another process has just created
-    // it (editors starting together on one personal dictionary).
+  for (int look = 1; r == TRV_ERR_CANNOT_OPEN && look <= kLooks; ++look) {
+    if (platform::FileIsMissing(state.path)) {
+      // Written only if still missing under the folder's lock; a file that
+      // appeared meanwhile is kept, and the host opens it when it wants it.
+      if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
+        return TRV_ERR_CANNOT_CREATE;
+      }
+      state.initialised = true;
+      return TRV_OK;
+    }
     r = registry.Open(state.path);
   }
   if (r == TRV_OK) {
@@ -92,14 +104,9 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
     state.initialised = true;
     return TRV_OK;
   }
-  if (r != TRV_ERR_CANNOT_OPEN) return TRV_ERR_FAILED;
   // A file that exists but cannot be read holds somebody's words.
-  if (!platform::FileIsMissing(state.path)) return TRV_ERR_CANNOT_CREATE;
-  if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
-    return TRV_ERR_CANNOT_CREATE;
-  }
-  state.initialised = true;
-  return TRV_OK;
+  if (r == TRV_ERR_CANNOT_OPEN) return TRV_ERR_CANNOT_CREATE;
+  return TRV_ERR_FAILED;
 }
 
 ResultCode OpenUserDictionary(UserDictionaryState& state, dictionary::DictionaryRegistry& registry) {
