@@ -157,8 +157,9 @@ STAVKOLL_API ResultCode STAVKOLL_CALL TRVFindWord(const char* word, uint32_t* fo
  * to 63 bytes; at first it is "egen ordlista". When path is already open it
  * becomes the open user dictionary at once; otherwise open it with
  * TRVOpenDictionary(path). 0; 9 for a null path; 7 for a path of more than
- * 255 bytes, or when a missing file cannot be created; 2 when the file is not
- * editable or cannot be loaded. */
+ * 255 bytes, when a missing file cannot be created, or when the file cannot
+ * be examined (it is then left alone); 2 when the file is not editable or
+ * cannot be loaded; 1 when memory runs out. */
 STAVKOLL_API ResultCode STAVKOLL_CALL TRVInitEditableDictionary(const char* path,
                                                                const char* label);
 

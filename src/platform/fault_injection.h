@@ -1,6 +1,7 @@
 // Test-only: makes the n-th operation of a kind fail, so that tests can walk
 // every failure point of a save. Counting starts when a fault is armed.
-// Create counts files created for writing, not files opened for reading.
+// Create counts files created for writing, Open the files opened for reading
+// (failing as an I/O error would: neither missing nor refused).
 //
 // Only the test variant of the platform layer (STAVKOLL_FAULT_INJECTION, the
 // stavkoll_testing library) has the hooks; in the shipped library and the
@@ -9,7 +10,7 @@
 
 namespace stavkoll::platform {
 
-enum class FaultKind { Create, Write, Rename, Allocation, Flush, Count };
+enum class FaultKind { Create, Write, Rename, Allocation, Flush, Open, Count };
 
 #if defined(STAVKOLL_FAULT_INJECTION)
 

@@ -168,12 +168,16 @@ ReplaceResult ReplaceFile(const ReplacementTarget& target, const void* bytes, st
 }
 
 bool FileIsMissing(const char* path, PathCoding coding) {
+  return LookForFile(path, coding) == FilePresence::Missing;
+}
+
+FilePresence LookForFile(const char* path, PathCoding coding) {
   const FileHandle file = CreateFileA(path, FileMode::OpenForReading, coding);
   if (file != kNoFile) {
     static_cast<void>(CloseHandle(file));
-    return false;
+    return FilePresence::There;
   }
-  return GetLastError() == FileError::NotFound;
+  return GetLastError() == FileError::NotFound ? FilePresence::Missing : FilePresence::Unknown;
 }
 
 }  // namespace stavkoll::platform

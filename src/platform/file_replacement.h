@@ -104,4 +104,10 @@ class FileContents {
 // over as though it were.
 [[nodiscard]] bool FileIsMissing(const char* path, PathCoding coding = PathCoding::Ansi);
 
+// What a look at path finds. A file is there only when it opens for reading;
+// a failure for any reason but "nothing there" (no permission, an I/O error,
+// no descriptor left, a folder in its place) tells neither way.
+enum class FilePresence { Missing, There, Unknown };
+[[nodiscard]] FilePresence LookForFile(const char* path, PathCoding coding = PathCoding::Ansi);
+
 }  // namespace stavkoll::platform

@@ -43,8 +43,19 @@ ResultCode ReplaceDictionaryFile(const ReplacementTarget& target, const unsigned
 ResultCode WriteEmptyDictionary(const char* path, const char* label, ExistingFile existing) {
   static constexpr unsigned char kNoWords[1] = {0};
   const ReplacementTarget target(path);
-  // Asked again under the lock: the caller's look may be old by now.
-  if (existing == ExistingFile::Keep && !platform::FileIsMissing(target.Path())) return TRV_OK;
+  // Asked again under the lock: the caller's look may be old by now. A file
+  // that cannot be examined may hold words, and is not there for the caller
+  // either: neither written over nor reported as made.
+  if (existing == ExistingFile::Keep) {
+    switch (platform::LookForFile(target.Path())) {
+      case platform::FilePresence::Missing:
+        break;
+      case platform::FilePresence::There:
+        return TRV_OK;
+      case platform::FilePresence::Unknown:
+        return TRV_ERR_CANNOT_CREATE;
+    }
+  }
   return ReplaceDictionaryFile(target, kNoWords, sizeof kNoWords, label);
 }
 

@@ -28,7 +28,8 @@ enum class ExistingFile {
 };
 
 // An empty dictionary (word data of one NUL) at path, as ReplaceDictionaryFile;
-// with ExistingFile::Keep, 0 and nothing written when a file stands there.
+// with ExistingFile::Keep, 0 and nothing written when a file stands there,
+// 7 and nothing written when a look cannot tell whether one does.
 [[nodiscard]] ResultCode WriteEmptyDictionary(const char* path, const char* label, ExistingFile existing);
 
 }  // namespace stavkoll::userdict

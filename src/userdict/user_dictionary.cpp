@@ -83,9 +83,9 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
     if (platform::FileIsMissing(state.path)) {
       // Written only if still missing under the folder's lock; a file that
       // appeared meanwhile is kept, and the host opens it when it wants it.
-      if (WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep) != TRV_OK) {
-        return TRV_ERR_CANNOT_CREATE;
-      }
+      const ResultCode written = WriteEmptyDictionary(state.path, state.label, ExistingFile::Keep);
+      if (written == TRV_ERR_NO_MEMORY) return written;
+      if (written != TRV_OK) return TRV_ERR_CANNOT_CREATE;
       state.initialised = true;
       return TRV_OK;
     }
@@ -106,6 +106,7 @@ ResultCode InitEditableDictionary(const UserDictionaryContext& user, const char*
   }
   // A file that exists but cannot be read holds somebody's words.
   if (r == TRV_ERR_CANNOT_OPEN) return TRV_ERR_CANNOT_CREATE;
+  if (r == TRV_ERR_NO_MEMORY) return r;
   return TRV_ERR_FAILED;
 }
 

@@ -62,6 +62,10 @@ void SyncFolderOf(const char* path) {
 FileHandle CreateFileA(const char* path, FileMode mode, PathCoding) {
   int fd = -1;
   if (mode == FileMode::OpenForReading) {
+    if (ShouldFail(FaultKind::Open)) {
+      Fail(EIO);
+      return kNoFile;
+    }
     fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
       // A directory opens for reading on POSIX but not as a Win32 file.

@@ -119,6 +119,10 @@ std::string FinalNameOf(HANDLE h, PathCoding coding) {
 FileHandle CreateFileA(const char* path, FileMode mode, PathCoding coding) {
   HANDLE h;
   if (mode == FileMode::OpenForReading) {
+    if (ShouldFail(FaultKind::Open)) {
+      Inject();
+      return kNoFile;
+    }
     // A file that another process is replacing this moment is held by its
     // rename for a few milliseconds, with a sharing violation to anyone who
     // opens it meanwhile. That is no reason to call the file unreadable, so

@@ -101,11 +101,11 @@ TEST_F(ThrowingAllocations, NoExportLetsOneEscape) {
          return r;
        }},
       {"TRVInitEditableDictionary", [&] { std::remove(user.c_str()); },
-       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
+       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }, Shortage::NoMemoryOr0},
       {"TRVInitEditableDictionary of a file there", [&] {
          std::remove(user.c_str());
          ASSERT_EQ(TRVInitEditableDictionary(user.c_str(), "egen"), TRV_OK); },
-       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }},
+       [&] { return TRVInitEditableDictionary(user.c_str(), "egen"); }, Shortage::NoMemoryOr0},
       {"TRVSaveEditableDictionary", openUser, [] { return TRVSaveEditableDictionary(); },
        Shortage::NoMemoryOr0},
       {"TRVGetEditableDictionaryData", openUser,

@@ -204,6 +204,38 @@ TEST_F(WriteFaults, ASetUpThatCannotCreateTheFileLeavesNothing) {
   for (FaultKind kind : kFileSteps) EXPECT_GE(FailEachStep(walk, kind), 1);
 }
 
+// A look at the file that fails for a reason but "nothing there" (an I/O
+// error, no descriptor left) tells nothing: the set-up reports the file made
+// only when it is there, and never writes over one it could not examine.
+TEST_F(WriteFaults, ASetUpThatCannotExamineTheFileSaysSo) {
+  const std::string path = dir.PathOf("user.dic");
+  const std::string words = LibraryFileBytes(PlainWordData({"apa"}), "egen ordlista");
+  for (const bool there : {false, true}) {
+    SCOPED_TRACE(there ? "a file there" : "no file");
+    Walk walk;
+    walk.setUp = [&] {
+      std::filesystem::remove(path);
+      if (there) dir.Write("user.dic", words);
+    };
+    walk.run = [&] { return TRVInitEditableDictionary(path.c_str(), nullptr); };
+    walk.check = [&](FaultKind, int, ResultCode r) {
+      if (r == TRV_OK) {
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(TRVOpenDictionary(path.c_str()), TRV_OK);
+      } else {
+        EXPECT_EQ(r, TRV_ERR_CANNOT_CREATE);
+        EXPECT_EQ(std::filesystem::exists(path), there);
+      }
+      if (there) {
+        EXPECT_EQ(ReadFileBytes(path), words);
+      }
+      EXPECT_EQ(FilesIn(dir.path()), std::filesystem::exists(path) ? 1u : 0u);
+      ASSERT_EQ(TRVInitEditableDictionary(path.c_str(), nullptr), TRV_OK);
+    };
+    EXPECT_GE(FailEachStep(walk, FaultKind::Open), there ? 1 : 3);
+  }
+}
+
 // The user dictionary is open, its words are in memory, and its file exists
 // but does not load (here: a set-up moved it to a damaged file after the save
 // of the previous one failed). Writing the words over that file would lose
