@@ -24,7 +24,18 @@ using text::Utf8ToWindows1252;
 using text::Windows1252ToUtf8;
 
 Speller::Speller() = default;
-Speller::~Speller() { TRVCloseDictionary(nullptr); }
+Speller::~Speller() {
+  for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) {
+    // 3 when it is closed already: nothing left to do.
+    static_cast<void>(TRVCloseDictionary(it->c_str()));
+  }
+}
+
+ResultCode Speller::OpenLibraryDictionary(const std::string& bytes) {
+  const ResultCode rc = TRVOpenDictionary(bytes.c_str());
+  if (rc == TRV_OK) opened_.push_back(bytes);
+  return rc;
+}
 
 bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   std::optional<CompoundLexicon> loaded = compounds::LoadCompoundFile(path, error);
@@ -64,7 +75,7 @@ ResultCode Speller::OpenDictionary(const std::string& path) {
   std::string bytes;
   if (!LibraryPath(path, bytes)) return TRV_ERR_CANNOT_OPEN;
   ForgetVerdicts();
-  return TRVOpenDictionary(bytes.c_str());
+  return OpenLibraryDictionary(bytes);
 }
 
 bool Speller::LibraryPath(const std::string& utf8, std::string& bytes) {

@@ -50,9 +50,12 @@ enum class MissingPeriod {
   kMayBeMissing      // "osv" is accepted because "osv." is known
 };
 
-// Owns the library's state for the life of the program: the destructor
-// closes every dictionary (words added but not saved are lost, as closing
-// the library's personal dictionary does). One instance per program.
+// Uses the library's state for the life of the program: the destructor
+// closes every dictionary that this speller opened (words added but not
+// saved are lost, as closing the library's personal dictionary does), and
+// no other: another user of the library in the process (the Enchant
+// provider under a Python program) keeps its own, also when this speller
+// failed to open. One instance per program.
 class Speller {
  public:
   Speller();
@@ -236,6 +239,9 @@ class Speller {
   enum PartCorrection { kNoParts, kWithParts };
   std::vector<std::string> CompoundSuggestions(std::string_view word, PartCorrection parts) const;
 
+  // TRVOpenDictionary of a library path, remembered for the destructor.
+  ResultCode OpenLibraryDictionary(const std::string& bytes);
+
   std::unique_ptr<compounds::CompoundLexicon> lexicon_;
   std::unique_ptr<compounds::CompoundChecker> checker_;
   // The walks of the form graph along the word of the running suggestion
@@ -244,6 +250,8 @@ class Speller {
   std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
   std::unique_ptr<WordFrequencies> frequencies_;
 
+  // The library paths this speller opened, in opening order.
+  std::vector<std::string> opened_;
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::string pendingPersonal_;  // a personal dictionary made at the first word

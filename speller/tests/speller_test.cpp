@@ -93,6 +93,62 @@ TEST_F(SpellerTest, HyphenatedWordKeepsEachPartsCapitals) {
   EXPECT_EQ(got.front(), "TV-soffa");
 }
 
+// The longest word is the last one with suggestions, and no suggestion is
+// longer than it: "hus-hus-...-sofa" of exactly that length is mended to a
+// word a letter longer, which nobody could check again.
+TEST_F(SpellerTest, WordsBeyondTheLongestHaveNoSuggestions) {
+  std::string chain;  // "hus-hus-...-hus-", 4 bytes short of the limit
+  while (chain.size() + 4 < kLongestWord) chain += "hus-";
+  ASSERT_EQ(chain.size() + 4, kLongestWord);
+  const std::string shorter = chain.substr(4) + "sofa";
+  ASSERT_FALSE(speller_.Suggest(shorter).empty());
+  EXPECT_EQ(speller_.Suggest(shorter).front(), chain.substr(4) + "soffa");
+  struct Case {
+    const char* what;
+    std::string word;
+  };
+  const Case cases[] = {
+      {"at the limit, mended past it", chain + "sofa"},
+      {"past the limit", chain + "soffa-sofa"},
+      {"a blob", std::string(256 * 1024, 'a')},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& s : speller_.Suggest(c.word)) {
+      EXPECT_LE(s.size(), kLongestWord) << c.what;
+    }
+    for (const std::string& s : speller_.EngineSuggest(c.word)) {
+      EXPECT_LE(s.size(), kLongestWord) << c.what;
+    }
+  }
+  EXPECT_EQ(speller_.Check(chain + "hus").verdict, Verdict::kKnownCompound);
+  EXPECT_EQ(speller_.Check(chain + "hus-hus").verdict, Verdict::kUnknown);
+  EXPECT_TRUE(speller_.Suggest(chain + "hus-hus").empty());
+}
+
+// Closing a speller closes what it opened and nothing else: the library's
+// state is the process's, and another user of it (the Enchant provider in
+// a Python program) keeps its dictionaries, also when a speller failed.
+TEST_F(SpellerTest, ClosesOnlyTheDictionariesItOpened) {
+  const std::string other = dir_.Write("andra.dic", LibraryFileBytes(PlainWordData({"apa"}), "andra"));
+  ASSERT_EQ(TRVOpenDictionary(other.c_str()), TRV_OK);
+  DictionaryInfo info{};
+  {
+    Speller failed;
+    EXPECT_EQ(failed.OpenDictionary(dir_.PathOf("saknas.dic")), TRV_ERR_CANNOT_OPEN);
+    EXPECT_EQ(failed.OpenDictionary(other), TRV_ERR_ALREADY_OPEN);
+  }
+  EXPECT_EQ(TRVGetDictionaryInfoByPath(other.c_str(), &info), TRV_OK);
+  {
+    Speller opened;
+    ASSERT_EQ(opened.OpenDictionary(dir_.Write("tredje.dic", LibraryFileBytes(PlainWordData({"ko"}), "t"))),
+              TRV_OK);
+  }
+  EXPECT_EQ(TRVGetDictionaryInfoByPath(other.c_str(), &info), TRV_OK);
+  EXPECT_NE(TRVGetDictionaryInfoByPath(dir_.PathOf("tredje.dic").c_str(), &info), TRV_OK);
+  EXPECT_EQ(TRVGetDictionaryInfoByPath(path_.c_str(), &info), TRV_OK);  // the fixture's
+  EXPECT_EQ(TRVCloseDictionary(other.c_str()), TRV_OK);
+}
+
 TEST_F(SpellerTest, AddedWordsAreTrimmedAndTwoWordsRefused) {
   EXPECT_EQ(speller_.AddWord(" qwxz "), TRV_OK);
   EXPECT_EQ(speller_.Check("qwxz").verdict, Verdict::kKnown);
