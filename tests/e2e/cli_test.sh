@@ -188,8 +188,8 @@ check "personal dictionary: words known afterwards" 0 $'Qwxyz zyxwq wqxyz\n' "" 
 check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own.dic"
 check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own.dic"
 
-# The library writes "GSError1" to standard output when a compressed block's
-# first word is too long; in -a it must not land among the answers.
+# The library writes "GSError1" when a compressed block's first word is too
+# long; in -a it must not land among the answers.
 perl -e '
   my $codes = "\0" . ("a" x 1200) . "\0b\0";
   my $data = "\xFF\xFF" . pack("V", length $codes) . $codes;
@@ -303,6 +303,25 @@ else
     fi
   done
 fi
+
+# A word longer than the longest word (1024 bytes) is unknown and has no
+# suggestions in every mode, however long: no time grows with it. Below the
+# limit the same chain is mended part by part.
+near=$(printf 'hus-%.0s' {1..250})sofa
+over=$(printf 'hus-%.0s' {1..300})sofa
+blob=$(head -c 100000 /dev/zero | tr '\0' 'k')
+check "a long hyphenated word is mended" 1 "$near"$'\n' \
+  "~<stdin>:1:1: unknown \"${near}\"; suggestions: ${near%sofa}soffa(, .*)?
+1 unknown word"
+for word in "$over" "$blob"; do
+  check "report: a word of ${#word} bytes has no suggestions" 1 "$word"$'\n' \
+    "<stdin>:1:1: unknown \"$word\"; no suggestions
+1 unknown word"
+  check "pipe: a word of ${#word} bytes has no suggestions" 0 "$word"$'\n' "$banner
+# $word 0
+" -a
+  check "--suggest: a word of ${#word} bytes has no suggestions" 1 "" "" --suggest "$word"
+done
 
 # The personal dictionary in the pipe: blanks around a word are dropped,
 # a word with a blank inside is refused with a message.

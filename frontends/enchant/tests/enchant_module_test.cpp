@@ -213,6 +213,28 @@ TEST_F(EnchantModule, BadWordsAreMisspelledWithoutSuggestions) {
   provider_->dispose_dict(provider_, dict);
 }
 
+// Every suggestion is a word the provider accepts, also where the speller
+// mends a word right at the longest one a letter longer (found by the
+// fuzzer: "hus-" 255 times and "sofa", 1024 bytes).
+TEST_F(EnchantModule, SuggestsOnlyWordsItAccepts) {
+  REQUIRE_DEFAULT_DICTIONARY();
+  EnchantDict* dict = Request("sv_SE");
+  ASSERT_NE(dict, nullptr);
+  std::string chain;
+  for (int i = 0; i < 255; ++i) chain += "hus-";
+  for (const std::string& word : {chain + "sofa", chain.substr(4) + "sofa", std::string("komer"),
+                                  std::string("tv-sofa"), std::string("stockholm")}) {
+    const std::vector<std::string> suggestions = Suggest(dict, word);
+    for (const std::string& s : suggestions) {
+      EXPECT_EQ(Check(dict, s), 0) << word.size() << " bytes: " << s.substr(0, 40);
+    }
+    if (word.size() < 1024) {
+      EXPECT_FALSE(suggestions.empty()) << word.substr(0, 20);
+    }
+  }
+  provider_->dispose_dict(provider_, dict);
+}
+
 TEST_F(EnchantModule, OpensTheLibraryWhileADictionaryIsHandedOut) {
   REQUIRE_DEFAULT_DICTIONARY();
   EnchantDict* swedish = Request("sv_SE");

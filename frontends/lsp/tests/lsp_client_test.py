@@ -187,6 +187,7 @@ def session(server, home, personal):
     check(words(client.diagnostics(git_uri, 1), git) == ["vakert"], "a commit message")
 
     written_apart(client)
+    long_words(client)
 
     big_document(client)
 
@@ -201,6 +202,27 @@ def session(server, home, personal):
           "a request after shutdown")
     client.notify("exit")
     check(client.finish() == 0, "exit after shutdown ends with 0")
+
+
+def long_words(client):
+    """Words past the longest word (1024 bytes) are marked, with no
+    replacement: a chain that would be mended below the limit, and a blob of
+    a quarter of a million letters, which must not take long either."""
+    uri = "file:///tmp/långa.txt"
+    chain, blob = "hus-" * 300 + "sofa", "k" * (256 * 1024)
+    text = chain + "\n" + blob + "\n"
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
+    diagnostics = client.diagnostics(uri, 1)
+    check(words(diagnostics, text) == [chain, blob], "both long words are marked")
+    for d in diagnostics:
+        actions = client.call("textDocument/codeAction", {
+            "textDocument": {"uri": uri}, "range": d["range"],
+            "context": {"diagnostics": [d]}})["result"]
+        titles = [a["title"] for a in actions]
+        check(not any(t.startswith("Replace") for t in titles),
+              "no replacement for a long word: %r" % [t[:40] for t in titles])
+    client.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
 
 
 def big_document(client):

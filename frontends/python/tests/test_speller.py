@@ -1,7 +1,10 @@
 """The Python binding against the default dictionary, as a user calls it."""
 
+import ctypes
 import os
+import struct
 import subprocess
+import sys
 import threading
 from pathlib import Path
 
@@ -152,6 +155,61 @@ def test_long_and_odd_words_are_unknown_not_fatal(speller):
     assert [h.word for h in speller.check_text("hus " + huge)] == [huge]
     with pytest.raises(ValueError):
         speller.check("\udcff")  # a lone surrogate, which UTF-8 cannot carry
+
+
+def test_words_past_the_longest_have_no_suggestions(speller):
+    near = "hus-" * 250 + "sofa"
+    assert speller.suggest(near)[0] == "hus-" * 250 + "soffa"
+    for word in ["hus-" * 300 + "sofa", "hus-" * 255 + "sofa", "k" * (256 * 1024)]:
+        assert all(len(s.encode()) <= 1024 for s in speller.suggest(word)), len(word)
+    assert speller.suggest("hus-" * 300 + "sofa") == []
+    assert not speller.check("hus-" * 300 + "hus")
+
+
+def compressed_file_with_a_long_first_word():
+    """A compressed dictionary whose first block's first word is 1200 bytes:
+    the library says so in a diagnostic line as it loads it."""
+    codes = b"\0" + b"a" * 1200 + b"\0b\0"
+    data = b"\xff\xff" + struct.pack("<I", len(codes)) + codes
+    alphabet = b"ab\xff"
+    header = bytearray(126)
+    header[0:2] = b"WP"
+    header[8] = 2
+    header[10] = 1
+    header[4:8] = struct.pack("<I", 126)
+    header[14:18] = struct.pack("<I", 126 + len(alphabet))
+    header[18:22] = struct.pack("<I", len(data))
+    header[26:30] = b"long"
+    header[96:100] = struct.pack("<I", 126)
+    header[100:104] = struct.pack("<I", len(alphabet))
+    return bytes(header) + alphabet + data
+
+
+def test_the_librarys_diagnostics_stay_off_standard_output(tmp_path, capfd):
+    path = tmp_path / "long.dic"
+    path.write_bytes(compressed_file_with_a_long_first_word())
+    with stavkoll.Speller(dictionary=path) as s:
+        assert s.check("b")
+    out, err = capfd.readouterr()
+    assert out == ""
+    assert "GSError1" in err
+
+
+@pytest.mark.skipif(sys.platform == "win32", reason="the library is a DLL of its own there")
+def test_a_failed_speller_leaves_another_user_of_the_library_alone():
+    # Another user of the one library state in the process, as the Enchant
+    # provider is under a Python program: it opened the default dictionary.
+    lib = ctypes.CDLL("libstavkoll.so.0")  # the one the package has loaded
+    path = os.fsencode(os.environ["STAVKOLL_DICTIONARY"])
+    assert lib.TRVOpenDictionary(path) == 0
+    try:
+        with pytest.raises(ValueError):
+            stavkoll.Speller()  # its dictionary is open already
+        found = ctypes.c_uint32(0)
+        assert lib.TRVFindWord(b"hus", ctypes.byref(found)) == 0
+        assert found.value != 0
+    finally:
+        lib.TRVCloseDictionary(path)
 
 
 def test_one_speller_a_process(speller, tmp_path):
