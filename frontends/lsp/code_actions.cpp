@@ -36,9 +36,10 @@ Json CodeActions(const std::string& uri, const Document& document, const Range& 
   for (auto i = static_cast<std::size_t>(range.start.line);
        i <= range.end.line && words < kWordsPerRequest; ++i) {
     const Line& line = lines[i];
+    ColumnCursor columns(line.text);
     for (const Finding& finding : checker.FindingsOf(document, i)) {
-      const Position start{i, ColumnOfByteOffset(line.text, finding.byteOffset)};
-      const Position end{i, ColumnOfByteOffset(line.text, finding.byteOffset + finding.byteLength)};
+      const Position start{i, columns.ColumnOf(finding.byteOffset)};
+      const Position end{i, columns.ColumnOf(finding.byteOffset + finding.byteLength)};
       if (Before(end, range.start) || Before(range.end, start)) continue;
       if (++words > kWordsPerRequest) break;
       const std::string word = WordOf(line, finding);

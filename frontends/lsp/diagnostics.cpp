@@ -25,9 +25,11 @@ std::string WordOf(const Line& line, const Finding& finding) {
 }
 
 Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& finding,
-                    const Severities& severity) {
-  const std::uint64_t start = ColumnOfByteOffset(line.text, finding.byteOffset);
-  const std::uint64_t end = ColumnOfByteOffset(line.text, finding.byteOffset + finding.byteLength);
+                    const Severities& severity, ColumnCursor* columns) {
+  ColumnCursor own(line.text);
+  ColumnCursor& cursor = columns != nullptr ? *columns : own;
+  const std::uint64_t start = cursor.ColumnOf(finding.byteOffset);
+  const std::uint64_t end = cursor.ColumnOf(finding.byteOffset + finding.byteLength);
   if (finding.kind != FindingKind::kUnknownWord) {
     const Severity shown =
         finding.kind == FindingKind::kLikelyWrittenApart ? severity.likelyPairs : severity.words;
@@ -48,8 +50,9 @@ Json PublishParams(const std::string& uri, const Document& document, const Sever
   Json diagnostics = Json::array();
   const std::vector<Line>& lines = document.lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    ColumnCursor columns(lines[i].text);
     for (const Finding& finding : lines[i].check.findings) {
-      diagnostics.push_back(DiagnosticJson(lines[i], i, finding, severity));
+      diagnostics.push_back(DiagnosticJson(lines[i], i, finding, severity, &columns));
     }
   }
   return Json{{"uri", uri}, {"version", document.version()}, {"diagnostics", std::move(diagnostics)}};

@@ -7,6 +7,7 @@
 #include "document.h"
 #include "protocol.h"
 #include "server_options.h"
+#include "utf16_columns.h"
 
 namespace stavkoll::lsp {
 
@@ -28,9 +29,10 @@ struct Severities {
 
 // One Diagnostic: the word's range in UTF-16 columns, the severity, a
 // message naming the word (or the pair and its joined form, with the code
-// kWrittenApartCode).
+// kWrittenApartCode). columns, when given, is the line's cursor, for the
+// findings of a line in their order.
 Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& finding,
-                    const Severities& severity);
+                    const Severities& severity, ColumnCursor* columns = nullptr);
 
 // The params of textDocument/publishDiagnostics: every finding of the
 // document, with its version.

@@ -23,6 +23,23 @@ std::size_t ByteOffsetOfColumn(std::string_view line, std::uint64_t column) {
   return line.size();
 }
 
+std::uint64_t ColumnCursor::ColumnOf(std::size_t byteOffset) {
+  if (byteOffset < pos_) {
+    pos_ = 0;
+    units_ = 0;
+  }
+  // Up to the last character that starts before byteOffset, as
+  // ColumnOfByteOffset counts: an offset inside a character counts it.
+  while (pos_ < line_.size() && pos_ < byteOffset) {
+    std::size_t next = pos_;
+    const std::uint64_t width = Utf16Units(text::DecodeUtf8(line_, next));
+    if (next > byteOffset) return units_ + width;
+    units_ += width;
+    pos_ = next;
+  }
+  return units_;
+}
+
 std::uint64_t ColumnOfByteOffset(std::string_view line, std::size_t byteOffset) {
   std::size_t pos = 0;
   std::uint64_t units = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "utf16_columns.h"
 
 namespace stavkoll::lsp {
@@ -29,6 +32,24 @@ TEST(Utf16Columns, BrokenBytesCountOneUnitEach) {
   const std::string line = "a\xC3\xFF" "b";
   EXPECT_EQ(ColumnOfByteOffset(line, line.size()), 4u);
   EXPECT_EQ(ByteOffsetOfColumn(line, 3), 3u);
+}
+
+// The cursor answers as ColumnOfByteOffset whatever the order of the
+// offsets: ascending (a line's findings), back again, and inside a
+// character (inside "å" and inside the pair).
+TEST(Utf16Columns, TheCursorAgreesWithTheWalkFromTheStart) {
+  const std::string line = "på 😀 x\xC3";
+  const std::vector<std::vector<std::size_t>> orders = {
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+      {2, 2, 6, 5, 12, 0, 9, 3},
+      {7, 1, 8, 6, 11, 10},
+  };
+  for (const std::vector<std::size_t>& order : orders) {
+    ColumnCursor cursor(line);
+    for (const std::size_t offset : order) {
+      EXPECT_EQ(cursor.ColumnOf(offset), ColumnOfByteOffset(line, offset)) << "offset " << offset;
+    }
+  }
 }
 
 TEST(Document, SplitsAtEveryKindOfLineBreak) {
