@@ -37,7 +37,13 @@ Json CodeActions(const std::string& uri, const Document& document, const Range& 
        i <= range.end.line && words < kWordsPerRequest; ++i) {
     const Line& line = lines[i];
     ColumnCursor columns(line.text);
+    // A finding that starts behind the range's end is passed over by its
+    // bytes, without walking the rest of a long line for its column.
+    const std::size_t rangeEnd = i == range.end.line
+                                     ? ByteOffsetOfColumn(line.text, range.end.character)
+                                     : line.text.size();
     for (const Finding& finding : checker.FindingsOf(document, i)) {
+      if (finding.byteOffset > rangeEnd) continue;
       const Position start{i, columns.ColumnOf(finding.byteOffset)};
       const Position end{i, columns.ColumnOf(finding.byteOffset + finding.byteLength)};
       if (Before(end, range.start) || Before(range.end, start)) continue;
