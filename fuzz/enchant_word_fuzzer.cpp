@@ -103,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const std::string& suggestion : suggestions) {
     if (!IsWordText(suggestion)) Fail("a suggestion is no word text", word);
+    if (!speller.IsCorrect(suggestion)) Fail("a suggestion is one the provider rejects", word);
   }
   if (IsWordText(word) && IsOneWord(word)) {
     speller.Accept(word);
