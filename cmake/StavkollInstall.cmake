@@ -13,6 +13,29 @@ install(TARGETS stavkoll EXPORT stavkollTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The speller's library (stavkoll::speller) and its header, where the speller
+# layer is built.
+if(TARGET stavkoll_speller_c)
+  set_target_properties(stavkoll_speller_c PROPERTIES EXPORT_NAME speller)
+  install(TARGETS stavkoll_speller_c EXPORT stavkollTargets
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll_speller.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endif()
+# Windows hosts built with other tools: the module definition files, and the
+# import libraries in Microsoft's format that are made from them.
+if(WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/stavkoll.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  if(TARGET stavkoll_speller_c)
+    install(FILES ${PROJECT_SOURCE_DIR}/speller/c_interface/stavkoll-speller.def
+            DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
+  if(STAVKOLL_MSVC_IMPORT_LIBRARIES)
+    install(FILES ${STAVKOLL_MSVC_IMPORT_LIBRARIES} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
+endif()
 # The code's licence and the notice of the data's, beside everything else.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
