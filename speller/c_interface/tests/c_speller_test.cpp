@@ -251,7 +251,8 @@ TEST(CSpellerOpen, NamesTheFileThatIsMissingOrDamaged) {
 TEST(CSpellerLastError, CutsAtACharacterNeverInsideOne) {
   StavkollSpeller* speller = nullptr;
   const TempDir dir;
-  const std::string missing = dir.PathOf("ö");
+  // UTF-8 whatever the system's narrow paths are in.
+  const std::string missing = dir.PathOf("saknas-") + "\xC3\xB6.dic";
   ASSERT_EQ(StavkollSpellerOpen(missing.c_str(), nullptr, &speller), STAVKOLL_ERR_NO_DICTIONARY);
   const std::string whole = LastError();
   const std::size_t at = whole.find("ö");
