@@ -87,7 +87,8 @@ STAVKOLL_SPELLER_API StavkollResult STAVKOLL_SPELLER_CALL StavkollSpellerClose(
  * "TV-soffa" are right; "bIL" is not. Text holding several words ("hus
  * bil") is right when each is. A word that is very long (over 1024 bytes)
  * or has characters the dictionaries cannot hold is not right. 3 for a null
- * pointer or a word that is not UTF-8; *correct is 0 then. */
+ * pointer, a speller that is not open, or a word that is empty or not UTF-8;
+ * *correct is 0 then. */
 STAVKOLL_SPELLER_API StavkollResult STAVKOLL_SPELLER_CALL StavkollSpellerCheck(
     StavkollSpeller* speller, const char* word, int32_t* correct);
 

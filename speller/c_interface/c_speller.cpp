@@ -75,7 +75,9 @@ bool IsOpen(const StavkollSpeller* speller) {
 // Opens the dictionary with what lies beside it: compounds and frequencies.
 StavkollResult OpenDictionaryAt(Speller& speller, const std::string& path) {
   const ResultCode rc = speller.OpenDictionary(path);
-  if (rc != TRV_OK) {
+  // Opened already by the host through stavkoll.h, which shares the
+  // library's state: open, which is all that was asked.
+  if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
     SetLastError(path + ": cannot open the dictionary: " + DescribeResult(rc));
     // The loader's "no memory" is also a word list that cannot be built
     // from the file's data.
@@ -183,7 +185,6 @@ StavkollResult StavkollSpellerSuggest(StavkollSpeller* speller, const char* word
     const std::vector<std::string> suggestions = SuggestionsFor(speller->speller, text);
     std::size_t total = 1;
     for (const std::string& s : suggestions) total += s.size() + 1;
-    if (suggestions.empty()) total = 1;
     if (needed != nullptr) *needed = total;
     if (size < total) return STAVKOLL_ERR_BUFFER_TOO_SMALL;
     char* p = buffer;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stavkoll.h"
 #include "support/default_dictionary.h"
 #include "support/fixture_files.h"
 
@@ -246,6 +247,25 @@ TEST(CSpellerOpen, NamesTheFileThatIsMissingOrDamaged) {
   StavkollSpeller* speller = nullptr;
   ASSERT_EQ(StavkollSpellerOpen(dictionary.c_str(), nullptr, &speller), STAVKOLL_OK) << LastError();
   EXPECT_EQ(StavkollSpellerClose(speller), STAVKOLL_OK);
+}
+
+// The speller reaches the library through its exports: a host that calls
+// both has one library state.
+TEST(CSpellerSharedState, AHostOfTheLibraryAndTheSpellerSeeTheSameDictionaries) {
+  const TempDir dir;
+  const std::string dictionary =
+      dir.Write("ord.dic", LibraryFileBytes(PlainWordData({"hus"}), "ord"));
+  ASSERT_EQ(TRVOpenDictionary(dictionary.c_str()), TRV_OK);
+  StavkollSpeller* speller = nullptr;
+  ASSERT_EQ(StavkollSpellerOpen(dictionary.c_str(), nullptr, &speller), STAVKOLL_OK)
+      << LastError();
+  int32_t correct = 0;
+  EXPECT_EQ(StavkollSpellerCheck(speller, "Hus", &correct), STAVKOLL_OK);
+  EXPECT_EQ(correct, 1);
+  ASSERT_EQ(StavkollSpellerClose(speller), STAVKOLL_OK);
+  uint32_t found = 9;
+  EXPECT_EQ(TRVFindWord("hus", &found), TRV_OK);
+  EXPECT_EQ(found, 0u) << "closing the speller closes every dictionary";
 }
 
 TEST(CSpellerLastError, CutsAtACharacterNeverInsideOne) {
