@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "stavkoll.h"
@@ -168,6 +170,33 @@ TEST_F(CSpellerTest, RefusesBadArgumentsWithoutTouchingTheSpeller) {
   EXPECT_EQ(Correct("hus"), 1);
   EXPECT_EQ(StavkollSpellerClose(nullptr), STAVKOLL_OK);
   EXPECT_EQ(StavkollSpellerFreeList(nullptr), STAVKOLL_OK);
+}
+
+// The library holds no lock; the interface takes the calls one at a time,
+// so hosts with several threads (a mail program checking as the user types)
+// get the same answers as one thread.
+TEST_F(CSpellerTest, CallsFromSeveralThreadsGetTheAnswersOfOne) {
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 50; ++i) {
+        int32_t known = 0;
+        int32_t unknown = 1;
+        char** list = nullptr;
+        size_t count = 0;
+        if (StavkollSpellerCheck(speller_, "Hus", &known) != STAVKOLL_OK || known != 1 ||
+            StavkollSpellerCheck(speller_, "komer", &unknown) != STAVKOLL_OK || unknown != 0 ||
+            StavkollSpellerSuggestList(speller_, "komer", &list, &count) != STAVKOLL_OK ||
+            count == 0 || std::string(list[0]) != "kommer") {
+          ++wrong;
+        }
+        StavkollSpellerFreeList(list);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(CSpellerTest, OneSpellerAtATimeAndAClosedOneIsGone) {
