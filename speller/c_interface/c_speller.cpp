@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "c_speller_state.h"
-#include "host_words.h"
 #include "dictionary_location.h"
+#include "host_words.h"
 #include "result_codes.h"
 #include "speller.h"
 
@@ -35,24 +35,24 @@ StavkollSpeller* openSpeller = nullptr;
 // message the last error.
 template <class Body>
 StavkollResult Guarded(Body&& body) noexcept {
-  StavkollResult result = STAVKOLL_ERR_FAILED;
-  const char* what = "an unexpected failure";
   try {
     const std::lock_guard<std::mutex> lock(StateLock());
-    return body();
+    try {
+      return body();
+    } catch (const std::bad_alloc&) {
+      SetLastError("out of memory");
+      return STAVKOLL_ERR_NO_MEMORY;
+    } catch (const std::exception& e) {
+      // Still within the catch: the exception, and its message, live.
+      SetLastError(e.what());
+      return STAVKOLL_ERR_FAILED;
+    }
   } catch (const std::bad_alloc&) {
-    result = STAVKOLL_ERR_NO_MEMORY;
-    what = "out of memory";
-  } catch (const std::exception& e) {
-    what = e.what();
+    // Also the message that could not be kept.
+    return STAVKOLL_ERR_NO_MEMORY;
   } catch (...) {
+    return STAVKOLL_ERR_FAILED;
   }
-  try {
-    const std::lock_guard<std::mutex> lock(StateLock());
-    SetLastError(what);
-  } catch (...) {
-  }
-  return result;
 }
 
 // The word of a call, or nothing when it is null or not UTF-8.
