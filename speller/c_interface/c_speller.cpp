@@ -111,14 +111,15 @@ StavkollResult StavkollSpellerOpen(const char* dictionary, const char* personal,
   if (speller == nullptr) return STAVKOLL_ERR_ARGUMENT;
   *speller = nullptr;
   return Guarded([&]() -> StavkollResult {
+    for (const char* path : {dictionary, personal}) {
+      if (path != nullptr && (*path == '\0' || !IsUtf8(path))) {
+        SetLastError("a path that is empty or not UTF-8");
+        return STAVKOLL_ERR_ARGUMENT;
+      }
+    }
     if (openSpeller != nullptr) {
       SetLastError("a speller is open already in this process; close it first");
       return STAVKOLL_ERR_BUSY;
-    }
-    if ((dictionary != nullptr && !IsUtf8(dictionary)) ||
-        (personal != nullptr && !IsUtf8(personal))) {
-      SetLastError("a path that is not UTF-8");
-      return STAVKOLL_ERR_ARGUMENT;
     }
     std::string path = dictionary != nullptr ? std::string(dictionary) : FindDefaultDictionary();
     if (path.empty()) {

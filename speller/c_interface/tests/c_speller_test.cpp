@@ -165,6 +165,13 @@ TEST_F(CSpellerTest, RefusesBadArgumentsWithoutTouchingTheSpeller) {
   };
   for (const auto& c : kCases) EXPECT_EQ(c.result, STAVKOLL_ERR_ARGUMENT) << c.what;
   EXPECT_EQ(correct, 0);
+  // Refused before the one open speller is looked for.
+  StavkollSpeller* other = nullptr;
+  for (const char* path : {"", "ord\xFF.dic"}) {
+    EXPECT_EQ(StavkollSpellerOpen(path, nullptr, &other), STAVKOLL_ERR_ARGUMENT) << path;
+    EXPECT_EQ(StavkollSpellerOpen(dictionary_.c_str(), path, &other), STAVKOLL_ERR_ARGUMENT)
+        << path;
+  }
   EXPECT_EQ(list, nullptr);
   EXPECT_EQ(count, 0u);
   EXPECT_EQ(Correct("hus"), 1);
