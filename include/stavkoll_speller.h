@@ -70,9 +70,9 @@ typedef struct StavkollSpeller StavkollSpeller;
  * one word a line, as Hunspell's and Enchant's, or a dictionary in the
  * library's own format; a missing file is made when the first word is added.
  * *speller is null unless the result is 0. 3 for a null speller, or a path
- * that is empty or not UTF-8; 6 when
- * another speller is open; 4, 5 for the dictionary; 8 for the personal
- * list; StavkollSpellerLastError then says which file and why. */
+ * that is empty or not UTF-8; 6 when another speller is open; 4, 5 for the
+ * dictionary; 8 for the personal list; StavkollSpellerLastError then says
+ * which file and why. */
 STAVKOLL_SPELLER_API StavkollResult STAVKOLL_SPELLER_CALL StavkollSpellerOpen(
     const char* dictionary, const char* personal, StavkollSpeller** speller);
 
