@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
-# tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from (with Finland-Swedish and the English list that
+# tests, clang for the fuzzers (with llvm's dlltool, which writes import
+# libraries for Microsoft's linker, and lld, which links a host against them
+# as that linker does), the Swedish Hunspell word list that
+# the default dictionary is compiled from (with Finland-Swedish and the English list that
 # finds English passages), the peers the benchmarks compare against
 # and Debian's Swedish documentation they check,
 # Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
@@ -19,7 +21,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld llvm
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   hunspell-sv-se hunspell-sv hunspell-en-us cfi-sv

@@ -24,6 +24,10 @@ std::optional<Encoding> EncodingNamed(std::string_view name) {
   if (lower == "latin1" || lower == "latin-1" || lower == "iso-8859-1" || lower == "iso8859-1") {
     return Encoding::kLatin1;
   }
+  if (lower == "cp1252" || lower == "cp-1252" || lower == "windows-1252" ||
+      lower == "windows1252") {
+    return Encoding::kWindows1252;
+  }
   return std::nullopt;
 }
 
@@ -97,7 +101,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value("-i", charset)) return std::nullopt;
       const std::optional<Encoding> encoding = EncodingNamed(charset);
       if (!encoding) {
-        error = "unsupported encoding '" + charset + "' (utf-8, latin1 or iso-8859-1)";
+        error = "unsupported encoding '" + charset +
+                "' (utf-8, latin1, iso-8859-1, cp1252 or windows-1252)";
         return std::nullopt;
       }
       cl.encoding = *encoding;
@@ -178,7 +183,8 @@ const char* UsageText() {
          "  -H                HTML and XML input: tags, comments, entities and attribute\n"
          "                    values other than text (alt, title, ...) are skipped\n"
          "  -i CHARSET        encoding of input and output: utf-8 (default), latin1,\n"
-         "                    iso-8859-1 (a file with a byte-order mark says its own)\n"
+         "                    iso-8859-1, cp1252, windows-1252 (a file with a\n"
+         "                    byte-order mark says its own)\n"
          "  -T CHARSET        the same; -T with another type is ignored\n"
          "  -m, -B, -C, -S, -n, -w CHARS, -W N   accepted for ispell compatibility and\n"
          "                    ignored\n"

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "markup_filter.h"
+#include "text_encoding.h"
 
 namespace stavkoll::cli {
-
-// The encoding of the pipe's input and output (-i, -T).
-enum class Encoding { kUtf8, kLatin1 };
 
 enum class Mode {
   kReport,   // file:line:column report of unknown words (the default)
@@ -44,7 +42,7 @@ struct CommandLine {
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are
 // accepted: -t and -H choose a markup filter, -i CHARSET and -T CHARSET the
-// encoding (utf-8, latin1 or iso-8859-1; -T with any other type is
+// encoding (utf-8, latin1, iso-8859-1, cp1252 or windows-1252; -T with any other type is
 // ignored), and -m, -B, -C, -S, -n, -w CHARS and -W N are ignored. On a
 // usage error gives nothing and sets error to a message naming the
 // offending argument.

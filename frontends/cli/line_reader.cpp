@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "console_code_page.h"
+
 namespace stavkoll::cli {
 namespace {
 
@@ -13,7 +15,24 @@ constexpr std::size_t kChunk = 1 << 16;
 
 }  // namespace
 
-LineReader::LineReader(std::istream& in, bool latin1) : in_(in), latin1_(latin1) {}
+LineReader::LineReader(std::istream& in, Encoding encoding) : in_(in), encoding_(encoding) {}
+
+void LineReader::AppendWithFallback(std::string_view bytes, bool last) {
+  std::string joined = std::move(unfinished_);
+  unfinished_.clear();
+  joined.append(bytes);
+  if (!inFallback_) {
+    const std::size_t tail = last ? 0 : UnfinishedUtf8Tail(joined);
+    const std::string_view whole(joined.data(), joined.size() - tail);
+    if (IsUtf8(whole)) {
+      text_.append(whole);
+      unfinished_.assign(joined, whole.size());
+      return;
+    }
+    inFallback_ = true;
+  }
+  text_ += CodePageToUtf8(joined, fallback_);
+}
 
 bool LineReader::Fill() {
   if (ended_) return false;
@@ -27,7 +46,8 @@ bool LineReader::Fill() {
     started_ = true;
     if (bytes.starts_with(kUtf8Mark)) {
       bytes.remove_prefix(kUtf8Mark.size());
-      latin1_ = false;
+      encoding_ = Encoding::kUtf8;
+      fallback_ = 0;
     } else if (bytes.starts_with(kLittleEndianMark)) {
       utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kLittleEndian);
       bytes.remove_prefix(2);
@@ -43,14 +63,17 @@ bool LineReader::Fill() {
     scanned_ -= start_;
     start_ = 0;
   }
+  const bool last = got < chunk.size();
   if (utf16_) {
     utf16_->Feed(bytes, text_);
-  } else if (latin1_) {
-    text_ += Latin1ToUtf8(bytes);
+  } else if (encoding_ != Encoding::kUtf8) {
+    text_ += ToUtf8(bytes, encoding_);
+  } else if (fallback_ != 0) {
+    AppendWithFallback(bytes, last);
   } else {
     text_.append(bytes);
   }
-  if (got < chunk.size()) {
+  if (last) {
     ended_ = true;
     if (utf16_) utf16_->Finish(text_);
   }

@@ -37,7 +37,7 @@ int PipeSession::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (cl_.encoding == Encoding::kLatin1) line = Latin1ToUtf8(line);
+    if (cl_.encoding != Encoding::kUtf8) line = ToUtf8(line, cl_.encoding);
     HandleLine(line);
     if (!out_) break;  // the client is gone
   }
@@ -204,7 +204,7 @@ bool PipeSession::Encoded(std::string_view utf8, std::string& out) const {
     out.assign(utf8);
     return true;
   }
-  return Utf8ToLatin1(utf8, out);
+  return FromUtf8(utf8, cl_.encoding, out);
 }
 
 }  // namespace stavkoll::cli

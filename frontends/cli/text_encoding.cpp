@@ -29,6 +29,49 @@ bool Utf8ToLatin1(std::string_view utf8, std::string& out) {
   return true;
 }
 
+std::string ToUtf8(std::string_view bytes, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kLatin1:
+      return Latin1ToUtf8(bytes);
+    case Encoding::kWindows1252:
+      return text::Windows1252ToUtf8(bytes);
+    case Encoding::kUtf8:
+      break;
+  }
+  return std::string(bytes);
+}
+
+bool FromUtf8(std::string_view utf8, Encoding encoding, std::string& out) {
+  switch (encoding) {
+    case Encoding::kLatin1:
+      return Utf8ToLatin1(utf8, out);
+    case Encoding::kWindows1252:
+      return text::Utf8ToWindows1252(utf8, out) == text::ConversionProblem::kNone;
+    case Encoding::kUtf8:
+      break;
+  }
+  out.assign(utf8);
+  return IsUtf8(utf8);
+}
+
+std::size_t UnfinishedUtf8Tail(std::string_view bytes) {
+  // A lead byte at most three bytes from the end, with too few after it.
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (DecodeUtf8(bytes, pos) == kInvalidUtf8) return false;
+  }
+  return true;
+}
+
 void Utf16Decoder::Feed(std::string_view bytes, std::string& utf8) {
   for (const char c : bytes) {
     const int byte = static_cast<unsigned char>(c);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "exit_status.h"
+#include "console_code_page.h"
 #include "line_reader.h"
 #include "markup_filter.h"
 #include "running_text.h"
@@ -68,7 +69,8 @@ class Reporter {
   // it, so they have a form there.
   std::string Shown(const std::string& utf8) const {
     std::string encoded;
-    return style_.latin1 && Utf8ToLatin1(utf8, encoded) ? encoded : utf8;
+    return style_.encoding != Encoding::kUtf8 && FromUtf8(utf8, style_.encoding, encoded) ? encoded
+                                                                                          : utf8;
   }
 
   void Paint(std::string_view colour, std::string_view text) {
@@ -102,9 +104,9 @@ class Reporter {
     std::size_t shown = 0;
     for (std::size_t i = 0; i < suggestions.size() && shown < style_.suggestionCount; ++i) {
       std::string encoded;
-      if (style_.latin1 && !Utf8ToLatin1(suggestions[i], encoded)) continue;
+      if (!FromUtf8(suggestions[i], style_.encoding, encoded)) continue;
       if (shown++ > 0) out_ << ", ";
-      Paint(kGreen, style_.latin1 ? encoded : suggestions[i]);
+      Paint(kGreen, encoded);
     }
     out_ << '\n';
   }
@@ -145,7 +147,10 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
-      LineReader reader(std::cin, style.latin1);
+      LineReader reader(std::cin, style.encoding);
+      // Text piped or typed at a Windows console comes in its code page
+      // ("echo Göteborg | stavkoll -l" from cmd), unless it is UTF-8.
+      if (style.encoding == Encoding::kUtf8) reader.FallBackTo(StandardInputCodePage());
       unknown += reporter.CheckStream(reader, "<stdin>", apart);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
@@ -161,7 +166,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       failed = true;
       continue;
     }
-    LineReader reader(file, style.latin1);
+    LineReader reader(file, style.encoding);
     unknown += reporter.CheckStream(reader, input, apart);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";

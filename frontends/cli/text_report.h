@@ -10,6 +10,7 @@
 #include "english_words.h"
 #include "markup_filter.h"
 #include "speller_names.h"
+#include "text_encoding.h"
 
 namespace stavkoll::cli {
 
@@ -18,7 +19,7 @@ struct ReportStyle {
   bool colour = false;    // ANSI colours for a terminal
   std::size_t suggestionCount = 5;  // suggestions shown per word in the report
   Markup markup = Markup::kNone;    // -t, -H
-  bool latin1 = false;              // -i latin1: input and output in ISO-8859-1
+  Encoding encoding = Encoding::kUtf8;  // -i: of input and output
   bool splitCompounds = true;       // report compounds written apart ("käll koden")
   // The English list that finds passages to leave alone; null reports them.
   const speller::EnglishWords* english = nullptr;

@@ -376,6 +376,11 @@ fi
 
 check "list mode: -i latin1 reads and writes ISO-8859-1" 1 $'k\xf6per h\xe4lsnig\n' \
   $'h\xe4lsnig' -l -i latin1
+# Windows-1252 is ISO-8859-1 but for 0x80 to 0x9F: its quotes are no word.
+check "list mode: -i windows-1252 reads and writes Windows-1252" 1 \
+  $'\x93k\xf6per\x94 h\xe4lsnig \x80\n' $'h\xe4lsnig' -l -i windows-1252
+check "pipe: -i cp1252 reads and writes Windows-1252" 0 $'\x84k\xf6mer\x93\n' \
+  "$banner"$'\n~& k\xf6mer [0-9]+ 1: .*\n' -a -i cp1252
 
 # The library's format holds Windows-1252 only: a word beyond it is kept for
 # the session, with a warning that says so.

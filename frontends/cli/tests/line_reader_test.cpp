@@ -46,14 +46,38 @@ TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
 
 TEST(LineReader, ReadsLatin1WhenAskedUnlessAMarkSaysOtherwise) {
   std::istringstream latin1("k\xF6p\n");
-  LineReader reader(latin1, true);
+  LineReader reader(latin1, Encoding::kLatin1);
   std::string line;
   ASSERT_TRUE(reader.Next(line));
   EXPECT_EQ(line, "k\xC3\xB6p");
   std::istringstream marked("\xEF\xBB\xBFk\xC3\xB6p\n");
-  LineReader markedReader(marked, true);
+  LineReader markedReader(marked, Encoding::kLatin1);
   ASSERT_TRUE(markedReader.Next(line));
   EXPECT_EQ(line, "k\xC3\xB6p");
+}
+
+// What a Windows console hands over: UTF-8 when it is, else its code page.
+TEST(LineReader, ReadsTheFallbackCodePageOnlyWhenTheTextIsNotUtf8) {
+  const auto read = [](const std::string& bytes) {
+    std::istringstream in(bytes);
+    LineReader reader(in);
+    reader.FallBackTo(1252);
+    Strings lines;
+    for (std::string line; reader.Next(line);) lines.push_back(line);
+    return lines;
+  };
+  EXPECT_EQ(read("G\xF6teborg\n"), Strings{"G\xC3\xB6teborg"});
+  EXPECT_EQ(read("G\xC3\xB6teborg\n"), Strings{"G\xC3\xB6teborg"});
+  // A character cut by the end of a read is still UTF-8.
+  std::string cut(65535, 'a');
+  cut += "\xC3\xB6\n";
+  EXPECT_EQ(read(cut), Strings{std::string(65535, 'a') + "\xC3\xB6"});
+  // The code page from the read that shows it, to the end.
+  std::string late(65536, 'a');
+  late += "\xF6\n\xC3\xB6\n";
+  EXPECT_EQ(read(late), (Strings{std::string(65536, 'a') + "\xC3\xB6", "\xC3\x83\xC2\xB6"}));
+  // A byte-order mark says UTF-8, bytes that are not stay as they are.
+  EXPECT_EQ(read("\xEF\xBB\xBFG\xF6\n"), Strings{"G\xF6"});
 }
 
 TEST(LineReader, CrLfSplitAcrossReadsIsOneLineEnd) {

@@ -17,6 +17,32 @@ TEST(TextEncoding, Latin1RoundTripsAndRefusesWhatItLacks) {
   EXPECT_FALSE(Utf8ToLatin1("\xFF", latin1));          // not UTF-8
 }
 
+TEST(TextEncoding, Windows1252HasWhatLatin1LacksAt0x80To0x9F) {
+  EXPECT_EQ(ToUtf8("\x80 k\xF6p \x93", Encoding::kWindows1252), "\xE2\x82\xAC k\xC3\xB6p \xE2\x80\x9C");
+  EXPECT_EQ(ToUtf8("\x80", Encoding::kLatin1), "\xC2\x80");
+  std::string out;
+  EXPECT_TRUE(FromUtf8("\xE2\x82\xAC", Encoding::kWindows1252, out));  // the euro sign
+  EXPECT_EQ(out, "\x80");
+  EXPECT_FALSE(FromUtf8("\xC5\x81", Encoding::kWindows1252, out));  // Ł
+  EXPECT_FALSE(FromUtf8("\xFF", Encoding::kUtf8, out));
+}
+
+TEST(TextEncoding, FindsAUtf8CharacterThatAReadCut) {
+  const struct {
+    const char* bytes;
+    std::size_t tail;
+  } kCases[] = {
+      {"k\xC3", 1},          // ö without its second byte
+      {"k\xC3\xB6", 0},
+      {"\xE2\x82", 2},      // € without its third
+      {"\xF0\x9F\x98", 3},  // an emoji without its fourth
+      {"\xF0\x9F\x98\x80", 0},
+      {"k\xB6", 0},          // a stray continuation byte is no beginning
+      {"", 0},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(UnfinishedUtf8Tail(c.bytes), c.tail) << c.bytes;
+}
+
 TEST(TextEncoding, Utf16DecoderTakesBytesInAnyPieces) {
   // "hå😀" little-endian, fed a byte at a time.
   const std::string bytes("h\0\xE5\0\x3D\xD8\x00\xDE", 8);
