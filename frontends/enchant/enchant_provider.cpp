@@ -81,10 +81,19 @@ int IsWordCharacter(EnchantDict*, uint32_t uc_in, size_t n) noexcept {
   return Answer(0, [&] { return IsWordCharacterAt(uc_in, n) ? 1 : 0; });
 }
 
+// The personal word list Enchant keeps for a tag, <its config folder>/<tag>.dic.
+std::string PersonalListOf(const char* tag) {
+  char* folder = enchant_get_user_config_dir();
+  if (folder == nullptr) return {};
+  std::string path = std::string(folder) + "/" + tag + ".dic";
+  g_free(folder);
+  return path;
+}
+
 EnchantDict* Acquired(EnchantProvider* me, const char* const tag) {
   if (tag == nullptr || !TheProviderSpeller().Offers(tag)) return nullptr;
   std::string error;
-  if (!TheProviderSpeller().Acquire(tag, error)) {
+  if (!TheProviderSpeller().Acquire(tag, error, PersonalListOf(tag))) {
     enchant_provider_set_error(me, error.c_str());
     return nullptr;
   }
