@@ -38,7 +38,7 @@ add_custom_command(
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
           ${oxt_source}/ProofreaderSettings.xcs ${PROJECT_BINARY_DIR}/libreoffice/description.xml
           ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
-          ${PROJECT_BINARY_DIR}/libreoffice/license.txt
+          ${oxt_source}/icon.png ${PROJECT_BINARY_DIR}/libreoffice/license.txt
           ${oxt_stage}/
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/office_speller.py ${oxt_stage}/pythonpath/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
@@ -51,14 +51,14 @@ add_custom_command(
           -P ${oxt_source}/copy_dictionary.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${oxt_stage}
           ${CMAKE_COMMAND} -E tar cf ${oxt_file} --format=zip
-          META-INF description.xml description-en.txt description-sv.txt license.txt
+          META-INF description.xml description-en.txt description-sv.txt icon.png license.txt
           Linguistic.xcu ProofreaderSettings.xcs stavkoll_spellchecker.py stavkoll_proofreader.py
           pythonpath
   DEPENDS ${oxt_source}/META-INF/manifest.xml ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
           ${oxt_source}/office_speller.py ${oxt_source}/ProofreaderSettings.xcs
           ${oxt_source}/description.xml.in
-          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
+          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt ${oxt_source}/icon.png
           ${CMAKE_BINARY_DIR}/libreoffice/license.txt
           ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           stavkoll_python stavkoll ${oxt_data_dependencies}
