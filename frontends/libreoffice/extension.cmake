@@ -65,6 +65,9 @@ add_custom_command(
   COMMENT "Packing the LibreOffice extension stavkoll.oxt")
 add_custom_target(stavkoll_oxt ALL DEPENDS ${oxt_file})
 install(FILES ${oxt_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll)
+# The way to add it that says what is missing when the office has no Python.
+install(PROGRAMS ${oxt_source}/install-extension.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll
+        RENAME install-libreoffice-extension.sh)
 
 if(BUILD_TESTING)
   find_program(STAVKOLL_SOFFICE soffice)
@@ -79,5 +82,9 @@ if(BUILD_TESTING)
     stavkoll_slow_test(stavkoll_libreoffice)
   else()
     message(STATUS "No LibreOffice test: it needs soffice, unopkg and python3-uno")
+  endif()
+  if(STAVKOLL_SOFFICE AND NOT has_uno EQUAL 0)
+    message(STATUS "LibreOffice is here without its Python support (python3-uno): "
+                   "stavkoll.oxt cannot be added to it until that is installed")
   endif()
 endif()
