@@ -1,0 +1,30 @@
+"""The texts every front end must answer alike: each row is a text, the
+words of the user's personal list, and the unknown words a user is to see,
+in the order of the text (as the text writes them, without a sentence's
+period)."""
+
+PERSONAL = ("plogga",)
+
+ROWS = [
+    # Sentence ends: a word processor hands the period over with the word.
+    ("sentence ends", "Vi ses på torsdag. Ring kundtjänst.", (), []),
+    ("misspelled at a sentence end", "Jag komer. Det var vakert.", (), ["komer", "vakert"]),
+    # Abbreviations, which editors hand over without their final period.
+    ("abbreviations", "Det gäller bl.a. skolor, t.ex. den i Lund, osv.", (), []),
+    ("more abbreviations", "Vi ses fr.o.m. måndag, dvs. snart, s.k. lov m.m.", (), []),
+    # Words with digits are no words to check.
+    ("digits", "Covid-19 och H2O, TEST123 och en ABC806-dator.", (), []),
+    # Capitals: all capitals through the lower-case word, names as named.
+    ("capitals", "HUSET är stort men KOMER inte hit.", (), ["KOMER"]),
+    ("a name in lower case", "Jag bor i stockholm nu.", (), ["stockholm"]),
+    # Compounds that no list holds, and one misspelled.
+    ("compounds", "Husbåtsägaren byggde ett datanätverk.", (), []),
+    ("a misspelled compound", "Husbåtsägarn byggde det.", (), ["Husbåtsägarn"]),
+    # Hyphenated words: every part known, or one part wrong.
+    ("hyphenated words", "TV-soffan står kvar, och e-posten kom.", (), []),
+    ("a wrong part", "Vi köpte en TV-sofa i går.", (), ["TV-sofa"]),
+    # Personal words, and the hyphenated words they are part of.
+    ("personal words unknown", "Vi ska plogga. Plogga-rundan tar tid.", (),
+     ["plogga", "Plogga-rundan"]),
+    ("personal words", "Vi ska plogga. Plogga-rundan tar tid.", PERSONAL, []),
+]

@@ -1,0 +1,248 @@
+"""Every front end, each as its real client calls it, over the texts of
+parity_table.py: the command-line checker (also with the default dictionary
+named by its path), the language server (also so), the Python package, the
+Enchant provider through enchant-2 and LibreOffice's spell checker with the
+words Writer's break iterator finds. Each must report the same unknown
+words. The user's personal list is named as each front end names one.
+
+usage: parity_test.py --stavkoll PROGRAM --lsp PROGRAM --python-path DIR
+                      --dictionary SV_SE.DIC [--lsp-client DIR] [--oxt STAVKOLL.OXT]
+                      [--libreoffice-tests DIR]
+Enchant is asked when PARITY_ENCHANT is set (parity_in_namespace.sh has
+put the provider among Enchant's); LibreOffice when --oxt is given and
+soffice, unopkg and python3-uno are there."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from parity_table import ROWS
+
+
+def personal_file(work, words, name="personal.txt"):
+    """A plain-text list of words (one a line), or a path with no file for
+    no words."""
+    path = os.path.join(work, name)
+    if words:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("".join(w + "\n" for w in words))
+    elif os.path.exists(path):
+        os.remove(path)
+    return path
+
+
+def clean_env(work):
+    env = dict(os.environ, HOME=work, XDG_DATA_HOME=os.path.join(work, "data"),
+               XDG_CONFIG_HOME=os.path.join(work, "config"))
+    env.pop("STAVKOLL_DICTIONARY", None)
+    return env
+
+
+def cli(args, work, extra=()):
+    def run(text, personal):
+        command = [args.stavkoll, "-l", *extra]
+        if personal:
+            command += ["-p", personal_file(work, personal)]
+        out = subprocess.run(command, input=text, capture_output=True, text=True,
+                             env=clean_env(work), timeout=60)
+        if out.returncode not in (0, 1):
+            raise RuntimeError(f"stavkoll exited {out.returncode}: {out.stderr}")
+        return out.stdout.split()
+    return run
+
+
+def lsp(args, work, dictionaries=None):
+    sys.path.insert(0, args.lsp_client)
+    from lsp_client import Client
+
+    servers = {}
+
+    def server(personal):
+        if personal not in servers:
+            client = Client([args.lsp], clean_env(work))
+            options = {"personalDictionary": personal_file(work, personal, "lsp.txt")}
+            if dictionaries:
+                options["dictionaries"] = dictionaries
+            client.call("initialize", {"processId": None, "rootUri": None, "capabilities": {},
+                                       "initializationOptions": options})
+            client.notify("initialized")
+            servers[personal] = [client, 0]
+        return servers[personal]
+
+    def run(text, personal):
+        entry = server(personal)
+        client, n = entry
+        entry[1] += 1
+        uri = f"file:///parity/{n}.txt"
+        client.notify("textDocument/didOpen", {"textDocument": {
+            "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
+        found = client.diagnostics(uri, 1)
+        client.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+        line = text.encode("utf-16-le")  # the texts are one line each
+        return [line[2 * d["range"]["start"]["character"]:2 * d["range"]["end"]["character"]]
+                .decode("utf-16-le") for d in found]
+
+    def close():
+        for client, _ in servers.values():
+            client.call("shutdown")
+            client.notify("exit")
+            client.finish()
+    run.close = close
+    return run
+
+
+def python_package(args, work):
+    sys.path.insert(0, args.python_path)
+    import stavkoll
+
+    def run(text, personal):
+        own = personal_file(work, personal, "python.txt") if personal else None
+        with stavkoll.Speller(dictionary=args.dictionary, personal=own) as speller:
+            return [hit.word for hit in speller.check_text(text) if hit.kind == "unknown"]
+    return run
+
+
+def enchant(args, work):
+    config = os.path.join(work, "enchant")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "enchant.ordering"), "w") as f:
+        f.write("sv_SE:stavkoll\nsv:stavkoll\n")
+
+    def run(text, personal):
+        # Enchant's own personal list of the tag, which it keeps itself.
+        personal_file(config, personal, "sv_SE.dic")
+        out = subprocess.run(["enchant-2", "-l", "-d", "sv_SE"], input=text, capture_output=True,
+                             text=True, env=dict(clean_env(work), ENCHANT_CONFIG_DIR=config),
+                             timeout=60)
+        if out.returncode != 0:
+            raise RuntimeError(f"enchant-2 exited {out.returncode}: {out.stderr}")
+        return out.stdout.split()
+    return run
+
+
+def libreoffice(args, work):
+    """The extension installed into a private profile of a headless office,
+    as the spell checker of sv-SE; each text cut as Writer cuts it for the
+    spell checker (its break iterator's dictionary words, with the period
+    behind a word handed over with it) and each word asked as Writer asks."""
+    sys.path.insert(0, args.libreoffice_tests)
+    import uno
+    from com.sun.star.lang import Locale
+    import headless_test as office_test
+
+    soffice = shutil.which("soffice")
+    unopkg = shutil.which("unopkg")
+    home = os.path.join(work, "office")
+    os.makedirs(home)
+    oxt = os.path.join(home, "stavkoll.oxt")
+    shutil.copy(args.oxt, oxt)
+    if os.geteuid() == 0:
+        os.chmod(work, 0o755)  # the office runs as nobody, under it
+        os.chown(home, office_test.NOBODY, office_test.NOBODY)
+        os.chmod(oxt, 0o644)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), SAL_USE_VCLPLUGIN="svp")
+    env.pop("STAVKOLL_DICTIONARY", None)
+    profile = f"-env:UserInstallation=file://{home}/profile"
+    subprocess.run(office_test.as_user([unopkg, "add", "--suppress-license", profile, oxt]),
+                   env=env, check=True, timeout=180, capture_output=True)
+    office, ctx = office_test.start_office(soffice, profile, env)
+    smgr = ctx.ServiceManager
+    swedish = Locale("sv", "SE", "")
+    lsm = smgr.createInstanceWithContext("com.sun.star.linguistic2.LinguServiceManager", ctx)
+    lsm.setConfiguredServices(office_test.SPELL_CHECKER, swedish, (office_test.IMPLEMENTATION,))
+    checker = lsm.getSpellChecker()
+    reflection = uno.getComponentContext().ServiceManager.createInstance(
+        "com.sun.star.reflection.CoreReflection")
+    is_valid = reflection.forName("com.sun.star.linguistic2.XSpellChecker").getMethod("isValid")
+    no_properties = uno.Any("[]com.sun.star.beans.PropertyValue", ())
+    breaks = smgr.createInstanceWithContext("com.sun.star.i18n.BreakIterator", ctx)
+    dictionary_word = uno.getConstantByName("com.sun.star.i18n.WordType.DICTIONARY_WORD")
+
+    def words(text):
+        bound = breaks.getWordBoundary(text, 0, swedish, dictionary_word, True)
+        while bound.startPos < len(text):
+            if bound.endPos > bound.startPos:
+                word = text[bound.startPos:bound.endPos]
+                if any(c.isalpha() for c in word):
+                    yield word + ("." if text[bound.endPos:bound.endPos + 1] == "." else "")
+            following = breaks.nextWord(text, bound.startPos, swedish, dictionary_word)
+            if following.startPos <= bound.startPos:
+                break
+            bound = following
+
+    def run(text, personal):
+        if personal:
+            return None  # the office keeps its own lists; not this checker's yet
+        unknown = []
+        for word in words(text):
+            valid = uno.invoke(is_valid, "invoke", (checker, (word, swedish, no_properties)))[0]
+            if not valid:
+                unknown.append(word[:-1] if word.endswith(".") else word)
+        return unknown
+
+    def close():
+        office_test.stop_office(office, ctx)
+    run.close = close
+    return run
+
+
+def office_available(args):
+    if not args.oxt or not shutil.which("soffice") or not shutil.which("unopkg"):
+        return False
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        return False
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--stavkoll", "--lsp", "--python-path", "--dictionary"):
+        parser.add_argument(option, required=True)
+    parser.add_argument("--lsp-client")
+    parser.add_argument("--oxt")
+    parser.add_argument("--libreoffice-tests")
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="stavkoll-parity-")
+    front_ends = {}
+    failures = []
+    try:
+        front_ends["stavkoll -l"] = cli(args, work)
+        front_ends["stavkoll -l -d PATH"] = cli(args, work, ("-d", args.dictionary))
+        front_ends["stavkoll-lsp"] = lsp(args, work)
+        front_ends["stavkoll-lsp, dictionary by path"] = lsp(args, work, [args.dictionary])
+        front_ends["Python check_text"] = python_package(args, work)
+        if os.environ.get("PARITY_ENCHANT"):
+            front_ends["enchant-2 -l"] = enchant(args, work)
+        else:
+            print("skipped: Enchant (its provider folder cannot be overlaid here)")
+        if office_available(args):
+            front_ends["LibreOffice"] = libreoffice(args, work)
+        else:
+            print("skipped: LibreOffice (it needs --oxt, soffice, unopkg and python3-uno)")
+        for name, text, personal, expected in ROWS:
+            for front_end, run in front_ends.items():
+                got = run(text, personal)
+                if got is not None and got != expected:
+                    failures.append(f"{front_end}, {name}: {text!r} gives {got}, not {expected}")
+    finally:
+        for run in front_ends.values():
+            if hasattr(run, "close"):
+                try:
+                    run.close()
+                except Exception as error:
+                    failures.append(f"closing: {error}")
+        shutil.rmtree(work, ignore_errors=True)
+    for failure in failures:
+        print("FAILED:", failure)
+    print("parity:", "ok" if not failures else "failed", "(" + ", ".join(front_ends) + ")")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
