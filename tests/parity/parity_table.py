@@ -28,3 +28,27 @@ ROWS = [
      ["plogga", "Plogga-rundan"]),
     ("personal words", "Vi ska plogga. Plogga-rundan tar tid.", PERSONAL, []),
 ]
+
+# Words as hosts hand them over one at a time: a host that cuts words (an
+# Enchant host, a Python caller) drops the final period; a word processor
+# hands the period over with the word. Each row: the cut form, the form with
+# its punctuation, the personal words, and whether the word is right.
+WORDS = [
+    ("osv", "osv.", (), True),
+    ("t.ex", "t.ex.", (), True),
+    ("fr.o.m", "fr.o.m.", (), True),
+    ("torsdag", "torsdag.", (), True),
+    ("kundtjänst", "kundtjänst.", (), True),
+    ("komer", "komer.", (), False),
+    ("covid-19", "covid-19", (), True),
+    ("ABC806-dator", "ABC806-dator", (), True),
+    ("HUSET", "HUSET", (), True),
+    ("KOMER", "KOMER.", (), False),
+    ("stockholm", "stockholm", (), False),
+    ("datanätverk", "datanätverk.", (), True),
+    ("TV-soffan", "TV-soffan", (), True),
+    ("TV-sofa", "TV-sofa.", (), False),
+    ("kund\u00adtjänst", "kund\u00adtjänst.", (), True),  # a soft hyphen inside
+    ("plogga-rundan", "plogga-rundan.", (), False),
+    ("plogga-rundan", "plogga-rundan.", PERSONAL, True),
+]

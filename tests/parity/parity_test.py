@@ -3,7 +3,10 @@ parity_table.py: the command-line checker (also with the default dictionary
 named by its path), the language server (also so), the Python package, the
 Enchant provider through enchant-2 and LibreOffice's spell checker with the
 words Writer's break iterator finds. Each must report the same unknown
-words. The user's personal list is named as each front end names one.
+words. Then the words of a table one at a time, as hosts that check a word
+at a time hand them over: Python's check(), pyenchant and gspell with the
+word cut from its final period, LibreOffice with it. The user's personal
+list is named as each front end names one.
 
 usage: parity_test.py --stavkoll PROGRAM --lsp PROGRAM --python-path DIR
                       --dictionary SV_SE.DIC [--lsp-client DIR] [--oxt STAVKOLL.OXT]
@@ -19,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-from parity_table import ROWS
+from parity_table import ROWS, WORDS
 
 
 def personal_file(work, words, name="personal.txt"):
@@ -105,6 +108,43 @@ def python_package(args, work):
     return run
 
 
+def python_words(args, work, punctuation):
+    import stavkoll
+
+    def words(rows):
+        out = []
+        for cut, handed, personal, _ in rows:
+            own = personal_file(work, personal, "python.txt") if personal else None
+            with stavkoll.Speller(dictionary=args.dictionary, personal=own) as speller:
+                out.append(speller.check(handed, punctuation=True) if punctuation
+                           else speller.check(cut))
+        return out
+    return words
+
+
+def enchant_words(work, client):
+    """Words checked by an Enchant client in a process of its own for each
+    personal list, since Enchant reads the list when it starts."""
+    config = os.path.join(work, "enchant")
+    here = os.path.dirname(os.path.abspath(__file__))
+
+    def words(rows):
+        out = [None] * len(rows)
+        for personal in {row[2] for row in rows}:
+            chosen = [i for i, row in enumerate(rows) if row[2] == personal]
+            personal_file(config, personal, "sv_SE.dic")
+            text = "".join(rows[i][0] + "\n" for i in chosen)
+            got = subprocess.run([sys.executable, os.path.join(here, "enchant_words.py"), client],
+                                 input=text, capture_output=True, text=True, timeout=60,
+                                 env=dict(clean_env(work), ENCHANT_CONFIG_DIR=config))
+            if got.returncode != 0:
+                raise RuntimeError(f"{client} exited {got.returncode}: {got.stderr}")
+            for i, answer in zip(chosen, got.stdout.split()):
+                out[i] = answer == "1"
+        return out
+    return words
+
+
 def enchant(args, work):
     config = os.path.join(work, "enchant")
     os.makedirs(config, exist_ok=True)
@@ -162,7 +202,7 @@ def libreoffice(args, work):
     breaks = smgr.createInstanceWithContext("com.sun.star.i18n.BreakIterator", ctx)
     dictionary_word = uno.getConstantByName("com.sun.star.i18n.WordType.DICTIONARY_WORD")
 
-    def words(text):
+    def cut_as_writer(text):
         bound = breaks.getWordBoundary(text, 0, swedish, dictionary_word, True)
         while bound.startPos < len(text):
             if bound.endPos > bound.startPos:
@@ -178,15 +218,21 @@ def libreoffice(args, work):
         if personal:
             return None  # the office keeps its own lists; not this checker's yet
         unknown = []
-        for word in words(text):
+        for word in cut_as_writer(text):
             valid = uno.invoke(is_valid, "invoke", (checker, (word, swedish, no_properties)))[0]
             if not valid:
                 unknown.append(word[:-1] if word.endswith(".") else word)
         return unknown
 
+    def check_words(rows):
+        return [None if personal else
+                uno.invoke(is_valid, "invoke", (checker, (handed, swedish, no_properties)))[0]
+                for _, handed, personal, _ in rows]
+
     def close():
         office_test.stop_office(office, ctx)
     run.close = close
+    run.words = check_words
     return run
 
 
@@ -210,6 +256,7 @@ def main():
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="stavkoll-parity-")
     front_ends = {}
+    word_checks = {}
     failures = []
     try:
         front_ends["stavkoll -l"] = cli(args, work)
@@ -225,11 +272,27 @@ def main():
             front_ends["LibreOffice"] = libreoffice(args, work)
         else:
             print("skipped: LibreOffice (it needs --oxt, soffice, unopkg and python3-uno)")
+        word_checks = {
+            "Python check()": python_words(args, work, False),
+            "Python check(punctuation=True)": python_words(args, work, True),
+        }
+        if "enchant-2 -l" in front_ends:
+            word_checks["pyenchant Dict.check"] = enchant_words(work, "pyenchant")
+            word_checks["gspell check_word"] = enchant_words(work, "gspell")
+        if "LibreOffice" in front_ends:
+            word_checks["LibreOffice isValid"] = front_ends["LibreOffice"].words
         for name, text, personal, expected in ROWS:
             for front_end, run in front_ends.items():
                 got = run(text, personal)
                 if got is not None and got != expected:
                     failures.append(f"{front_end}, {name}: {text!r} gives {got}, not {expected}")
+        for front_end, words in word_checks.items():
+            for (cut, handed, personal, right), got in zip(WORDS, words(WORDS)):
+                if got is not None and got != right:
+                    word = handed if "LibreOffice" in front_end or "punctuation" in front_end else cut
+                    failures.append(f"{front_end}: {word!r}" +
+                                    (f" with the personal list {personal}" if personal else "") +
+                                    f" is {'right' if got else 'wrong'}")
     finally:
         for run in front_ends.values():
             if hasattr(run, "close"):
@@ -240,7 +303,8 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
         print("FAILED:", failure)
-    print("parity:", "ok" if not failures else "failed", "(" + ", ".join(front_ends) + ")")
+    print("parity:", "ok" if not failures else "failed",
+          "(" + ", ".join([*front_ends, *word_checks]) + ")")
     return 1 if failures else 0
 
 
