@@ -199,26 +199,11 @@ def libreoffice(args, work):
         "com.sun.star.reflection.CoreReflection")
     is_valid = reflection.forName("com.sun.star.linguistic2.XSpellChecker").getMethod("isValid")
     no_properties = uno.Any("[]com.sun.star.beans.PropertyValue", ())
-    breaks = smgr.createInstanceWithContext("com.sun.star.i18n.BreakIterator", ctx)
-    dictionary_word = uno.getConstantByName("com.sun.star.i18n.WordType.DICTIONARY_WORD")
-
-    def cut_as_writer(text):
-        bound = breaks.getWordBoundary(text, 0, swedish, dictionary_word, True)
-        while bound.startPos < len(text):
-            if bound.endPos > bound.startPos:
-                word = text[bound.startPos:bound.endPos]
-                if any(c.isalpha() for c in word):
-                    yield word + ("." if text[bound.endPos:bound.endPos + 1] == "." else "")
-            following = breaks.nextWord(text, bound.startPos, swedish, dictionary_word)
-            if following.startPos <= bound.startPos:
-                break
-            bound = following
-
     def run(text, personal):
         if personal:
             return None  # the office keeps its own lists; not this checker's yet
         unknown = []
-        for word in cut_as_writer(text):
+        for word in office_test.writer_words(ctx, text, swedish):
             valid = uno.invoke(is_valid, "invoke", (checker, (word, swedish, no_properties)))[0]
             if not valid:
                 unknown.append(word[:-1] if word.endswith(".") else word)

@@ -91,6 +91,24 @@ def stop_office(office, ctx):
     office.wait()
 
 
+def writer_words(ctx, text, locale):
+    """The words of text as Writer hands them to the spell checker: the
+    dictionary words of its break iterator, each with the period behind it
+    when one follows."""
+    breaks = ctx.ServiceManager.createInstanceWithContext("com.sun.star.i18n.BreakIterator", ctx)
+    dictionary_word = uno.getConstantByName("com.sun.star.i18n.WordType.DICTIONARY_WORD")
+    bound = breaks.getWordBoundary(text, 0, locale, dictionary_word, True)
+    while bound.startPos < len(text):
+        if bound.endPos > bound.startPos:
+            word = text[bound.startPos:bound.endPos]
+            if any(c.isalpha() for c in word):
+                yield word + ("." if text[bound.endPos:bound.endPos + 1] == "." else "")
+        following = breaks.nextWord(text, bound.startPos, locale, dictionary_word)
+        if following.startPos <= bound.startPos:
+            break
+        bound = following
+
+
 def check_missing_dictionary(soffice, profile, env, work, expect):
     """With a dictionary the office's user cannot read, the checker offers
     no locale (so that LibreOffice falls back to its other checker), accepts
@@ -218,13 +236,23 @@ def main():
         alternatives = speller.spell("komer.", swedish, ())
         first = alternatives.getAlternatives()[0] if alternatives else None
         expect(f"spell('komer.') offers {first!r} first, not 'kommer.'", first == "kommer.")
+        # A letter with its sentences, abbreviations, digits, compounds and
+        # two misspellings, cut as Writer cuts it: those two are marked, as
+        # Hunspell's checker marks them, and nothing else.
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "letter.txt"),
+                  encoding="utf-8") as f:
+            letter = f.read()
+        marked = [w for w in writer_words(ctx, letter, swedish)
+                  if not speller.isValid(w, swedish, ())]
+        expect(f"the letter's marked words: {marked}", marked == ["komer", "vakert"])
         # Writer's options, as the call passes them: words with digits are
         # not checked by default, words in capitals and capitalisation are.
         # The office keeps the words found right, whatever the options were,
-        # so each word is asked first where it is wrong.
+        # so each word is asked first where it is wrong, and none that an
+        # earlier check found right.
         option_cases = [
-            ("ABC806-dator", {"IsSpellWithDigits": True}, False),
-            ("ABC806-dator", {}, True),
+            ("XYZ807-dator", {"IsSpellWithDigits": True}, False),
+            ("XYZ807-dator", {}, True),
             ("TEST123", {}, True),
             ("covid-19", {}, True),
             ("KOMER", {}, False),

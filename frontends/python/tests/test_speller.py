@@ -49,6 +49,14 @@ def test_words_as_a_caller_cut_them(speller, word, options, right):
     assert speller.check(word, **options) is right
 
 
+def test_word_options_must_be_bool(speller):
+    for options in ({"digits": 1}, {"capitals": "no"}, {"punctuation": None}):
+        with pytest.raises(TypeError):
+            speller.check("hus", **options)
+    with pytest.raises(TypeError):
+        speller.suggest("hus", punctuation=1)
+
+
 def test_suggestions_keep_the_period(speller):
     assert speller.suggest("kundtjänts.")[0] == "kundtjänst."
     assert speller.suggest("kundtjänst.") == []
