@@ -37,12 +37,21 @@ bool ProviderSpeller::Offers(std::string_view tag) const {
 void ProviderSpeller::AcceptListedWords(const std::string& path) {
   if (path.empty()) return;
   std::ifstream in(path, std::ios::binary);
-  std::string line;
-  std::size_t read = 0;
-  while (in && read < kLongestPersonalList && std::getline(in, line)) {
-    read += line.size() + 1;
-    if (read == line.size() + 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!in) return;
+  // Read whole up to the bound, so that a list without line breaks costs
+  // no more than that.
+  std::string list(kLongestPersonalList, '\0');
+  in.read(list.data(), static_cast<std::streamsize>(list.size()));
+  list.resize(static_cast<std::size_t>(in.gcount()));
+  // A list cut at the bound ends with its last whole line.
+  if (list.size() == kLongestPersonalList) list.resize(list.rfind('\n') + 1);
+  std::string_view rest(list);
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     // Enchant's lists may hold comments.
     if (line.starts_with('#') || !IsWordText(line)) continue;
     speller_->AcceptForSession(line);
