@@ -80,6 +80,12 @@ if(BUILD_TESTING)
     set_tests_properties(stavkoll_libreoffice PROPERTIES TIMEOUT 300
       ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
     stavkoll_slow_test(stavkoll_libreoffice)
+    # A Writer window on a virtual screen, its wavy lines counted.
+    add_test(NAME stavkoll_libreoffice_writer
+             COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/writer_screenshot_test.py ${oxt_file})
+    set_tests_properties(stavkoll_libreoffice_writer PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+      ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_slow_test(stavkoll_libreoffice_writer)
   else()
     message(STATUS "No LibreOffice test: it needs soffice, unopkg and python3-uno")
   endif()

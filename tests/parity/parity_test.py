@@ -174,21 +174,7 @@ def libreoffice(args, work):
     import headless_test as office_test
 
     soffice = shutil.which("soffice")
-    unopkg = shutil.which("unopkg")
-    home = os.path.join(work, "office")
-    os.makedirs(home)
-    oxt = os.path.join(home, "stavkoll.oxt")
-    shutil.copy(args.oxt, oxt)
-    if os.geteuid() == 0:
-        os.chmod(work, 0o755)  # the office runs as nobody, under it
-        os.chown(home, office_test.NOBODY, office_test.NOBODY)
-        os.chmod(oxt, 0o644)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-               XDG_CACHE_HOME=os.path.join(home, "cache"), SAL_USE_VCLPLUGIN="svp")
-    env.pop("STAVKOLL_DICTIONARY", None)
-    profile = f"-env:UserInstallation=file://{home}/profile"
-    subprocess.run(office_test.as_user([unopkg, "add", "--suppress-license", profile, oxt]),
-                   env=env, check=True, timeout=180, capture_output=True)
+    profile, env = office_test.private_profile(args.oxt, work)
     office, ctx = office_test.start_office(soffice, profile, env)
     smgr = ctx.ServiceManager
     swedish = Locale("sv", "SE", "")

@@ -57,13 +57,37 @@ def as_user(command):
     return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", *command]
 
 
-def start_office(soffice, profile, env, **popen):
+def private_profile(oxt, work, **env_changes):
+    """Adds the extension to a new profile in work (a folder of its own,
+    handed to the office's user); gives the profile's option and the
+    office's environment."""
+    home = os.path.join(work, "office")
+    os.makedirs(home)
+    own = os.path.join(home, "stavkoll.oxt")
+    shutil.copy(oxt, own)
+    if os.geteuid() == 0:
+        os.chmod(work, 0o755)
+        os.chown(home, NOBODY, NOBODY)
+        os.chmod(own, 0o644)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), SAL_USE_VCLPLUGIN="svp")
+    env.pop("STAVKOLL_DICTIONARY", None)  # the extension carries its own
+    env.update(env_changes)
+    profile = f"-env:UserInstallation=file://{home}/profile"
+    subprocess.run(as_user([os.environ.get("STAVKOLL_UNOPKG", "unopkg"), "add",
+                            "--suppress-license", profile, own]),
+                   env=env, check=True, timeout=180, capture_output=True)
+    return profile, env
+
+
+def start_office(soffice, profile, env, headless=True, **popen):
     """A headless office of the profile, and the context of a connection to it."""
     port = free_port()
     # A session of its own: soffice is a script whose office process must
     # go with it.
+    shown = ["--headless", "--invisible"] if headless else []
     office = subprocess.Popen(as_user(
-        [soffice, "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+        [soffice, *shown, "--norestore", "--nologo", "--nodefault",
          profile, f"--accept=socket,host=127.0.0.1,port={port};urp;"]), env=env,
         start_new_session=True, **popen)
     try:
