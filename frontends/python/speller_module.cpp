@@ -139,13 +139,16 @@ class NativeSpeller {
   // hands over the punctuation that sticks to a word (a word processor).
   bool Check(const std::string& word, int host, bool digits, bool capitals,
              bool capitalization) {
-    const speller::WordPolicy policy = PolicyOf(host, digits, capitals, capitalization);
+    speller::WordPolicy policy = PolicyOf(host);
+    policy.checkDigits = digits;
+    policy.checkAllCapitals = capitals;
+    policy.checkCapitalization = capitalization;
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     return speller::IsCorrectWord(Open(), word, policy);
   }
 
   std::vector<std::string> Suggest(const std::string& word, int host) {
-    const speller::WordPolicy policy = PolicyOf(host, false, true, true);
+    const speller::WordPolicy policy = PolicyOf(host);
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     return speller::SuggestForWord(Open(), word, policy);
   }
@@ -237,13 +240,10 @@ class NativeSpeller {
     return running.Words();
   }
 
-  static speller::WordPolicy PolicyOf(int host, bool digits, bool capitals,
-                                      bool capitalization) {
+  // The default policy of the caller's kind of host.
+  static speller::WordPolicy PolicyOf(int host) {
     speller::WordPolicy policy;
     policy.host = host == 1 ? speller::HostKind::kHandsPunctuation : speller::HostKind::kCutsWords;
-    policy.checkDigits = digits;
-    policy.checkAllCapitals = capitals;
-    policy.checkCapitalization = capitalization;
     return policy;
   }
 
