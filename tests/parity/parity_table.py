@@ -52,3 +52,10 @@ WORDS = [
     ("plogga-rundan", "plogga-rundan.", (), False),
     ("plogga-rundan", "plogga-rundan.", PERSONAL, True),
 ]
+
+# Finland-Swedish (sv_FI), as each front end names the variant: its own
+# words are right there and unknown in Sweden's Swedish.
+FINLAND_ROWS = [
+    ("Finland-Swedish words", "Vi for till Esbo och Ekenäs, osv. Han komer.", ["komer"]),
+]
+SWEDEN_OF_FINLAND_ROWS = ["Esbo", "Ekenäs", "komer"]  # the text of FINLAND_ROWS in sv_SE

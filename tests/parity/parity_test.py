@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-from parity_table import ROWS, WORDS
+from parity_table import FINLAND_ROWS, ROWS, SWEDEN_OF_FINLAND_ROWS, WORDS
 
 
 def personal_file(work, words, name="personal.txt"):
@@ -45,8 +45,10 @@ def clean_env(work):
 
 
 def cli(args, work, extra=()):
-    def run(text, personal):
-        command = [args.stavkoll, "-l", *extra]
+    def run(text, personal, variant="SE"):
+        if variant == "FI" and extra:
+            return None  # the variant is named, not a path
+        command = [args.stavkoll, "-l", *extra, *(["-d", "sv_FI"] if variant == "FI" else [])]
         if personal:
             command += ["-p", personal_file(work, personal)]
         out = subprocess.run(command, input=text, capture_output=True, text=True,
@@ -63,20 +65,24 @@ def lsp(args, work, dictionaries=None):
 
     servers = {}
 
-    def server(personal):
-        if personal not in servers:
+    def server(personal, variant):
+        if (personal, variant) not in servers:
             client = Client([args.lsp], clean_env(work))
             options = {"personalDictionary": personal_file(work, personal, "lsp.txt")}
-            if dictionaries:
+            if variant == "FI":
+                options["dictionaries"] = ["sv_FI"]
+            elif dictionaries:
                 options["dictionaries"] = dictionaries
             client.call("initialize", {"processId": None, "rootUri": None, "capabilities": {},
                                        "initializationOptions": options})
             client.notify("initialized")
-            servers[personal] = [client, 0]
-        return servers[personal]
+            servers[(personal, variant)] = [client, 0]
+        return servers[(personal, variant)]
 
-    def run(text, personal):
-        entry = server(personal)
+    def run(text, personal, variant="SE"):
+        if variant == "FI" and dictionaries:
+            return None  # the variant is named, not a path
+        entry = server(personal, variant)
         client, n = entry
         entry[1] += 1
         uri = f"file:///parity/{n}.txt"
@@ -101,9 +107,15 @@ def python_package(args, work):
     sys.path.insert(0, args.python_path)
     import stavkoll
 
-    def run(text, personal):
+    # Where the package, outside an installation, finds the default
+    # dictionary that "sv_FI" stands beside; the programs run here are
+    # given an environment without it.
+    os.environ["STAVKOLL_DICTIONARY"] = args.dictionary
+
+    def run(text, personal, variant="SE"):
         own = personal_file(work, personal, "python.txt") if personal else None
-        with stavkoll.Speller(dictionary=args.dictionary, personal=own) as speller:
+        named = "sv_FI" if variant == "FI" else args.dictionary
+        with stavkoll.Speller(dictionary=named, personal=own) as speller:
             return [hit.word for hit in speller.check_text(text) if hit.kind == "unknown"]
     return run
 
@@ -149,12 +161,13 @@ def enchant(args, work):
     config = os.path.join(work, "enchant")
     os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "enchant.ordering"), "w") as f:
-        f.write("sv_SE:stavkoll\nsv:stavkoll\n")
+        f.write("sv_SE:stavkoll\nsv_FI:stavkoll\nsv:stavkoll\n")
 
-    def run(text, personal):
+    def run(text, personal, variant="SE"):
+        tag = "sv_FI" if variant == "FI" else "sv_SE"
         # Enchant's own personal list of the tag, which it keeps itself.
-        personal_file(config, personal, "sv_SE.dic")
-        out = subprocess.run(["enchant-2", "-l", "-d", "sv_SE"], input=text, capture_output=True,
+        personal_file(config, personal, tag + ".dic")
+        out = subprocess.run(["enchant-2", "-l", "-d", tag], input=text, capture_output=True,
                              text=True, env=dict(clean_env(work), ENCHANT_CONFIG_DIR=config),
                              timeout=60)
         if out.returncode != 0:
@@ -179,18 +192,21 @@ def libreoffice(args, work):
     smgr = ctx.ServiceManager
     swedish = Locale("sv", "SE", "")
     lsm = smgr.createInstanceWithContext("com.sun.star.linguistic2.LinguServiceManager", ctx)
-    lsm.setConfiguredServices(office_test.SPELL_CHECKER, swedish, (office_test.IMPLEMENTATION,))
+    finland = Locale("sv", "FI", "")
+    for locale in (swedish, finland):
+        lsm.setConfiguredServices(office_test.SPELL_CHECKER, locale, (office_test.IMPLEMENTATION,))
     checker = lsm.getSpellChecker()
     reflection = uno.getComponentContext().ServiceManager.createInstance(
         "com.sun.star.reflection.CoreReflection")
     is_valid = reflection.forName("com.sun.star.linguistic2.XSpellChecker").getMethod("isValid")
     no_properties = uno.Any("[]com.sun.star.beans.PropertyValue", ())
-    def run(text, personal):
+    def run(text, personal, variant="SE"):
         if personal:
             return None  # the office keeps its own lists; not this checker's yet
+        locale = finland if variant == "FI" else swedish
         unknown = []
-        for word in office_test.writer_words(ctx, text, swedish):
-            valid = uno.invoke(is_valid, "invoke", (checker, (word, swedish, no_properties)))[0]
+        for word in office_test.writer_words(ctx, text, locale):
+            valid = uno.invoke(is_valid, "invoke", (checker, (word, locale, no_properties)))[0]
             if not valid:
                 unknown.append(word[:-1] if word.endswith(".") else word)
         return unknown
@@ -257,6 +273,13 @@ def main():
                 got = run(text, personal)
                 if got is not None and got != expected:
                     failures.append(f"{front_end}, {name}: {text!r} gives {got}, not {expected}")
+        for name, text, expected in FINLAND_ROWS:
+            for front_end, run in front_ends.items():
+                for variant, want in (("FI", expected), ("SE", SWEDEN_OF_FINLAND_ROWS)):
+                    got = run(text, (), variant)
+                    if got is not None and got != want:
+                        failures.append(f"{front_end}, {name} in sv-{variant}: {text!r} gives "
+                                        f"{got}, not {want}")
         for front_end, words in word_checks.items():
             for (cut, handed, personal, right), got in zip(WORDS, words(WORDS)):
                 if got is not None and got != right:
