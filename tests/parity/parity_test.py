@@ -3,7 +3,8 @@ parity_table.py: the command-line checker (also with the default dictionary
 named by its path), the language server (also so), the Python package, the
 Enchant provider through enchant-2 and LibreOffice's spell checker with the
 words Writer's break iterator finds. Each must report the same unknown
-words. Then the words of a table one at a time, as hosts that check a word
+words, in Sweden's Swedish and in Finland-Swedish as each names the
+variant. Then the words of a table one at a time, as hosts that check a word
 at a time hand them over: Python's check(), pyenchant and gspell with the
 word cut from its final period, LibreOffice with it. The user's personal
 list is named as each front end names one.
