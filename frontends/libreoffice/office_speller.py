@@ -26,21 +26,18 @@ _lock = threading.Lock()
 _speller = None
 _variant = None
 _failed = set()
-
-
-_failures = {}  # variant -> why its dictionary cannot be opened
-_notice = None  # the message the user is to see, once
+_notice = None  # what the user is to see, once, in the users' language
 _shown = False
+INFOBAR = "org.stavkoll.missing-dictionary"
 
 
 def _fail(variant, why):
     global _notice
     _failed.add(variant)  # say it once, not for every word
-    _failures[variant] = why
     print(f"stavkoll: cannot open the Swedish dictionary of sv-{variant}: {why}", file=sys.stderr)
     if _notice is None:
-        _notice = (f"stavkoll cannot open its Swedish dictionary (sv-{variant}): {why}. "
-                   "Swedish is left to LibreOffice's other spell checkers.")
+        _notice = (f"stavkoll kan inte öppna sin svenska ordlista (sv-{variant}): {why}. "
+                   "Svenska kontrolleras i stället av LibreOffices andra stavningskontroller.")
 
 
 def _open(variant):
@@ -121,9 +118,7 @@ def _show_in(controller, ctx):
 
     try:
         warning = uno.getConstantByName("com.sun.star.frame.InfobarType.WARNING")
-        controller.appendInfobar("org.stavkoll.missing-dictionary", "stavkoll", _notice, warning,
-                                 (), True)
-        how = "an information bar"
+        controller.appendInfobar(INFOBAR, "stavkoll", _notice, warning, (), True)
     except Exception:
         frame = controller.getFrame()
         window = frame.getContainerWindow() if frame is not None else None
@@ -139,7 +134,7 @@ def _show_in(controller, ctx):
         box.execute()
         return True
     _shown = True
-    print(f"stavkoll: the user was told in {how}", file=sys.stderr)
+    print("stavkoll: the user was told in an information bar", file=sys.stderr)
     return True
 
 
@@ -165,7 +160,7 @@ def _watch_for_a_window(ctx):
                 controller = getattr(event, "ViewController", None)
                 if controller is None:
                     controller = event.Source.getCurrentController()
-                if _show_in(controller, ctx):
+                if _shown or _show_in(controller, ctx):
                     broadcaster.removeDocumentEventListener(self)
             except Exception:
                 report("cannot show why the dictionary is missing")

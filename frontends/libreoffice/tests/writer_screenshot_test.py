@@ -4,7 +4,9 @@ checking on and stavkoll as the only Swedish checker, and the wavy lines
 of the screenshot counted. The letter has two misspellings (komer, vakert):
 two lines, none under its sentence-final words, abbreviations, words with
 digits or compounds. Hunspell's checker, where the office has it for
-Swedish, is counted on the same window for comparison.
+Swedish, is counted on the same window for comparison. Then, with a
+dictionary the office cannot read, the first window has an information bar
+saying so.
 
 usage: writer_screenshot_test.py STAVKOLL.OXT
 Exits 77 (skipped) without Xvfb, xwd or the office's X11 drawing."""
@@ -23,6 +25,7 @@ from com.sun.star.lang import Locale
 import headless_test as office_test
 
 HUNSPELL = "org.openoffice.lingu.MySpellSpellChecker"
+INFOBAR = "org.stavkoll.missing-dictionary"
 WIDTH, HEIGHT = 1280, 1024
 
 
@@ -101,6 +104,32 @@ def wavy_lines(rows):
     return sorted(lines, key=lambda p: (p[1], p[0]))
 
 
+def check_notice(oxt, work, soffice, display, failures):
+    """With a dictionary the office's user cannot read, the first Writer
+    window says so in an information bar."""
+    unreadable = os.path.join(work, "unreadable.dic")
+    with open(unreadable, "w") as f:
+        f.write("not for the office's user")
+    os.chmod(unreadable, 0)
+    profile, env = office_test.private_profile(oxt, os.path.join(work, "notice"),
+                                               SAL_USE_VCLPLUGIN="gen", DISPLAY=display,
+                                               STAVKOLL_DICTIONARY=unreadable)
+    office, ctx = office_test.start_office(soffice, profile, env, headless=False,
+                                           stderr=subprocess.DEVNULL)
+    try:
+        desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+        document = desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+        controller = document.getCurrentController()
+        deadline = time.monotonic() + 30
+        while not controller.hasInfobar(INFOBAR) and time.monotonic() < deadline:
+            time.sleep(0.5)
+        if not controller.hasInfobar(INFOBAR):
+            failures.append("no information bar says that the dictionary cannot be opened")
+        document.close(True)
+    finally:
+        office_test.stop_office(office, ctx)
+
+
 def main():
     if not shutil.which("Xvfb") or not shutil.which("xwd"):
         print("SKIP: needs Xvfb and xwd (Debian: xvfb, x11-apps)")
@@ -159,6 +188,9 @@ def main():
         if counts[office_test.IMPLEMENTATION] != 2:
             failures.append(f"stavkoll marks {counts[office_test.IMPLEMENTATION]} words of the "
                             "letter, not its 2 misspellings")
+        office_test.stop_office(office, ctx)
+        office = None
+        check_notice(oxt, work, soffice, display, failures)
     finally:
         if office is not None:
             office_test.stop_office(office, ctx)
