@@ -13,6 +13,7 @@
 // that cannot be made is not handed out).
 #include <enchant-provider.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,11 +84,10 @@ int IsWordCharacter(EnchantDict*, uint32_t uc_in, size_t n) noexcept {
 
 // The personal word list Enchant keeps for a tag, <its config folder>/<tag>.dic.
 std::string PersonalListOf(const char* tag) {
-  char* folder = enchant_get_user_config_dir();
+  // Given back also when making the path throws.
+  const std::unique_ptr<char, decltype(&g_free)> folder(enchant_get_user_config_dir(), g_free);
   if (folder == nullptr) return {};
-  std::string path = std::string(folder) + "/" + tag + ".dic";
-  g_free(folder);
-  return path;
+  return std::string(folder.get()) + "/" + tag + ".dic";
 }
 
 EnchantDict* Acquired(EnchantProvider* me, const char* const tag) {
