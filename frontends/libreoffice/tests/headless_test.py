@@ -201,6 +201,18 @@ def main():
             failures.append("unopkg list does not show the extension")
         office, ctx = start_office(soffice, profile, env)
         smgr = ctx.ServiceManager
+        # What the Extension Manager shows of it.
+        manager = ctx.getValueByName("/singletons/com.sun.star.deployment.ExtensionManager")
+        package = next((p for p in manager.getDeployedExtensions("user", None, None)
+                        if p.getIdentifier().Value == "org.stavkoll.spellchecker"), None)
+        if package is None:
+            failures.append("the Extension Manager does not list the extension")
+        else:
+            shown = {"name": package.getDisplayName(), "publisher": package.getPublisherInfo().First,
+                     "description": package.getDescription(), "licence": package.getLicenseText(),
+                     "icon": package.getIcon(False)}
+            for what in [what for what, value in shown.items() if not value]:
+                failures.append(f"the Extension Manager shows no {what}")
         lsm = smgr.createInstanceWithContext("com.sun.star.linguistic2.LinguServiceManager", ctx)
         swedish = Locale("sv", "SE", "")
         available = lsm.getAvailableServices(SPELL_CHECKER, swedish)
