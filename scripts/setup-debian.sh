@@ -32,7 +32,7 @@ packages=(
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
-  libreoffice-writer-nogui python3-uno
+  libreoffice-writer-nogui python3-uno xvfb x11-apps
   nlohmann-json3-dev neovim
   xz-utils zlib1g-dev
   hunspell manpages-sv

@@ -61,6 +61,10 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       return name + ": cannot open the dictionary: " + speller::DescribeResult(rc);
     }
+    // A dictionary named by its path has its compound data and frequencies
+    // beside it as the default one has.
+    if (!speller.HasCompoundData() && !speller.UseCompoundDataBeside(name, error)) return error;
+    if (!speller.HasFrequencies() && !speller.UseFrequenciesBeside(name, error)) return error;
   }
   const std::string personal =
       options.personalDictionary.empty() ? DefaultPersonalDictionary() : options.personalDictionary;

@@ -29,6 +29,7 @@
 #include "running_text.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "word_policy.h"
 #include "written_apart_check.h"
 
 namespace py = pybind11;
@@ -133,14 +134,23 @@ class NativeSpeller {
   bool Compounds() const { return compounds_; }
   bool Foreign() const { return english_ != nullptr; }
 
-  bool Check(const std::string& word) {
+  // A word as the caller cut it, under the word policy: host is 0 for a
+  // caller that cuts words (and maybe a final period), 1 for one that
+  // hands over the punctuation that sticks to a word (a word processor).
+  bool Check(const std::string& word, int host, bool digits, bool capitals,
+             bool capitalization) {
+    speller::WordPolicy policy = PolicyOf(host);
+    policy.checkDigits = digits;
+    policy.checkAllCapitals = capitals;
+    policy.checkCapitalization = capitalization;
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    return speller::IsKnown(Open().Check(word).verdict);
+    return speller::IsCorrectWord(Open(), word, policy);
   }
 
-  std::vector<std::string> Suggest(const std::string& word) {
+  std::vector<std::string> Suggest(const std::string& word, int host) {
+    const speller::WordPolicy policy = PolicyOf(host);
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    return Open().Suggest(word);
+    return speller::SuggestForWord(Open(), word, policy);
   }
 
   std::vector<TextHit> CheckText(const std::string& text) { return ScanText(text).first; }
@@ -230,6 +240,13 @@ class NativeSpeller {
     return running.Words();
   }
 
+  // The default policy of the caller's kind of host.
+  static speller::WordPolicy PolicyOf(int host) {
+    speller::WordPolicy policy;
+    policy.host = host == 1 ? speller::HostKind::kHandsPunctuation : speller::HostKind::kCutsWords;
+    return policy;
+  }
+
   Speller& Open() {
     if (!speller_) throw std::runtime_error("the speller is closed");
     return *speller_;
@@ -259,8 +276,11 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool>(),
            py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"),
            py::arg("finland_swedish"))
-      .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
-      .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
+      .def("check", &NativeSpeller::Check, py::arg("word"), py::arg("host") = 0,
+           py::arg("digits") = false, py::arg("capitals") = true,
+           py::arg("capitalization") = true, py::call_guard<py::gil_scoped_release>())
+      .def("suggest", &NativeSpeller::Suggest, py::arg("word"), py::arg("host") = 0,
+           py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
       .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
       .def("findings", &NativeSpeller::Findings, py::call_guard<py::gil_scoped_release>())

@@ -151,14 +151,46 @@ class Speller:
         self.dictionary: str = path
         self.personal: Optional[str] = own
 
-    def check(self, word: str) -> bool:
-        """Whether ``word`` is spelled right. A word with a character that
-        the dictionary's code page (Windows-1252) cannot hold is unknown."""
-        return self._native.check(_word(word))
+    def check(
+        self,
+        word: str,
+        *,
+        digits: bool = False,
+        capitals: bool = True,
+        capitalization: bool = True,
+        punctuation: bool = False,
+    ) -> bool:
+        """Whether ``word``, cut from a text by the caller, is spelled right,
+        with the same answers as ``check_text`` gives for the word in a
+        text. An abbreviation is right without the final period a caller
+        may have cut ("osv", "t.ex"), and a word with the sentence's period
+        behind it is right when the word is ("torsdag."). Characters that
+        take no room (a soft hyphen, a zero-width space) are left out.
 
-    def suggest(self, word: str) -> list[str]:
-        """Corrections for ``word``, the best first; [] for a known word."""
-        return self._native.suggest(_word(word))
+        A word with a digit ("covid-19", "H2O") is right unless ``digits``;
+        a word in all capitals ("KOMER") is checked unless ``capitals`` is
+        False; with ``capitalization`` False a word known in another case
+        form is right ("stockholm"). With ``punctuation`` the word comes as
+        a word processor hands it over, with the punctuation that sticks to
+        it: a word without a period had none ("osv" is then unknown).
+
+        A word with a character that the dictionary's code page
+        (Windows-1252) cannot hold is unknown, as is the empty word."""
+        for name, value in (("digits", digits), ("capitals", capitals),
+                            ("capitalization", capitalization), ("punctuation", punctuation)):
+            if not isinstance(value, bool):
+                raise TypeError(f"{name} must be bool")
+        return self._native.check(
+            _word(word), 1 if punctuation else 0, digits, capitals, capitalization
+        )
+
+    def suggest(self, word: str, *, punctuation: bool = False) -> list[str]:
+        """Corrections for ``word``, the best first; [] for a known word.
+        A word with a period behind it gets its suggestions with the
+        period ("torsdg." -> "torsdag."). ``punctuation`` as for ``check``."""
+        if not isinstance(punctuation, bool):
+            raise TypeError("punctuation must be bool")
+        return self._native.suggest(_word(word), 1 if punctuation else 0)
 
     def check_text(
         self, text: str, split_compounds: bool = True
