@@ -11,6 +11,17 @@ constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kBigEndianMark = "\xFE\xFF";
 constexpr std::size_t kChunk = 1 << 16;
 
+// The first CR or LF from pos on, or npos. find_first_of calls memchr over
+// its two characters for every byte of the text: a twentieth of the list
+// mode's time.
+std::size_t LineEnd(const std::string& text, std::size_t pos) {
+  const char* const data = text.data();
+  for (std::size_t i = pos; i < text.size(); ++i) {
+    if (data[i] == '\n' || data[i] == '\r') return i;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 LineReader::LineReader(std::istream& in, bool latin1) : in_(in), latin1_(latin1) {}
@@ -59,7 +70,7 @@ bool LineReader::Fill() {
 
 bool LineReader::Next(std::string& line) {
   for (;;) {
-    const std::size_t end = text_.find_first_of("\r\n", scanned_);
+    const std::size_t end = LineEnd(text_, scanned_);
     if (end != std::string::npos) {
       // A CR at the end of what is read so far may be the first half of
       // CR LF.

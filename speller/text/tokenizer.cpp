@@ -1,17 +1,40 @@
 #include "tokenizer.h"
 
+#include <array>
+
 #include "windows1252.h"
 #include "word_characters.h"
 
 namespace stavkoll::speller {
 
-using text::DecodeUtf8;
 namespace {
 
+// Nearly every character of a Swedish text is ASCII: those are decoded here
+// without a call.
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+  const auto byte = static_cast<unsigned char>(text[pos]);
+  if (byte < 0x80) {
+    ++pos;
+    return byte;
+  }
+  return text::DecodeUtf8(text, pos);
+}
+
 bool IsBlank(char32_t cp) {
-  return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r' || cp == '\f' || cp == '\v' ||
-         cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
+  if (cp < 0x80) return cp == ' ' || (cp >= '\t' && cp <= '\r');  // tab, LF, VT, FF, CR
+  return cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
          cp == 0x3000;
+}
+
+// IsWordCharacter of the ASCII characters, asked without a call.
+const std::array<bool, 0x80> kAsciiWordCharacters = [] {
+  std::array<bool, 0x80> table{};
+  for (char32_t cp = 0; cp < table.size(); ++cp) table[cp] = IsWordCharacter(cp);
+  return table;
+}();
+
+bool IsWordChar(char32_t cp) {
+  return cp < kAsciiWordCharacters.size() ? kAsciiWordCharacters[cp] : IsWordCharacter(cp);
 }
 
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
@@ -22,6 +45,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 // A blank-separated piece of text that is an address rather than words.
 bool IsAddress(std::string_view piece) {
+  // Every address has a ':', an '@' or a "www.": most pieces are a word,
+  // told so by one pass over their bytes.
+  bool maybe = false;
+  for (const char c : piece) maybe = maybe || c == ':' || c == '@' || c == 'w' || c == 'W';
+  if (!maybe) return false;
   std::size_t start = 0;  // past opening brackets and quotes
   while (start < piece.size() && (piece[start] == '(' || piece[start] == '<' ||
                                   piece[start] == '[' || piece[start] == '"' ||
@@ -100,7 +128,7 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       continue;
     }
     while (c.Byte() < pieceEnd) {
-      if (!IsWordCharacter(c.Current())) {
+      if (!IsWordChar(c.Current())) {
         c.Advance();
         continue;
       }
@@ -108,10 +136,10 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       const std::size_t firstChar = c.Char();
       bool hasDigit = false;
       while (c.Byte() < pieceEnd) {
-        if (IsWordCharacter(c.Current())) {
+        if (IsWordChar(c.Current())) {
           hasDigit = hasDigit || IsDigit(c.Current());
           c.Advance();
-        } else if (IsJoiner(c.Current()) && IsWordCharacter(c.Next())) {
+        } else if (IsJoiner(c.Current()) && IsWordChar(c.Next())) {
           // The piece ends at a blank, so a word character behind the
           // joiner lies inside it.
           c.Advance();
