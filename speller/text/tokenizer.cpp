@@ -45,11 +45,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 // A blank-separated piece of text that is an address rather than words.
 bool IsAddress(std::string_view piece) {
-  // Every address has a ':', an '@' or a "www.": most pieces are a word,
-  // told so by one pass over their bytes.
-  bool maybe = false;
-  for (const char c : piece) maybe = maybe || c == ':' || c == '@' || c == 'w' || c == 'W';
-  if (!maybe) return false;
   std::size_t start = 0;  // past opening brackets and quotes
   while (start < piece.size() && (piece[start] == '(' || piece[start] == '<' ||
                                   piece[start] == '[' || piece[start] == '"' ||
@@ -111,13 +106,23 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       c.Advance();
       continue;
     }
+    // Every address has a ':', an '@' or a "www.": a piece without any,
+    // as most are, is told from one by the pass that finds its end.
     std::size_t pieceEnd = c.Byte();
+    bool mayBeAddress = false;
     for (std::size_t p = pieceEnd; p < line.size();) {
+      const auto byte = static_cast<unsigned char>(line[p]);
+      if (byte < 0x80) {
+        if (IsBlank(byte)) break;
+        mayBeAddress = mayBeAddress || byte == ':' || byte == '@' || (byte | 0x20) == 'w';
+        pieceEnd = ++p;
+        continue;
+      }
       if (IsBlank(DecodeUtf8(line, p))) break;
       pieceEnd = p;
     }
     const std::string_view piece = line.substr(c.Byte(), pieceEnd - c.Byte());
-    if (IsAddress(piece)) {
+    if (mayBeAddress && IsAddress(piece)) {
       token.text.assign(piece);
       token.byteOffset = c.Byte();
       token.charOffset = c.Char();
