@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace stavkoll::cli {
@@ -12,14 +13,17 @@ constexpr std::string_view kBigEndianMark = "\xFE\xFF";
 constexpr std::size_t kChunk = 1 << 16;
 
 // The first CR or LF from pos on, or npos. find_first_of calls memchr over
-// its two characters for every byte of the text: a twentieth of the list
-// mode's time.
+// its two characters for every byte of the text, a twentieth of the list
+// mode's time; two calls of memchr over the line take far less.
 std::size_t LineEnd(const std::string& text, std::size_t pos) {
-  const char* const data = text.data();
-  for (std::size_t i = pos; i < text.size(); ++i) {
-    if (data[i] == '\n' || data[i] == '\r') return i;
-  }
-  return std::string::npos;
+  if (pos >= text.size()) return std::string::npos;
+  const char* const from = text.data() + pos;
+  const std::size_t size = text.size() - pos;
+  const void* lf = std::memchr(from, '\n', size);
+  const std::size_t before = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : size;
+  const void* cr = std::memchr(from, '\r', before);
+  if (cr != nullptr) return pos + static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+  return lf != nullptr ? pos + before : std::string::npos;
 }
 
 }  // namespace

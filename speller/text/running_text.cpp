@@ -18,6 +18,13 @@ bool IsBlank(std::string_view text) {
 // it. An apostrophe is no boundary: it is as often part of a word.
 bool EndsPassage(std::string_view between) {
   for (std::size_t pos = 0; pos < between.size();) {
+    // Nearly every gap is a blank or a comma: ASCII, told without a call.
+    if (const auto byte = static_cast<unsigned char>(between[pos]); byte < 0x80 && byte != '.' &&
+        byte != '!' && byte != '?' && byte != ':' && byte != ';' && byte != '"' &&
+        byte != '(' && byte != ')' && byte != '[' && byte != ']' && byte != '{' && byte != '}') {
+      ++pos;
+      continue;
+    }
     switch (text::DecodeUtf8(between, pos)) {
       case U'.': case U'!': case U'?': case U':': case U';':
       case U'"': case U'«': case U'»': case U'“': case U'”': case U'„':

@@ -26,6 +26,25 @@ bool IsBlank(char32_t cp) {
          cp == 0x3000;
 }
 
+// What the pass that finds a piece's end needs to know of a byte.
+enum class ByteKind : unsigned char {
+  kOther,        // any other ASCII character
+  kBlank,        // an ASCII blank
+  kAddressMark,  // ':', '@', 'w' or 'W', of which every address has one
+  kNotAscii      // a byte of a longer character, decoded to tell
+};
+const std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    const auto cp = static_cast<char32_t>(c);
+    kinds[c] = c >= 0x80                                       ? ByteKind::kNotAscii
+               : IsBlank(cp)                                   ? ByteKind::kBlank
+               : c == ':' || c == '@' || c == 'w' || c == 'W' ? ByteKind::kAddressMark
+                                                               : ByteKind::kOther;
+  }
+  return kinds;
+}();
+
 // IsWordCharacter of the ASCII characters, asked without a call.
 const std::array<bool, 0x80> kAsciiWordCharacters = [] {
   std::array<bool, 0x80> table{};
@@ -38,6 +57,10 @@ bool IsWordChar(char32_t cp) {
 }
 
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
+
+bool IsAsciiLetter(unsigned char byte) {
+  return byte < 0x80 && kAsciiWordCharacters[byte] && !IsDigit(byte);
+}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -82,6 +105,16 @@ class Cursor {
     ++chars_;
     Load();
   }
+  // Advances over the ASCII letters from here on, before end: most of a
+  // word, each a word character and no digit.
+  void SkipAsciiLetters(std::size_t end) {
+    std::size_t p = pos_;
+    while (p < end && IsAsciiLetter(static_cast<unsigned char>(line_[p]))) ++p;
+    if (p == pos_) return;
+    chars_ += p - pos_;
+    pos_ = p;
+    Load();
+  }
 
  private:
   void Load() {
@@ -110,16 +143,20 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
     // as most are, is told from one by the pass that finds its end.
     std::size_t pieceEnd = c.Byte();
     bool mayBeAddress = false;
-    for (std::size_t p = pieceEnd; p < line.size();) {
-      const auto byte = static_cast<unsigned char>(line[p]);
-      if (byte < 0x80) {
-        if (IsBlank(byte)) break;
-        mayBeAddress = mayBeAddress || byte == ':' || byte == '@' || (byte | 0x20) == 'w';
-        pieceEnd = ++p;
-        continue;
+    while (pieceEnd < line.size()) {
+      const ByteKind kind = kByteKinds[static_cast<unsigned char>(line[pieceEnd])];
+      if (kind == ByteKind::kOther) {
+        ++pieceEnd;
+      } else if (kind == ByteKind::kBlank) {
+        break;
+      } else if (kind == ByteKind::kAddressMark) {
+        mayBeAddress = true;
+        ++pieceEnd;
+      } else {
+        std::size_t p = pieceEnd;
+        if (IsBlank(DecodeUtf8(line, p))) break;
+        pieceEnd = p;
       }
-      if (IsBlank(DecodeUtf8(line, p))) break;
-      pieceEnd = p;
     }
     const std::string_view piece = line.substr(c.Byte(), pieceEnd - c.Byte());
     if (mayBeAddress && IsAddress(piece)) {
@@ -144,6 +181,7 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
         if (IsWordChar(c.Current())) {
           hasDigit = hasDigit || IsDigit(c.Current());
           c.Advance();
+          c.SkipAsciiLetters(pieceEnd);
         } else if (IsJoiner(c.Current()) && IsWordChar(c.Next())) {
           // The piece ends at a blank, so a word character behind the
           // joiner lies inside it.
