@@ -19,10 +19,10 @@ std::size_t LineEnd(const std::string& text, std::size_t pos) {
   if (pos >= text.size()) return std::string::npos;
   const char* const from = text.data() + pos;
   const std::size_t size = text.size() - pos;
-  const void* lf = std::memchr(from, '\n', size);
-  const std::size_t before = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : size;
-  const void* cr = std::memchr(from, '\r', before);
-  if (cr != nullptr) return pos + static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+  const auto* lf = static_cast<const char*>(std::memchr(from, '\n', size));
+  const std::size_t before = lf != nullptr ? static_cast<std::size_t>(lf - from) : size;
+  const auto* cr = static_cast<const char*>(std::memchr(from, '\r', before));
+  if (cr != nullptr) return pos + static_cast<std::size_t>(cr - from);
   return lf != nullptr ? pos + before : std::string::npos;
 }
 

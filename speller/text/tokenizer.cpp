@@ -67,6 +67,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // A blank-separated piece of text that is an address rather than words.
+// Every piece it accepts has one of the address marks of kByteKinds, so
+// that a piece without any is never asked.
 bool IsAddress(std::string_view piece) {
   std::size_t start = 0;  // past opening brackets and quotes
   while (start < piece.size() && (piece[start] == '(' || piece[start] == '<' ||

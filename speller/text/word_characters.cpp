@@ -8,11 +8,6 @@
 namespace stavkoll::speller {
 
 bool IsWordCharacter(char32_t cp) {
-  // The tokenizer asks about every character, nearly all of them ASCII,
-  // whose only letters are A-Z and a-z.
-  if (cp < 0x80) {
-    return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= U'0' && cp <= U'9');
-  }
   return IsLetter(cp) || (cp >= U'0' && cp <= U'9') || cp == text::kInvalidUtf8;
 }
 
