@@ -28,6 +28,7 @@ TEST(LineReader, EndsLinesAtLfCrLfAndCrAlone) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb\rc", {"a", "b", "c"}},  // old Mac text, no end at the end
       {"a\r\rb", {"a", "", "b"}},
+      {"a\rb\nc\r\n", {"a", "b", "c"}},  // a CR alone before a later LF ends the line first
       {"\n\n", {"", ""}},
       {"", {}},
       {"\xEF\xBB\xBFhej\n", {"hej"}},  // the mark is no part of the text
