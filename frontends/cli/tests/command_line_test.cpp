@@ -33,9 +33,10 @@ TEST(CommandLine, ChoosesEncodingAndMarkup) {
   EXPECT_EQ(Parse({"-a", "-i", "latin1"})->encoding, Encoding::kLatin1);
   EXPECT_EQ(Parse({"-a", "-Tiso-8859-1"})->encoding, Encoding::kLatin1);
   EXPECT_EQ(Parse({"-a", "-Ttex"})->encoding, Encoding::kUtf8);
-  EXPECT_EQ(Parse({"-a", "-t"})->markup, Markup::kTex);
-  EXPECT_EQ(Parse({"-l", "-H"})->markup, Markup::kHtml);
-  EXPECT_EQ(Parse({"-a"})->markup, Markup::kNone);
+  EXPECT_EQ(Parse({"-a", "-t"})->markup, markup::Format::kTex);
+  EXPECT_EQ(Parse({"-l", "-H"})->markup, markup::Format::kHtml);
+  EXPECT_EQ(Parse({"-l", "--markdown"})->markup, markup::Format::kMarkdown);
+  EXPECT_EQ(Parse({"-a"})->markup, markup::Format::kPlainText);
 }
 
 TEST(CommandLine, OptionsTakeTheirValues) {
