@@ -10,8 +10,29 @@
 namespace stavkoll::markup {
 namespace {
 
-constexpr std::array<std::string_view, 7> kTextAttributes = {
-    "alt", "title", "placeholder", "label", "aria-label", "summary", "content"};
+constexpr std::array<std::string_view, 6> kTextAttributes = {
+    "alt", "title", "placeholder", "label", "aria-label", "summary"};
+
+// The <meta> names whose content a reader reads; the others hold data
+// ("viewport": "width=device-width", "http-equiv": "text/html").
+constexpr std::array<std::string_view, 10> kTextMetaNames = {
+    "description", "keywords",       "author",      "copyright",           "title",
+    "subject",     "og:description", "og:title",    "twitter:description", "twitter:title"};
+
+bool ValueIsText(const HtmlState& state) {
+  if (std::find(kTextAttributes.begin(), kTextAttributes.end(), state.attribute) !=
+      kTextAttributes.end()) {
+    return true;
+  }
+  return state.attribute == "content" && state.tagName == "meta" &&
+         std::find(kTextMetaNames.begin(), kTextMetaNames.end(), state.metaName) !=
+             kTextMetaNames.end();
+}
+
+// The value of a <meta>'s name (or property) starts.
+bool NamesMeta(const HtmlState& state) {
+  return state.tagName == "meta" && (state.attribute == "name" || state.attribute == "property");
+}
 
 // Elements that hold code, a program's output or keys to press.
 constexpr std::array<std::string_view, 6> kSkippedElements = {"script", "style", "code",
@@ -71,9 +92,11 @@ std::size_t ReadInTag(std::string_view line, std::size_t pos, HtmlState& state,
   if (state.quote != 0) {
     if (c == state.quote) {
       state.quote = 0;
+      state.inMetaName = false;
       out.Blank(pos, pos + 1);
       return pos + 1;
     }
+    if (state.inMetaName) state.metaName.push_back(Lower(c));
     if (state.valueIsText) {
       if (c == '&') return ReadEntityAt(line, pos, out);
       const std::size_t end = NextCharacter(line, pos);
@@ -96,9 +119,9 @@ std::size_t ReadInTag(std::string_view line, std::size_t pos, HtmlState& state,
     EndTag(state, pos > 0 && line[pos - 1] == '/');
   } else if (c == '"' || c == '\'') {
     state.quote = c;
-    state.valueIsText =
-        state.afterEquals && std::find(kTextAttributes.begin(), kTextAttributes.end(),
-                                       state.attribute) != kTextAttributes.end();
+    state.valueIsText = state.afterEquals && ValueIsText(state);
+    state.inMetaName = state.afterEquals && NamesMeta(state);
+    if (state.inMetaName) state.metaName.clear();
     state.afterEquals = false;
     state.nameEnded = true;
   } else if (c == '=') {
@@ -106,8 +129,15 @@ std::size_t ReadInTag(std::string_view line, std::size_t pos, HtmlState& state,
   } else if (c == ' ' || c == '\t' || c == '/' || c == '\r') {
     state.nameEnded = true;  // between attributes, or the "/" of "<br/>"
     state.unquotedValue = false;
+    state.inMetaName = false;
   } else if (state.afterEquals || state.unquotedValue) {
-    state.afterEquals = false;  // an unquoted value ("width=80"): not text
+    // An unquoted value ("width=80"): not text.
+    if (state.afterEquals && NamesMeta(state)) {
+      state.inMetaName = true;
+      state.metaName.clear();
+    }
+    if (state.inMetaName) state.metaName.push_back(Lower(c));
+    state.afterEquals = false;
     state.unquotedValue = true;
   } else {
     if (state.nameEnded) state.attribute.clear();
@@ -158,6 +188,8 @@ std::size_t ReadHtmlPiece(std::string_view line, std::size_t pos, HtmlState& sta
         state.tagName.clear();
         state.tagNameDone = false;
         state.attribute.clear();
+        state.metaName.clear();
+        state.inMetaName = false;
         state.nameEnded = true;
         state.afterEquals = false;
         state.quote = 0;

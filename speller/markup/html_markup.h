@@ -23,7 +23,8 @@ bool InsideMarkup(const HtmlState& state);
 //   Skipped: tags and comments (also over several lines), the content of
 //   script, style, code, pre, kbd and samp, the values of attributes other
 //   than those that hold text (alt, title, placeholder, label, aria-label,
-//   summary, content; these are decoded and checked), unknown entities.
+//   summary, and the content of a <meta> for a reader: description,
+//   author, ...; these are decoded and checked), unknown entities.
 std::size_t ReadHtmlPiece(std::string_view line, std::size_t pos, HtmlState& state,
                           ProseBuilder& out);
 

@@ -27,6 +27,10 @@ struct HtmlState {
   bool tagNameDone = false;     // the tag's name is read whole
   std::string tagName;          // the tag's name, lower case
   std::string attribute;        // the attribute name seen last in the tag
+  // The name of a <meta> ("description", "author"): whether its content is
+  // text or data ("viewport", "Content-Type").
+  std::string metaName;
+  bool inMetaName = false;      // inside the value of that name
   // The element whose content is no text ("script", "style", "code",
   // "pre") while inside it: everything up to its closing tag is skipped.
   std::string skippedElement;

@@ -80,6 +80,11 @@ TEST(Markup, HtmlKeepsTextAndTextAttributes) {
       {kHtml, {"kör <code>git komit</code> och <kbd>Ctrl</kbd>"}, "kör och"},
       {kHtml, {"<code/>inte kod"}, "inte kod"},
       {kHtml, {"<codex>text</codex>"}, "text"},
+      // A <meta>'s content is text when its name says a reader reads it.
+      {kHtml, {"<meta name=\"description\" content=\"En bok\">"}, "En bok"},
+      {kHtml, {"<meta name=author content='Ann Berg'>"}, "Ann Berg"},
+      {kHtml, {"<meta name=\"viewport\" content=\"width=device-width\">"}, ""},
+      {kHtml, {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"}, ""},
   });
 }
 
