@@ -39,11 +39,38 @@ std::size_t ProseMap::SourceChar(std::size_t proseChar) const {
 
 void ProseBuilder::Copy(std::size_t from, std::size_t to) {
   to = std::min(to, source_.size());
-  for (std::size_t pos = from; pos < to;) {
-    const std::size_t start = pos;
-    const char32_t cp = text::DecodeUtf8(source_, pos);
-    Emit(cp, start, pos);
+  const std::string_view softHyphen = "\u00AD";
+  while (from < to) {
+    // Up to the next soft hyphen the text goes over as it is, at once: plain
+    // text is most of what is read, and seldom has one.
+    std::size_t run = source_.substr(0, to).find(softHyphen, from);
+    if (run == std::string_view::npos) run = to;
+    if (run > from) AppendRun(from, run);
+    if (run == to) return;
+    Emit(kSoftHyphen, run, run + softHyphen.size());
+    from = run + softHyphen.size();
   }
+}
+
+void ProseBuilder::AppendRun(std::size_t from, std::size_t to) {
+  // The first character settles what waited; the rest follow it as they are.
+  std::size_t pos = from;
+  const char32_t first = text::DecodeUtf8(source_, pos);
+  Emit(first, from, pos);
+  if (pos >= to) return;
+  std::size_t lastStart = to - 1;
+  while (lastStart > pos && (static_cast<unsigned char>(source_[lastStart]) & 0xC0) == 0x80) {
+    --lastStart;
+  }
+  // The run's bytes keep their place one for one, so only its start may need
+  // an anchor, which Append of the first character set already.
+  for (std::size_t i = pos; i < to; ++i) {
+    if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++proseChars_;
+  }
+  prose_.text.append(source_.substr(pos, to - pos));
+  std::size_t end = lastStart;
+  last_ = text::DecodeUtf8(source_, end);
+  lastEnd_ = to;
 }
 
 void ProseBuilder::Blank(std::size_t from, std::size_t to) {

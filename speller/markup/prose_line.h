@@ -85,6 +85,8 @@ class ProseBuilder {
   // waited for this character.
   void Emit(char32_t cp, std::size_t from, std::size_t to);
   void Append(char32_t cp, std::size_t from, std::size_t to);
+  // Appends source[from, to), which holds no soft hyphen, byte for byte.
+  void AppendRun(std::size_t from, std::size_t to);
   // The number of characters of source before byte offset.
   std::size_t SourceCharAt(std::size_t offset);
   void SettlePending(char32_t next);
