@@ -236,9 +236,9 @@ bool ReadBlock(std::string_view line, MarkupState& state, ProseBuilder& out) {
     // block elements go on.
     HtmlState& html = state.html;
     if (html.place == HtmlPlace::kTag) html = HtmlState{};
-    if (html.skippedElement == "code" || html.skippedElement == "kbd" ||
-        html.skippedElement == "samp") {
-      html.skippedElement.clear();
+    if (html.skipped == HtmlElement::kCode || html.skipped == HtmlElement::kKbd ||
+        html.skipped == HtmlElement::kSamp) {
+      html.skipped = HtmlElement::kNone;
     }
     out.Copy(0, line.size());
     return true;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 namespace stavkoll::markup {
 
@@ -16,24 +15,35 @@ enum class HtmlPlace : unsigned char {
   kComment,  // between "<!--" and "-->"
 };
 
+// The elements the reader tells apart: those whose content is no text, and
+// <meta>, whose content attribute may be.
+enum class HtmlElement : unsigned char { kNone, kOther, kScript, kStyle, kCode, kPre, kKbd, kSamp, kMeta };
+
+// What the attribute being read holds.
+enum class HtmlAttribute : unsigned char {
+  kOther,        // data: class, href, width
+  kText,         // alt, title and the others a reader reads
+  kMetaContent,  // a <meta>'s content
+  kMetaName      // a <meta>'s name or property
+};
+
+// Names are read whole within a line (a line break ends a name), so the
+// state holds what they are, not their letters: the language server keeps
+// a state for every line of a document.
 struct HtmlState {
   HtmlPlace place = HtmlPlace::kText;
   char quote = 0;               // inside an attribute value quoted so
   bool valueIsText = false;     // that value is checked
   bool afterEquals = false;     // a value may follow
-  bool nameEnded = true;        // the next name character starts a new name
   bool unquotedValue = false;   // inside a value written without quotes
-  bool closing = false;         // the tag is "</...>"
   bool tagNameDone = false;     // the tag's name is read whole
-  std::string tagName;          // the tag's name, lower case
-  std::string attribute;        // the attribute name seen last in the tag
-  // The name of a <meta> ("description", "author"): whether its content is
-  // text or data ("viewport", "Content-Type").
-  std::string metaName;
-  bool inMetaName = false;      // inside the value of that name
-  // The element whose content is no text ("script", "style", "code",
-  // "pre") while inside it: everything up to its closing tag is skipped.
-  std::string skippedElement;
+  bool metaIsText = false;      // the <meta>'s name says its content is text
+  HtmlElement tag = HtmlElement::kNone;             // the tag being read
+  HtmlAttribute attribute = HtmlAttribute::kOther;  // the attribute seen last
+  bool closing = false;         // the tag is "</...>"
+  // The element whose content is no text while inside it: everything up to
+  // its closing tag is skipped.
+  HtmlElement skipped = HtmlElement::kNone;
 
   bool operator==(const HtmlState&) const = default;
 };
@@ -45,8 +55,9 @@ struct TexState {
   int skippedBraces = 0;  // depth inside an argument that is not text
   TexMath math = TexMath::kNone;
   // Inside a math or verbatim environment ("equation*", "verbatim"): skipped
-  // up to "\end{" its name "}".
-  std::string skippedEnvironment;
+  // up to "\end{" its name "}". The environment's number in the reader's
+  // list, from 1; 0 outside one.
+  unsigned char skippedEnvironment = 0;
 
   bool operator==(const TexState&) const = default;
 };

@@ -76,7 +76,7 @@ class TexReader {
   bool At(std::string_view s) const { return line_.substr(pos_, s.size()) == s; }
 
   void Step() {
-    if (!state_.skippedEnvironment.empty()) return InEnvironment();
+    if (state_.skippedEnvironment != 0) return InEnvironment();
     if (state_.math != TexMath::kNone) return InMath();
     if (state_.skippedBraces > 0) return InSkippedArgument();
     if (environmentArguments_) {
@@ -111,9 +111,11 @@ class TexReader {
   }
 
   void InEnvironment() {
-    const std::string end = "\\end{" + state_.skippedEnvironment + "}";
+    const std::size_t index = state_.skippedEnvironment - 1u;
+    const std::string end =
+        "\\end{" + std::string(kSkippedEnvironments[index % kSkippedEnvironments.size()]) + "}";
     if (At(end)) {
-      state_.skippedEnvironment.clear();
+      state_.skippedEnvironment = 0;
       return Skip(pos_ + end.size());
     }
     SkipCharacter();
@@ -187,9 +189,11 @@ class TexReader {
         return;
       }
       if (name == "end") return;
-      if (std::find(kSkippedEnvironments.begin(), kSkippedEnvironments.end(), *environment) !=
-          kSkippedEnvironments.end()) {
-        state_.skippedEnvironment = std::string(*environment);
+      const auto skipped =
+          std::find(kSkippedEnvironments.begin(), kSkippedEnvironments.end(), *environment);
+      if (skipped != kSkippedEnvironments.end()) {
+        state_.skippedEnvironment =
+            static_cast<unsigned char>(skipped - kSkippedEnvironments.begin() + 1);
       } else {
         environmentArguments_ = true;
       }
