@@ -1,6 +1,9 @@
 #include "markdown_markup.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "html_markup.h"
 #include "windows1252.h"
@@ -42,22 +45,6 @@ std::size_t NextCharacter(std::string_view line, std::size_t pos) {
   return pos;
 }
 
-// The end (past the ')') of a link target starting at the '(' at open, with
-// balanced parentheses inside; npos when the line has no end for it.
-std::size_t LinkTargetEnd(std::string_view line, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < line.size(); ++i) {
-    if (line[i] == '\\') {
-      ++i;
-    } else if (line[i] == '(') {
-      ++depth;
-    } else if (line[i] == ')' && --depth == 0) {
-      return i + 1;
-    }
-  }
-  return std::string_view::npos;
-}
-
 // The closing '$' of inline math opened at open, as Pandoc reads it: the
 // opening '$' has no blank behind it, the closing one none before it and no
 // digit behind it ("$5 och $10" is no math). npos when there is none.
@@ -91,8 +78,89 @@ std::size_t CodeSpanEnd(std::string_view line, std::size_t open) {
   return std::string_view::npos;
 }
 
-// Inline Markdown from line[from] on.
-void ReadInline(std::string_view line, std::size_t from, MarkupState& state, ProseBuilder& out) {
+// Inline Markdown of one line. Each search for what closes a span (a
+// backtick run, a '$', a ']', a ')') remembers when it found nothing, so a
+// line of many unclosed openings ("$a $a $a ...") is read in time linear
+// in it: what found no closing from one place finds none from a later one.
+class InlineReader {
+ public:
+  InlineReader(std::string_view line, MarkupState& state, ProseBuilder& out)
+      : line_(line), state_(state), out_(out) {}
+
+  void Read(std::size_t from);
+
+ private:
+  std::size_t MathEnd(std::size_t open) {
+    if (open > mathFailedAt_) return std::string_view::npos;
+    const std::size_t close = InlineMathEnd(line_, open);
+    // Only a '$' with no blank behind it searched at all.
+    if (close == std::string_view::npos && open + 1 < line_.size() && line_[open + 1] != ' ' &&
+        line_[open + 1] != '\t') {
+      mathFailedAt_ = open;
+    }
+    return close;
+  }
+
+  std::size_t SpanEnd(std::size_t open) {
+    const std::size_t n = RunLength(line_, open, '`');
+    if (std::find(failedRuns_.begin(), failedRuns_.end(), n) != failedRuns_.end()) {
+      return std::string_view::npos;
+    }
+    const std::size_t end = CodeSpanEnd(line_, open);
+    if (end == std::string_view::npos) failedRuns_.push_back(n);
+    return end;
+  }
+
+  // The next ']' from pos on.
+  std::size_t BracketAfter(std::size_t pos) {
+    if (pos >= bracketFailedAt_) return std::string_view::npos;
+    const std::size_t close = line_.find(']', pos);
+    if (close == std::string_view::npos) bracketFailedAt_ = pos;
+    return close;
+  }
+
+  // The end (past the ')') of a link target starting at the '(' at open,
+  // with balanced parentheses inside; npos when the line has none for it.
+  std::size_t LinkTargetEnd(std::size_t open) {
+    if (!matched_) MatchParentheses();
+    const auto it = std::lower_bound(
+        closeOf_.begin(), closeOf_.end(), open,
+        [](const std::pair<std::size_t, std::size_t>& p, std::size_t o) { return p.first < o; });
+    if (it == closeOf_.end() || it->first != open) return std::string_view::npos;
+    return it->second + 1;
+  }
+
+  // Pairs each '(' of the line with its ')', once.
+  void MatchParentheses() {
+    matched_ = true;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < line_.size(); ++i) {
+      if (line_[i] == '\\') {
+        ++i;
+      } else if (line_[i] == '(') {
+        open.push_back(i);
+      } else if (line_[i] == ')' && !open.empty()) {
+        closeOf_.emplace_back(open.back(), i);
+        open.pop_back();
+      }
+    }
+    std::sort(closeOf_.begin(), closeOf_.end());
+  }
+
+  std::string_view line_;
+  MarkupState& state_;
+  ProseBuilder& out_;
+  std::size_t mathFailedAt_ = std::string_view::npos;
+  std::size_t bracketFailedAt_ = std::string_view::npos;
+  std::vector<std::size_t> failedRuns_;
+  bool matched_ = false;
+  std::vector<std::pair<std::size_t, std::size_t>> closeOf_;
+};
+
+void InlineReader::Read(std::size_t from) {
+  const std::string_view line = line_;
+  MarkupState& state = state_;
+  ProseBuilder& out = out_;
   std::size_t i = from;
   while (i < line.size()) {
     if (state.markdown.inDisplayMath) {
@@ -122,7 +190,7 @@ void ReadInline(std::string_view line, std::size_t from, MarkupState& state, Pro
       continue;
     }
     if (c == '`') {
-      skipTo = CodeSpanEnd(line, i);
+      skipTo = SpanEnd(i);
       if (skipTo == std::string_view::npos) {
         // Never closed: the backticks are text.
         const std::size_t run = RunLength(line, i, '`');
@@ -134,20 +202,20 @@ void ReadInline(std::string_view line, std::size_t from, MarkupState& state, Pro
       state.markdown.inDisplayMath = true;
       skipTo = i + 2;
     } else if (c == '$') {
-      const std::size_t close = InlineMathEnd(line, i);
+      const std::size_t close = MathEnd(i);
       if (close != std::string_view::npos) skipTo = close + 1;
     } else if (c == '<' || c == '&') {
       i = ReadHtmlPiece(line, i, state.html, out);
       continue;
     } else if (c == '[' && i + 1 < line.size() && line[i + 1] == '^') {
       // A footnote's mark: its label is a name.
-      const std::size_t close = line.find(']', i);
+      const std::size_t close = BracketAfter(i);
       if (close != std::string_view::npos) skipTo = close + 1;
     } else if (c == ']' && i + 1 < line.size() && (line[i + 1] == '(' || line[i + 1] == '[')) {
       std::size_t end = std::string_view::npos;
       if (line[i + 1] == '(') {
-        end = LinkTargetEnd(line, i + 1);
-      } else if (const std::size_t close = line.find(']', i + 2); close != std::string_view::npos) {
+        end = LinkTargetEnd(i + 1);
+      } else if (const std::size_t close = BracketAfter(i + 2); close != std::string_view::npos) {
         end = close + 1;
       }
       if (end != std::string_view::npos) {
@@ -165,6 +233,10 @@ void ReadInline(std::string_view line, std::size_t from, MarkupState& state, Pro
     out.Copy(i, end);
     i = end;
   }
+}
+
+void ReadInline(std::string_view line, std::size_t from, MarkupState& state, ProseBuilder& out) {
+  InlineReader(line, state, out).Read(from);
 }
 
 // "[label]: target" (a link reference definition) or "[^label]: text" (a
@@ -236,6 +308,8 @@ bool ReadBlock(std::string_view line, MarkupState& state, ProseBuilder& out) {
     // block elements go on.
     HtmlState& html = state.html;
     if (html.place == HtmlPlace::kTag) html = HtmlState{};
+    // Math is inline in a paragraph, so a "$$" never closed ends here too.
+    md.inDisplayMath = false;
     if (html.skipped == HtmlElement::kCode || html.skipped == HtmlElement::kKbd ||
         html.skipped == HtmlElement::kSamp) {
       html.skipped = HtmlElement::kNone;

@@ -111,6 +111,7 @@ class TexReader {
   }
 
   void InEnvironment() {
+    if (line_[pos_] != '\\') return SkipCharacter();
     const std::size_t index = state_.skippedEnvironment - 1u;
     const std::string end =
         "\\end{" + std::string(kSkippedEnvironments[index % kSkippedEnvironments.size()]) + "}";
@@ -275,6 +276,13 @@ class TexReader {
 }  // namespace
 
 void ReadTexLine(std::string_view line, TexState& state, ProseBuilder& out) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+    // A blank line ends the paragraph, which no math and no command's
+    // argument goes on over: a "$" never closed hides no more than its
+    // paragraph. Verbatim environments go on.
+    state.math = TexMath::kNone;
+    state.skippedBraces = 0;
+  }
   TexReader(line, state, out).Read();
 }
 

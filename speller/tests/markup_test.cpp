@@ -108,6 +108,8 @@ TEST(Markup, TexSkipsCommandsMathCommentsAndNameArguments) {
       {kTex, {"talet $x^2 + y$ och 100\\% % en kommentar"}, "talet och"},
       {kTex, {"\\usepackage[swedish]{babel}"}, ""},
       {kTex, {"\\cite{a,", "b} sedan"}, "\nsedan"},
+      // A paragraph ends what was left open in it.
+      {kTex, {"kostar $5", "", "nytt stycke"}, "kostar\n\nnytt stycke"},
       // Math in every form, and over lines.
       {kTex, {"a $$x_{qq}$$ b \\(yy\\) c \\[zz\\] d"}, "a b c d"},
       {kTex, {"a \\[ xx", "yy \\] b"}, "a\nb"},
@@ -161,6 +163,7 @@ TEST(Markup, MarkdownBlocks) {
       {kMd, {"---", "title: Rubrikk", "tags: [aa, bb]", "---", "Text"}, "\n\n\n\nText"},
       {kMd, {"Text", "---", "inte framsida"}, "Text\n\ninte framsida"},
       {kMd, {"$$", "\\frac{aa}{bb}", "$$", "text"}, "\n\n\ntext"},
+      {kMd, {"kostar $$5", "", "nytt stycke"}, "kostar\n\nnytt stycke"},
       {kMd, {"före <!-- en", "", "kommentar -->", "efter"}, "före\n\n\nefter"},
       {kMd, {"<span", "title=\"Läs\">x</span>"}, "\nLäs x"},
       // A tag left open ends with its paragraph.
