@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,9 @@
 namespace stavkoll::markup {
 namespace {
 
-// The commands whose argument is a name or an address, not text.
-constexpr std::array<std::string_view, 40> kNameCommands = {
+// The commands whose (first) argument is a name, an address, a colour, a
+// length or settings, not text.
+constexpr std::string_view kNameCommands[] = {
     "label",        "ref",          "eqref",        "pageref",       "nameref",   "autoref",
     "cref",         "Cref",         "vref",         "hyperref",      "cite",      "citep",
     "citet",        "nocite",       "parencite",    "textcite",      "autocite",  "footcite",
@@ -20,7 +22,12 @@ constexpr std::array<std::string_view, 40> kNameCommands = {
     "usepackage",   "RequirePackage", "documentclass", "usetikzlibrary", "includegraphics",
     "graphicspath", "input",        "include",      "includeonly",   "url",       "href",
     "newcommand",   "renewcommand", "newenvironment", "pagestyle",   "thispagestyle",
-    "definecolor"};
+    "definecolor",  "renewenvironment", "providecommand", "newtheorem", "newcounter",
+    "setcounter",   "addtocounter", "setlength",    "addtolength",   "color",     "textcolor",
+    "pagecolor",    "colorbox",     "usetheme",     "usecolortheme", "usefonttheme",
+    "setmainfont",  "setsansfont",  "setmonofont",  "hypersetup",    "captionsetup",
+    "lstset",       "geometry",     "selectlanguage", "foreignlanguage", "lstinputlisting",
+    "inputminted",  "pagenumbering"};
 
 // The environments whose content is math, code or verbatim text.
 constexpr std::array<std::string_view, 25> kSkippedEnvironments = {
@@ -201,7 +208,8 @@ class TexReader {
       return;
     }
     if (At("*")) Skip(pos_ + 1);  // "\section*{...}"
-    if (std::find(kNameCommands.begin(), kNameCommands.end(), name) == kNameCommands.end()) return;
+    const auto* command = std::find(std::begin(kNameCommands), std::end(kNameCommands), name);
+    if (command == std::end(kNameCommands)) return;
     // Optional arguments and stars belong to the command: \cite[s.~3]{x}.
     while (pos_ < line_.size() && line_[pos_] == ' ') Skip(pos_ + 1);
     if (At("[")) SkipOptional();

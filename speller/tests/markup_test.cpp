@@ -107,6 +107,8 @@ TEST(Markup, TexSkipsCommandsMathCommentsAndNameArguments) {
       {kTex, {"se \\cite[s.~3]{andersson} och \\ref{fig:1}"}, "se och"},
       {kTex, {"talet $x^2 + y$ och 100\\% % en kommentar"}, "talet och"},
       {kTex, {"\\usepackage[swedish]{babel}"}, ""},
+      {kTex, {"\\textcolor{red}{röd} \\foreignlanguage{english}{ord} \\hypersetup{colorlinks}"},
+       "röd ord"},
       {kTex, {"\\cite{a,", "b} sedan"}, "\nsedan"},
       // A paragraph ends what was left open in it.
       {kTex, {"kostar $5", "", "nytt stycke"}, "kostar\n\nnytt stycke"},
