@@ -5,9 +5,11 @@
 #    LaTeX, Markdown and plain text with soft hyphens, each with the words
 #    that are really misspelled in it; counted are false alarms (words
 #    reported that are no misspelling of the text) and misses;
-#  - the Swedish book cfi.html of Debian's cfi-sv: the unknown words of the
-#    file read as HTML against those of its text decoded (decode_html.py),
-#    by each checker; the difference is what the markup costs.
+#  - the Swedish book cfi.html of Debian's cfi-sv, as HTML and written as a
+#    LaTeX document (make_latex.py): each checker's unknown words of the
+#    marked-up file against its unknown words of the text the markup shows
+#    (decode_html.py, make_latex.py); false alarms are words of the markup
+#    or words cut wrongly, misses words of the text the markup hid.
 # stavkoll runs with --no-foreign, as the peers leave no English alone.
 #
 #   bench/markup/run.sh
@@ -85,13 +87,19 @@ for entry in skipped.html:html:-H skipped.tex:tex:-t skipped.md:markdown:--markd
 done
 
 python3 "$root/bench/markup/decode_html.py" "$book" "$work/cfi.txt"
+python3 "$root/bench/markup/make_latex.py" "$book" "$work/cfi.tex" "$work/cfi_tex.txt"
 echo
-echo "cfi.html: unknown words read as HTML, of its text decoded, and the difference"
+echo "cfi.html as HTML and as LaTeX: unknown words, and false alarms / misses against"
+echo "the same checker's unknown words of the text the markup shows"
 echo
-echo "| checker | as HTML | text decoded | markup's cost |"
-echo "|---|---|---|---|"
-for checker in stavkoll hunspell aspell; do
-  html=$(unknown "$checker" html "$book" | grep -c . || true)
-  text=$(unknown "$checker" text "$work/cfi.txt" | grep -c . || true)
-  echo "| $checker | $html | $text | $((html - text)) |"
+echo "| input | checker | unknown | of the text | false alarms / misses |"
+echo "|---|---|---|---|---|"
+for entry in html:"$book":"$work/cfi.txt" tex:"$work/cfi.tex":"$work/cfi_tex.txt"; do
+  IFS=: read -r format marked text <<<"$entry"
+  for checker in stavkoll hunspell aspell; do
+    unknown "$checker" "$format" "$marked" >"$work/marked"
+    unknown "$checker" text "$text" >"$work/text"
+    echo "| cfi ($format) | $checker | $(grep -c . "$work/marked" || true)" \
+         "| $(grep -c . "$work/text" || true) | $(score "$work/marked" "$work/text") |"
+  done
 done
