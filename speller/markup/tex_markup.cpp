@@ -36,6 +36,27 @@ constexpr std::array<std::string_view, 25> kSkippedEnvironments = {
     "displaymath", "math",    "verbatim", "verbatim*", "Verbatim",  "lstlisting", "minted",
     "comment",   "alltt",     "tikzpicture", "filecontents"};
 
+// The arguments in braces that an environment takes and that are no text:
+// "\begin{tabular}{ll}", "\begin{minipage}{0.5\textwidth}". Any
+// environment's optional arguments ("[htbp]") are skipped too; braces behind
+// another environment's name hold text ("\begin{center}{\large Titel}").
+int BracedArgumentsOf(std::string_view environment) {
+  struct Arguments {
+    std::string_view environment;
+    int braced;
+  };
+  static constexpr Arguments kArguments[] = {
+      {"tabular", 1},   {"tabular*", 2},  {"tabularx", 2},  {"tabulary", 2}, {"longtable", 1},
+      {"array", 1},     {"minipage", 1},  {"multicols", 1}, {"multicols*", 1},
+      {"thebibliography", 1}, {"wrapfigure", 2}, {"wraptable", 2}, {"subfigure", 1},
+      {"list", 2},      {"adjustbox", 1}, {"otherlanguage", 1},
+      {"otherlanguage*", 1}, {"column", 1}};
+  for (const Arguments& a : kArguments) {
+    if (a.environment == environment) return a.braced;
+  }
+  return 0;
+}
+
 bool IsAsciiLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 std::size_t NextCharacter(std::string_view line, std::size_t pos) {
@@ -87,7 +108,8 @@ class TexReader {
     if (state_.math != TexMath::kNone) return InMath();
     if (state_.skippedBraces > 0) return InSkippedArgument();
     if (environmentArguments_) {
-      if (line_[pos_] == '{') {
+      if (line_[pos_] == '{' && bracedArguments_ > 0) {
+        --bracedArguments_;
         state_.skippedBraces = 1;
         return Skip(pos_ + 1);
       }
@@ -204,6 +226,7 @@ class TexReader {
             static_cast<unsigned char>(skipped - kSkippedEnvironments.begin() + 1);
       } else {
         environmentArguments_ = true;
+        bracedArguments_ = BracedArgumentsOf(*environment);
       }
       return;
     }
@@ -279,6 +302,7 @@ class TexReader {
   // Behind "\begin{name}": the environment's arguments ("{ll}", "[htbp]")
   // follow on the same line.
   bool environmentArguments_ = false;
+  int bracedArguments_ = 0;  // of them, the ones in braces still to come
 };
 
 }  // namespace

@@ -126,6 +126,9 @@ TEST(Markup, TexSkipsCommandsMathCommentsAndNameArguments) {
       // Environment arguments are no text.
       {kTex, {"\\begin{tabular}{ll} a & b \\end{tabular}"}, "a b"},
       {kTex, {"\\begin{figure}[htbp] text"}, "text"},
+      {kTex, {"\\begin{minipage}[t]{0.5\\textwidth}{\\large Rubrik} text"}, "Rubrik text"},
+      {kTex, {"\\begin{center}{\\large Rubrik}"}, "Rubrik"},
+      {kTex, {"\\begin{otherlanguage}{english} text"}, "text"},
       // Joins and the letters of accent commands.
       {kTex, {"in\\-stal\\-lerar"}, "installerar"},
       {kTex, {"bl.\\,a. och 10\\,000 och s.\\,k."}, "bl.a och och s.k"},
