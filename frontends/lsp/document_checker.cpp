@@ -11,7 +11,7 @@ ProseCheck WordByWord(WordCheck check) {
       const speller::Verdict verdict = check(token);
       if (!speller::IsKnown(verdict)) {
         findings.push_back(
-            {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}, {}});
+            {token.byteOffset, token.text.size(), verdict, FindingKind::kUnknownWord, {}});
       }
     }
     return findings;
@@ -27,7 +27,7 @@ ProseCheck AsRunningText(const speller::Speller& speller,
       if (word.line != 1) return;
       const bool broken = word.partLength != word.token.text.size();
       findings.push_back({word.token.byteOffset, word.partLength, word.result.verdict,
-                          FindingKind::kUnknownWord, broken ? word.token.text : std::string(), {}});
+                          FindingKind::kUnknownWord, broken ? word.token.text : std::string()});
     });
     // A pair reported stands in for the words in it.
     text.ReportPairs(speller::SplitCompounds::kAll,
@@ -38,7 +38,7 @@ ProseCheck AsRunningText(const speller::Speller& speller,
                                            pair.kind == speller::SplitKind::kCertain
                                                ? FindingKind::kWrittenApart
                                                : FindingKind::kLikelyWrittenApart,
-                                           pair.joined, {}});
+                                           pair.joined});
                      });
     text.AddLine(before);
     text.AddLine(prose);

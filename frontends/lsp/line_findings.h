@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "markup_state.h"
@@ -21,6 +22,13 @@ enum class FindingKind {
 // An unknown word in a line, or a compound written apart over two words:
 // its bytes and where they are.
 struct Finding {
+  Finding() = default;
+  // The two words at the end may be left out, as most findings have none.
+  Finding(std::size_t offset, std::size_t length, speller::Verdict verdictOf, FindingKind kindOf,
+          std::string joinedWord = {}, std::string decodedWord = {})
+      : byteOffset(offset), byteLength(length), verdict(verdictOf), kind(kindOf),
+        joined(std::move(joinedWord)), decoded(std::move(decodedWord)) {}
+
   std::size_t byteOffset = 0;
   std::size_t byteLength = 0;
   speller::Verdict verdict = speller::Verdict::kUnknown;
