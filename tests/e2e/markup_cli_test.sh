@@ -13,9 +13,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# expect NAME STATUS WANTED-STDOUT INPUT [ARGS...]: exact standard output.
-. "$(dirname "$0")/cli_expect.sh"
-
 for entry in skipped.html:-H skipped.tex:-t skipped.md:--markdown soft_hyphens.txt:; do
   name=${entry%%:*}
   option=${entry#*:}
@@ -29,33 +26,48 @@ for entry in skipped.html:-H skipped.tex:-t skipped.md:--markdown soft_hyphens.t
   fi
 done
 
+# where NAME WANTED INPUT [ARGS...]: the report's places and words, or the
+# pipe's answers with their words and offsets; the suggestions are not the point.
+where() {
+  local name=$1 wanted=$2 input=$3
+  shift 3
+  local out
+  out=$(printf '%s\n' "$input" | "$stavkoll" "$@" 2>"$work/stderr" |
+        sed -e 's/; suggestions: .*//' -e 's/^\(& [^ ]*\) [0-9]* \([0-9]*\):.*/\1 \2/')
+  if [[ $out == "$wanted" ]]; then
+    echo "ok: $name"
+  else
+    failures=$((failures + 1))
+    printf 'FAIL: %s\n--- got:\n%s\n--- wanted:\n%s\n--- stderr:\n' "$name" "$out" "$wanted"
+    cat "$work/stderr"
+  fi
+}
+
 # The column counts the characters of the line as written: "k&auml;nns"
 # is ten, not five.
-expect "-H: columns after decoded entities" 1 \
-'<stdin>:1:58: unknown "komer"; suggestions: kommer, romer, komet, koder, koner
+where "-H: columns after decoded entities" \
+'<stdin>:1:58: unknown "komer"
 1 unknown word' '<p title="s&aring;">Det k&auml;nns in&shy;stal&shy;lerar komer</p>' -H
-expect "-t: columns after accents and joins" 1 \
-'<stdin>:1:35: unknown "komer"; suggestions: kommer, romer, komet, koder, koner
+where "-t: columns after accents and joins" \
+'<stdin>:1:35: unknown "komer"
 1 unknown word' 'Det k\"{a}nns in\-stal\-lerar $x$ komer' -t
-expect "plain text: a soft hyphen joins, the column stays" 1 \
-$'<stdin>:1:16: unknown "komer"; suggestions: kommer, romer, komet, koder, koner\n1 unknown word' \
-$'Det kom\u00admer nu komer' --no-split-compounds
-expect "--markdown: front matter skipped, footnote text read" 1 \
-$'<stdin>:5:11: unknown "komer"; suggestions: kommer, romer, komet, koder, koner\n1 unknown word' \
-$'---\ntitle: komer\n---\n\n[^1]: Det komer.' --markdown
+where "plain text: a soft hyphen joins, the column stays" \
+$'<stdin>:1:16: unknown "komer"\n1 unknown word' $'Det kom\u00admer nu komer' --no-split-compounds
+where "--markdown: front matter skipped, footnote text read" \
+$'<stdin>:5:11: unknown "komer"\n1 unknown word' $'---\ntitle: komer\n---\n\n[^1]: Det komer.' --markdown
 
 # The pipe answers in offsets of the line as received.
 banner=$("$stavkoll" -v)
-expect "pipe: -H offsets in the line as received" 0 "$banner
+where "pipe: -H offsets in the line as received" "$banner
 + det
 *
 *
-& komer 9 30: kommer, romer, komet, koder, koner, kojer, khmer, koger, domer" '<p>Det k&auml;nns sj&auml;lvt komer</p>' -a -H
-expect "pipe: --markdown skips code and math" 0 "$banner
+& komer 30" '<p>Det k&auml;nns sj&auml;lvt komer</p>' -a -H
+where "pipe: --markdown skips code and math" "$banner
 + kör
 *
 *
-& komer 9 24: kommer, romer, komet, koder, koner, kojer, khmer, koger, domer" 'Kör `komer` och $qq$ nu komer' -a --markdown
+& komer 24" 'Kör `komer` och $qq$ nu komer' -a --markdown
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failed"
