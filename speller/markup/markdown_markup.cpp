@@ -255,13 +255,17 @@ bool ReadBlock(std::string_view line, MarkupState& state, ProseBuilder& out) {
   MarkdownState& md = state.markdown;
   const bool first = md.firstLine;
   md.firstLine = false;
-  if (md.inFrontMatter) {
+  if (md.inFrontMatter != 0) {
     out.Blank(0, line.size());
-    if (TrimEnd(line) == "---" || TrimEnd(line) == "...") md.inFrontMatter = false;
+    const std::string_view trimmed = TrimEnd(line);
+    const bool closes = md.inFrontMatter == '+' ? trimmed == "+++"
+                                                : trimmed == "---" || trimmed == "...";
+    if (closes) md.inFrontMatter = 0;
     return true;
   }
-  if (first && TrimEnd(line) == "---") {
-    md.inFrontMatter = true;
+  // YAML front matter, or TOML between "+++" lines (Hugo).
+  if (first && (TrimEnd(line) == "---" || TrimEnd(line) == "+++")) {
+    md.inFrontMatter = line[0];
     out.Blank(0, line.size());
     return true;
   }

@@ -9,8 +9,9 @@
 namespace stavkoll::markup {
 
 // Reads line in state into out, and leaves state for the next line.
-//   Skipped: YAML front matter ("---" lines opening the file), fenced and
-//   indented code, code spans, math ("$x$", "$$x$$", also over lines), link
+//   Skipped: front matter (YAML between "---" lines opening the file, TOML
+//   between "+++" lines), fenced and indented code, code spans, math ("$x$",
+//   "$$x$$", also over lines, never over a paragraph's end), link
 //   targets and reference labels ("[text](target)", "[text][ref]"), link
 //   reference definitions, footnote marks ("[^1]"), HTML as "-H" reads it.
 //   Checked: the text of a footnote ("[^1]: text"); entities are decoded.

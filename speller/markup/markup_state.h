@@ -68,7 +68,7 @@ struct MarkdownState {
   bool previousBlank = true;    // the line before was blank (or none)
   bool inIndentedCode = false;  // the line before was indented code
   bool firstLine = true;        // no line came before: front matter may open
-  bool inFrontMatter = false;   // between the "---" lines that open a file
+  char inFrontMatter = 0;       // '-' or '+' between the "---" or "+++" lines opening a file
   bool inDisplayMath = false;   // between "$$" and "$$"
 
   bool operator==(const MarkdownState&) const = default;

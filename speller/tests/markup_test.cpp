@@ -167,6 +167,7 @@ TEST(Markup, MarkdownBlocks) {
        "Text före\n\n\n\n\nefter\n\n\n\n\n\n\n\nvanlig text\nfortsättning"},
       {kMd, {"---", "title: Rubrikk", "tags: [aa, bb]", "---", "Text"}, "\n\n\n\nText"},
       {kMd, {"Text", "---", "inte framsida"}, "Text\n\ninte framsida"},
+      {kMd, {"+++", "title = \"qq\"", "---", "+++", "Text"}, "\n\n\n\nText"},
       {kMd, {"$$", "\\frac{aa}{bb}", "$$", "text"}, "\n\n\ntext"},
       {kMd, {"kostar $$5", "", "nytt stycke"}, "kostar\n\nnytt stycke"},
       {kMd, {"före <!-- en", "", "kommentar -->", "efter"}, "före\n\n\nefter"},
