@@ -19,6 +19,8 @@ namespace stavkoll::markup {
 //   Joined: "\-" is a soft hyphen and never splits a word ("in\-stal\-lerar"),
 //   "\," after a period is no gap ("bl.\,a."), braces join ("p{\aa}r").
 //   Decoded: the accents of Swedish words ("\"a", "\'e", "\aa").
+//   A blank line ends the paragraph, and with it math or a name argument
+//   left open in it; verbatim environments go on over blank lines.
 void ReadTexLine(std::string_view line, TexState& state, ProseBuilder& out);
 
 }  // namespace stavkoll::markup
