@@ -88,9 +88,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (IsIgnoredIspellOption(arg)) {
       // Editors pass these to any ispell; they change nothing here.
     } else if (arg == "-t") {
-      cl.markup = Markup::kTex;
+      cl.markup = markup::Format::kTex;
     } else if (arg == "-H") {
-      cl.markup = Markup::kHtml;
+      cl.markup = markup::Format::kHtml;
+    } else if (arg == "--markdown") {
+      cl.markup = markup::Format::kMarkdown;
     } else if (arg.starts_with("-w") || arg.starts_with("-W")) {
       // Extra word characters and the shortest word to check: the word
       // rules are the speller layer's, for every front end alike.
@@ -179,9 +181,13 @@ const char* UsageText() {
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"
-         "  -t                TeX and LaTeX input: commands, comments and math are skipped\n"
-         "  -H                HTML and XML input: tags, comments, entities and attribute\n"
-         "                    values other than text (alt, title, ...) are skipped\n"
+         "  -t                TeX and LaTeX input: commands, comments, math, verbatim\n"
+         "                    text and arguments that are names (\\ref, \\cite) are skipped\n"
+         "  -H                HTML and XML input: tags, comments, script, style, code and\n"
+         "                    pre, and attribute values other than text (alt, title, ...)\n"
+         "                    are skipped; entities are decoded\n"
+         "  --markdown        Markdown input: front matter, code, math, link targets and\n"
+         "                    HTML tags are skipped; entities are decoded\n"
          "  -i CHARSET        encoding of input and output: utf-8 (default), latin1,\n"
          "                    iso-8859-1, cp1252, windows-1252 (a file with a\n"
          "                    byte-order mark says its own)\n"

@@ -20,7 +20,7 @@ using speller::PersonalWordProblem;
 PipeSession::PipeSession(Speller& speller, const CommandLine& cl, std::ostream& out,
                          std::ostream& err, Messages messages)
     : speller_(speller), cl_(cl), out_(out), err_(err), messages_(messages),
-      filter_(cl.markup) {}
+      markup_(cl.markup) {}
 
 void PipeSession::Tell(const std::string& message) {
   if (messages_ == Messages::kAtOnce) {
@@ -138,10 +138,11 @@ void PipeSession::Save() {
 }
 
 void PipeSession::CheckText(std::string_view text, std::size_t offsetBase) {
-  const std::string plain = filter_.Apply(text);
-  Tokenizer::ForEach(plain, [&](const Token& token) {
+  const markup::ProseLine prose = markup_.Read(text);
+  Tokenizer::ForEach(prose.text, [&](const Token& token) {
     Token shifted = token;
-    shifted.charOffset += offsetBase;
+    // The offset of the word where it stands in the line as received.
+    shifted.charOffset = prose.map.SourceChar(token.charOffset) + offsetBase;
     Answer(shifted);
   });
   out_ << '\n';

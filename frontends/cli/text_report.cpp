@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -11,7 +12,7 @@
 #include "exit_status.h"
 #include "console_code_page.h"
 #include "line_reader.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "running_text.h"
 #include "speller_names.h"
 #include "text_encoding.h"
@@ -36,25 +37,33 @@ class Reporter {
   std::size_t CheckStream(LineReader& reader, const std::string& name, std::size_t& apart) {
     std::size_t unknown = 0;
     std::string line;
-    MarkupFilter filter(style_.markup);
+    markup::MarkupReader markup(style_.markup);
+    maps_.clear();
+    std::size_t number = 0;
     speller::RunningText text(speller_, style_.english, [&](const speller::TextWord& word) {
       ++unknown;
       if (!out_) return;
       if (style_.listOnly) {
         out_ << Shown(word.token.text) << '\n';
       } else {
-        Report(name, word.line + 1, word.token, word.result.verdict);
+        Report(name, word.line, word.token, word.result.verdict);
       }
     });
     if (style_.splitCompounds && !style_.listOnly) {
       text.ReportPairs(speller::SplitCompounds::kAll,
-                       [&](std::size_t number, const WrittenApart& pair) {
+                       [&](std::size_t pairLine, const WrittenApart& pair) {
                          ++apart;
-                         if (out_) ReportApart(name, number + 1, pair);
+                         if (out_) ReportApart(name, pairLine, pair);
                        });
     }
     while (reader.Next(line)) {
-      text.AddLine(filter.Apply(line));
+      markup::ProseLine prose = markup.Read(line);
+      if (!prose.map.Identity()) {
+        if (maps_.size() == kMapsKept) maps_.pop_front();
+        maps_.emplace_back(number, std::move(prose.map));
+      }
+      ++number;
+      text.AddLine(prose.text);
       if (!out_) break;  // output failed: nothing more can be said
     }
     text.Finish();
@@ -81,9 +90,20 @@ class Reporter {
     }
   }
 
+  // The column, from 1, in the line as written of the character at
+  // proseChar in the prose of line (from 0).
+  std::size_t Column(std::size_t line, std::size_t proseChar) {
+    // Words are reported in the text's order: the lines before are done.
+    while (!maps_.empty() && maps_.front().first < line) maps_.pop_front();
+    if (!maps_.empty() && maps_.front().first == line) {
+      return maps_.front().second.SourceChar(proseChar) + 1;
+    }
+    return proseChar + 1;
+  }
+
   void Report(const std::string& name, std::size_t line, const Token& token, Verdict verdict) {
-    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(token.charOffset + 1) +
-                     ":");
+    Paint(kBold, name + ":" + std::to_string(line + 1) + ":" +
+                     std::to_string(Column(line, token.charOffset)) + ":");
     out_ << " unknown \"";
     Paint(kRed, Shown(token.text));
     out_ << "\"; ";
@@ -112,8 +132,8 @@ class Reporter {
   }
 
   void ReportApart(const std::string& name, std::size_t line, const WrittenApart& pair) {
-    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(pair.charOffset + 1) +
-                     ":");
+    Paint(kBold, name + ":" + std::to_string(line + 1) + ":" +
+                     std::to_string(Column(line, pair.charOffset)) + ":");
     out_ << " written apart \"";
     Paint(kRed, Shown(pair.written));
     out_ << "\"; as one word: \"";
@@ -134,6 +154,13 @@ class Reporter {
   std::ostream& out_;
   std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;
   std::size_t passages_ = 0;
+  // The lines whose words stand elsewhere in the prose than in the line as
+  // written (an entity decoded, a soft hyphen joined), by number, for the
+  // columns of words not yet reported. The reader of running text holds
+  // back a word or two, seldom over more than a few lines; the bound keeps
+  // a long text of known words from piling them up.
+  static constexpr std::size_t kMapsKept = 4096;
+  std::deque<std::pair<std::size_t, markup::ProseMap>> maps_;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "english_words.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "speller_names.h"
 #include "text_encoding.h"
 
@@ -18,7 +18,7 @@ struct ReportStyle {
   bool listOnly = false;  // -l: each unknown word on its own line, nothing else
   bool colour = false;    // ANSI colours for a terminal
   std::size_t suggestionCount = 5;  // suggestions shown per word in the report
-  Markup markup = Markup::kNone;    // -t, -H
+  markup::Format markup = markup::Format::kPlainText;  // -t, -H, --markdown
   Encoding encoding = Encoding::kUtf8;  // -i: of input and output
   bool splitCompounds = true;       // report compounds written apart ("käll koden")
   // The English list that finds passages to leave alone; null reports them.

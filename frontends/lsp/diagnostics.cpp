@@ -21,6 +21,7 @@ std::string MessageOf(const std::string& word, speller::Verdict verdict) {
 std::string WordOf(const Line& line, const Finding& finding) {
   // A broken word's range holds only its first part; the word is joined.
   if (finding.kind == FindingKind::kUnknownWord && !finding.joined.empty()) return finding.joined;
+  if (!finding.decoded.empty()) return finding.decoded;
   return line.text.substr(finding.byteOffset, finding.byteLength);
 }
 

@@ -25,6 +25,7 @@
 #include "dictionary_location.h"
 #include "english_words.h"
 #include "finland_swedish.h"
+#include "markup.h"
 #include "result_codes.h"
 #include "running_text.h"
 #include "speller.h"
@@ -212,17 +213,25 @@ class NativeSpeller {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<std::size_t> lineStarts;  // code points
+    // Where the words of each line's prose stand in the line: a soft hyphen
+    // inside a word is read joined ("kom\u00ADmer"), and the span covers it.
+    std::vector<markup::ProseMap> maps;
+    markup::MarkupState plain;
+    const auto at = [&](std::size_t line, std::size_t proseChar) {
+      return lineStarts[line] + maps[line].SourceChar(proseChar);
+    };
     speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
-      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      const std::size_t start = at(word.line, word.token.charOffset);
       const bool broken = word.partLength != word.token.text.size();
-      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
-                                     : start + CodePoints(word.token.text);
+      const std::size_t end =
+          broken ? at(word.line + 1, word.restEndChar)
+                 : at(word.line, word.token.charOffset + CodePoints(word.token.text));
       onWord(word.token.text, start, end);
     });
     if (pairs) {
       running.ReportPairs(speller::SplitCompounds::kAll,
                           [&](std::size_t line, const speller::WrittenApart& pair) {
-                            onPair(pair, lineStarts[line] + pair.charOffset);
+                            onPair(pair, at(line, pair.charOffset));
                           });
     }
     std::size_t lineStart = 0;    // bytes
@@ -232,7 +241,9 @@ class NativeSpeller {
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
       lineStarts.push_back(lineStartCp);
-      running.AddLine(line);
+      markup::ProseLine prose = markup::ReadLine(markup::Format::kPlainText, plain, line);
+      maps.push_back(std::move(prose.map));
+      running.AddLine(prose.text);
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }

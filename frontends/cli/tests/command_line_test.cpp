@@ -39,9 +39,10 @@ TEST(CommandLine, ChoosesEncodingAndMarkup) {
     EXPECT_EQ(Parse({"-a", std::string("-T") + name})->encoding, Encoding::kWindows1252) << name;
   }
   EXPECT_FALSE(Parse({"-l", "-i", "cp850"}));
-  EXPECT_EQ(Parse({"-a", "-t"})->markup, Markup::kTex);
-  EXPECT_EQ(Parse({"-l", "-H"})->markup, Markup::kHtml);
-  EXPECT_EQ(Parse({"-a"})->markup, Markup::kNone);
+  EXPECT_EQ(Parse({"-a", "-t"})->markup, markup::Format::kTex);
+  EXPECT_EQ(Parse({"-l", "-H"})->markup, markup::Format::kHtml);
+  EXPECT_EQ(Parse({"-l", "--markdown"})->markup, markup::Format::kMarkdown);
+  EXPECT_EQ(Parse({"-a"})->markup, markup::Format::kPlainText);
 }
 
 TEST(CommandLine, OptionsTakeTheirValues) {

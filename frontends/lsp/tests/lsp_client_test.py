@@ -186,6 +186,26 @@ def session(server, home, personal):
         "uri": git_uri, "languageId": "gitcommit", "version": 1, "text": git}})
     check(words(client.diagnostics(git_uri, 1), git) == ["vakert"], "a commit message")
 
+    # LaTeX and HTML as stavkoll -t and -H read them; a word's range is its
+    # text as written, over the accent command or entity in it, and the
+    # message names the word as read.
+    tex_uri, tex = "file:///tmp/rapport.tex", (
+        "\\section{Inledning} Med $qq$ och \\verb|komer| s\\aa{} vakert.\n"
+        "\\begin{equation}\nrr\n\\end{equation}\nK\\\"{o}mer sedan.\n")
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": tex_uri, "languageId": "latex", "version": 1, "text": tex}})
+    found = client.diagnostics(tex_uri, 1)
+    check(words(found, tex) == ["vakert", 'K\\"{o}mer'], "LaTeX: %r" % words(found, tex))
+    check('"Kömer"' in found[1]["message"], "the word read: %r" % found[1]["message"])
+    html_uri, html = "file:///tmp/sida.html", (
+        '<p title="k&auml;nns">Det &auml;r <code>komer</code> v&auml;kert,\n'
+        '\U0001F600 k&#xF6;mer</p><script>vakert()</script>\n')
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": html_uri, "languageId": "html", "version": 1, "text": html}})
+    found = client.diagnostics(html_uri, 1)
+    check(words(found, html) == ["v&auml;kert", "k&#xF6;mer"], "HTML: %r" % words(found, html))
+    check('"kömer"' in found[1]["message"], "the word read: %r" % found[1]["message"])
+
     written_apart(client)
 
     big_document(client)

@@ -92,6 +92,13 @@ def test_check_text_gives_python_string_offsets(speller):
         assert text[hit.start:hit.end] == hit.word
 
 
+def test_check_text_reads_a_word_whole_over_its_soft_hyphens(speller):
+    text = "Det kom\u00admer nu, k\u00adomer sedan.\n"
+    hits = list(speller.check_text(text))
+    assert [h.word for h in hits] == ["komer"]
+    assert text[hits[0].start:hits[0].end] == "k\u00adomer"
+
+
 @pytest.mark.parametrize("text, pairs", [
     ("Läs käll koden och skol gården.", [("käll koden", "källkoden", False),
                                         ("skol gården", "skolgården", False)]),
