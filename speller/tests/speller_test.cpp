@@ -113,17 +113,19 @@ TEST_F(SpellerTest, EmptyFileIsAPlainTextPersonalDictionary) {
   EXPECT_EQ(ReadFileBytes(own), "Łódź\nQwxz\n");
 }
 
-TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeOnlyForAWord) {
+// Made as plain text, which another checker sharing the name (Enchant's
+// sv_SE.dic) can append to; never in the library's format, whose binary
+// data such an append would follow unseen.
+TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeAsTextOnlyForAWord) {
   const std::string own = dir_.PathOf("egen.dic");
   ASSERT_EQ(speller_.UsePersonalDictionary(own), TRV_OK);
   EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
   EXPECT_FALSE(std::filesystem::exists(own));
   EXPECT_EQ(speller_.AddWord("Qwxz"), TRV_OK);
+  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_OK);
   EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
-  EXPECT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(ReadFileBytes(own), "Qwxz\nŁódź\n");
   EXPECT_EQ(speller_.Check("Qwxz").verdict, Verdict::kKnown);
-  // The library's format cannot hold it: known for the session only.
-  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_ERR_ARGUMENT);
   EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
 }
 
