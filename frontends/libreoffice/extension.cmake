@@ -76,6 +76,7 @@ if(BUILD_TESTING)
              COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/headless_test.py ${oxt_file})
     set_tests_properties(stavkoll_libreoffice PROPERTIES TIMEOUT 300
       ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_scratch_user(stavkoll_libreoffice)
     stavkoll_slow_test(stavkoll_libreoffice)
   else()
     message(STATUS "No LibreOffice test: it needs soffice, unopkg and python3-uno")
