@@ -28,6 +28,7 @@ std::string Home() {
 #endif
 }
 
+#if !defined(_WIN32)
 // An XDG base folder: the variable when it holds an absolute path (the
 // standard says to ignore a relative one), else fallback under the home.
 fs::path BaseFolder(const char* variable, const char* fallback) {
@@ -37,6 +38,7 @@ fs::path BaseFolder(const char* variable, const char* fallback) {
   if (home.empty()) return {};
   return PathOf(home) / fallback;
 }
+#endif
 
 }  // namespace
 

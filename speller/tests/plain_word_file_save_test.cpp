@@ -5,6 +5,7 @@
 // the next save.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,6 +70,38 @@ TEST(PlainWordFileSave, FailingEachStepKeepsTheListAndItsUnsavedWords) {
       EXPECT_EQ(ReadFileBytes(path), "hus\nbil\n");
       ASSERT_LT(n, 16) << "the walk did not end";
     }
+  }
+}
+
+// Where a file could not be written without a name (Windows, some network
+// file systems), a killed save leaves its temporary copy; the next rewrite
+// of the same list removes those no one has written for minutes, and
+// nothing else.
+TEST(PlainWordFileSave, ARewriteRemovesTheCopiesOfKilledSaves) {
+  TempDir dir;
+  const std::string path = dir.Write("egen.txt", "hus\nbåt\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    const char* name;
+    bool stale;
+    bool removed;
+  } kFiles[] = {
+      {"egen.txt~a1z", true, true},         // this version's name
+      {"egen.txt.4711.3.tmp", true, true},  // an earlier version's
+      {"egen.txt~b2y", false, false},       // written just now: maybe in use
+      {"annan.txt~a1z", true, false},       // another list's
+      {"egen.txt~a1zz", true, false},       // not a temporary name
+      {"egen.txt.x.3.tmp", true, false},
+  };
+  for (const auto& file : kFiles) {
+    dir.Write(file.name, "hus\n");
+    if (file.stale) fs::last_write_time(dir.PathOf(file.name), old);
+  }
+  PlainWordFile list(path, "hus\nbåt\n");
+  ASSERT_TRUE(list.Remove("båt"));
+  ASSERT_EQ(list.Save(), "");
+  for (const auto& file : kFiles) {
+    EXPECT_EQ(fs::exists(dir.PathOf(file.name)), !file.removed) << file.name;
   }
 }
 
