@@ -200,8 +200,21 @@ class Speller {
   // first; empty for any other word. Suggest puts them first.
   std::vector<std::string> RunTogetherSplits(std::string_view word) const;
 
-  // Saves the personal dictionary; TRV_OK without one.
+  // Saves the personal dictionary; TRV_OK without one. Another program's
+  // lock on the file (or, for the library's format, its folder) is waited
+  // for a few seconds at most; then it fails with LastSaveError naming the
+  // file and the lock, and the words stay unsaved for the next save.
   ResultCode SavePersonalDictionary();
+  // For a front end that must not wait even those seconds on its loop (the
+  // language server): the plain-text list's unsaved words as a save of its
+  // own, which another thread runs (Save()) while this speller goes on;
+  // null when there is nothing to save, or when the personal dictionary is
+  // in the library's format, whose save must stay on this thread. Its
+  // result goes back through FinishDetachedSave, on this thread.
+  std::unique_ptr<PlainWordFile> DetachSave();
+  // error is what the detached save's Save() gave: on success its words are
+  // saved; else they stay unsaved, and LastSaveError tells why.
+  ResultCode FinishDetachedSave(const PlainWordFile& save, const std::string& error);
   // The reason the last save failed, naming the file and the system's
   // reason or another program's lock; empty otherwise (and for a failure
   // of the library's own save that the result code tells).
@@ -263,6 +276,8 @@ class Speller {
 
   // Reads the watched lists again when their files changed.
   void RereadChangedLists() const;
+  // The folder of the users' list, made before its first save.
+  void MakeFolderOfList() const;
 
   bool hasPersonal_ = false;
   bool unsaved_ = false;

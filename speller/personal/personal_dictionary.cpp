@@ -133,6 +133,31 @@ void Speller::AcceptForSession(std::string_view word) {
   sessionWords_.emplace(word);
 }
 
+std::unique_ptr<PlainWordFile> Speller::DetachSave() {
+  if (!plain_ || !plain_->HasUnsaved()) return nullptr;
+  MakeFolderOfList();
+  return plain_->Detach();
+}
+
+ResultCode Speller::FinishDetachedSave(const PlainWordFile& save, const std::string& error) {
+  lastSaveError_ = error;
+  if (!plain_ || !error.empty()) return error.empty() ? ResultCode{TRV_OK} : ResultCode{TRV_ERR_CANNOT_CREATE};
+  plain_->Saved(save);
+  unsaved_ = plain_->HasUnsaved();
+  // The file changed: read again at the next look, with the words other
+  // programs appended meanwhile.
+  plainStamp_ = ListStamp{};
+  return TRV_OK;
+}
+
+void Speller::MakeFolderOfList() const {
+  if (!makesFolder_ || !plain_) return;
+  std::error_code ignored;
+  const std::string& path = plain_->Path();
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path(), ignored);
+}
+
 ResultCode Speller::SavePersonalDictionary() {
   lastSaveError_.clear();
   // A save merges the words another program added to the file meanwhile.
@@ -140,12 +165,7 @@ ResultCode Speller::SavePersonalDictionary() {
   if (!hasPersonal_) return TRV_OK;
   if (plain_) {
     if (!plain_->HasUnsaved()) return TRV_OK;
-    if (makesFolder_) {
-      std::error_code ignored;
-      const std::string& path = plain_->Path();
-      std::filesystem::create_directories(
-          std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path(), ignored);
-    }
+    MakeFolderOfList();
     lastSaveError_ = plain_->Save();
     if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
     plainStamp_ = StampOf(plain_->Path());

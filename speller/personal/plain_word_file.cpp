@@ -100,7 +100,14 @@ std::string PlainWordFile::Rewritten(std::string_view onDisk) const {
   return out + Addition(out);
 }
 
-void PlainWordFile::Saved(std::string_view contents) {
+void PlainWordFile::Saved(const PlainWordFile& copy) {
+  for (const std::string& word : copy.added_) std::erase(added_, word);
+  for (const std::string& word : copy.removed_) {
+    if (const auto it = removed_.find(word); it != removed_.end()) removed_.erase(it);
+  }
+}
+
+void PlainWordFile::TakeSaved(std::string_view contents) {
   // Words other programs saved meanwhile are known from now on too.
   added_.clear();
   removed_.clear();
@@ -116,7 +123,7 @@ std::string PlainWordFile::Save() {
           return written;
         });
     if (!error.empty()) return error;
-    Saved(written);
+    TakeSaved(written);
     return {};
   }
   if (added_.empty()) return {};
@@ -132,7 +139,7 @@ std::string PlainWordFile::Save() {
   if (libraryFormat) {
     return "cannot save to " + path_ + ": it is in the library's format now, not a word list";
   }
-  Saved(after);
+  TakeSaved(after);
   return {};
 }
 

@@ -4,6 +4,7 @@
 // cannot ("Łódź"), which the library's own format cannot.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,6 +48,14 @@ class PlainWordFile {
   // the reason; the words stay unsaved then, for the next save.
   std::string Save();
 
+  // A copy that another thread may save while this list goes on (a front
+  // end that must not wait for another program's lock on its loop); then
+  // Saved(copy) here, after the copy saved without error.
+  std::unique_ptr<PlainWordFile> Detach() const { return std::make_unique<PlainWordFile>(*this); }
+  // The words a detached copy saved are no longer unsaved here; words added
+  // or removed since it was made stay so.
+  void Saved(const PlainWordFile& copy);
+
  private:
   // What to append to the file's contents: the added words it lacks, each
   // on a line of its own, with the file's own line end.
@@ -55,7 +64,7 @@ class PlainWordFile {
   // added ones it lacks.
   std::string Rewritten(std::string_view onDisk) const;
   // Takes the words of what is on disk after a save.
-  void Saved(std::string_view contents);
+  void TakeSaved(std::string_view contents);
 
   std::string path_;
   std::set<std::string, std::less<>> words_;

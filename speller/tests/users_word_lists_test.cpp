@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,39 @@ TEST(UsersWordLists, ReadTheFormsOtherCheckersWrite) {
     const auto words = WordsOfList(c.contents);
     EXPECT_EQ(std::vector<std::string>(words.begin(), words.end()), c.words) << c.what;
   }
+}
+
+// The language server saves on a thread of its own while its loop goes on
+// checking and adding: what the detached save wrote is saved, what was
+// added meanwhile is left for the next save, and a failed one keeps all.
+TEST(DetachedSave, SavesWhatItTookAndLeavesTheRest) {
+  TempDir dir;
+  Speller speller;
+  ASSERT_EQ(speller.OpenDictionary(dir.Write("ord.dic", LibraryFileBytes(PlainWordData({"hus"}), "ord"))),
+            TRV_OK);
+  const std::string own = dir.Write("egen.txt", "");
+  ASSERT_EQ(speller.UsePersonalDictionary(own), TRV_OK);
+  EXPECT_EQ(speller.DetachSave(), nullptr);  // nothing to save
+  ASSERT_EQ(speller.AddWord("qwxz"), TRV_OK);
+  const std::unique_ptr<PlainWordFile> save = speller.DetachSave();
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(speller.AddWord("zyxa"), TRV_OK);  // while the save runs
+  std::string error = "not run";
+  std::thread worker([&] { error = save->Save(); });
+  worker.join();
+  ASSERT_EQ(speller.FinishDetachedSave(*save, error), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(own), "qwxz\n");
+  EXPECT_TRUE(speller.HasUnsavedWords());
+  EXPECT_TRUE(IsKnown(speller.Check("zyxa").verdict));
+
+  const std::unique_ptr<PlainWordFile> failing = speller.DetachSave();
+  ASSERT_NE(failing, nullptr);
+  EXPECT_EQ(speller.FinishDetachedSave(*failing, "cannot save to egen.txt: held"),
+            TRV_ERR_CANNOT_CREATE);
+  EXPECT_EQ(speller.LastSaveError(), "cannot save to egen.txt: held");
+  EXPECT_EQ(speller.SavePersonalDictionary(), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(own), "qwxz\nzyxa\n");
+  EXPECT_FALSE(speller.HasUnsavedWords());
 }
 
 #if !defined(_WIN32)
