@@ -16,6 +16,7 @@
 #include "plain_word_file.h"
 #include "speller.h"
 #include "shared_list_lock.h"
+#include "stale_copies.h"
 #include "text_file_replacement.h"
 #include "users_word_lists.h"
 #include "windows1252.h"
@@ -172,6 +173,7 @@ ResultCode Speller::SavePersonalDictionary() {
     unsaved_ = false;
     return TRV_OK;
   }
+  RemoveStaleCopies(personalPath_);
   const ResultCode rc = TRVSaveEditableDictionary();
   if (rc == TRV_OK) {
     unsaved_ = false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/file.h"
 #include "shared_list_lock.h"
 
 #if defined(_WIN32)
@@ -48,6 +49,12 @@ class Descriptor {
 
 int OpenForAppending(const std::string& utf8Path) {
 #if defined(_WIN32)
+  // The read-only flag binds every process on Windows; the C runtime's
+  // open does not always ask it.
+  if (!platform::MayWriteFile(utf8Path.c_str(), platform::PathCoding::Utf8)) {
+    errno = EACCES;
+    return -1;
+  }
   return ::_wopen(PathOf(utf8Path).c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY,
                   _S_IREAD | _S_IWRITE);
 #else

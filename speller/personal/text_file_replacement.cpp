@@ -8,6 +8,7 @@
 
 #include "platform/file_replacement.h"
 #include "shared_list_lock.h"
+#include "stale_copies.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -92,6 +93,7 @@ std::string ReplaceTextFile(
     return "cannot save to " + path + ": another program holds the lock of its folder"
            " (an exclusive flock lock); the words are kept and saved at the next save";
   }
+  RemoveStaleCopies(path);
   std::error_code ec;
   std::optional<std::string> onDisk;
   if (fs::exists(PathOf(path), ec) && fs::file_size(PathOf(path), ec) > 0) {

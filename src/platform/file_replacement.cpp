@@ -1,8 +1,6 @@
 #include "platform/file_replacement.h"
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 namespace stavkoll::platform {
 namespace {
@@ -108,62 +106,6 @@ class BytesContents : public FileContents {
   std::size_t size_;
 };
 
-// Whether name is target's name followed by one of TempName's endings
-// ("~" and three of 0-9, a-z), or by the ".PID.N.tmp" of earlier versions.
-bool IsTempNameOf(const std::filesystem::path::string_type& name,
-                  const std::filesystem::path::string_type& target) {
-  using Char = std::filesystem::path::value_type;
-  if (name.size() <= target.size() || name.compare(0, target.size(), target) != 0) return false;
-  const auto rest = name.substr(target.size());
-  const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
-  if (rest.size() == 4 && rest[0] == '~') {
-    for (std::size_t i = 1; i < 4; ++i) {
-      if (!isDigit(rest[i]) && !(rest[i] >= 'a' && rest[i] <= 'z')) return false;
-    }
-    return true;
-  }
-  // ".123.4.tmp"
-  const Char tmp[] = {'.', 't', 'm', 'p'};
-  if (rest.size() < 8 || rest[0] != '.' ||
-      rest.compare(rest.size() - 4, 4, std::filesystem::path::string_type(tmp, tmp + 4)) != 0) {
-    return false;
-  }
-  int dots = 0;
-  for (std::size_t i = 1; i + 4 < rest.size(); ++i) {
-    if (rest[i] == '.') {
-      if (rest[i - 1] == '.' || ++dots > 1) return false;
-    } else if (!isDigit(rest[i])) {
-      return false;
-    }
-  }
-  return dots == 1;
-}
-
-// Removes the temporary copies that replacements killed while writing left
-// beside target, where files could not be made without a name (Windows,
-// some network file systems) or by earlier versions. Called under the
-// folder lock, which every writer of such a file holds while it writes, so
-// none is in use; five minutes without a write are asked all the same, for
-// writers that could not take the lock (another Windows session, whose
-// mutexes are its own). Nothing is reported: it only tidies.
-void RemoveStaleTempFiles(const std::string& target, PathCoding coding) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path path = coding == PathCoding::Utf8
-                            ? fs::path(std::u8string(target.begin(), target.end()))
-                            : fs::path(target);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const fs::path::string_type name = path.filename().native();
-  if (name.empty()) return;
-  const auto now = fs::file_time_type::clock::now();
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsTempNameOf(it->path().filename().native(), name)) continue;
-    std::error_code ignored;
-    const auto written = fs::last_write_time(it->path(), ignored);
-    if (!ignored && now - written > std::chrono::minutes(5)) fs::remove(it->path(), ignored);
-  }
-}
-
 ReplaceResult Failure() {
   return GetLastError() == FileError::AccessDenied ? ReplaceResult::AccessDenied
                                                    : ReplaceResult::Failed;
@@ -188,7 +130,6 @@ ReplaceResult ReplaceFile(const ReplacementTarget& target, const FileContents& c
   const PathCoding coding = target.Coding();
   if (target.Busy()) return ReplaceResult::Failed;
   if (!MayWriteFile(path.c_str(), coding)) return Failure();
-  if (target.Locked()) RemoveStaleTempFiles(path, coding);
 
   // A copy that takes an existing file's mode is private until it has it.
   const FileMode mode =

@@ -8,8 +8,7 @@
 // folder is flushed after the rename. Where the system allows (Linux), it
 // has no name at all until it is complete, so a process killed while
 // writing leaves no temporary file behind; elsewhere such a file stays
-// under its unique name until a later replacement of the same file, under
-// the folder lock, removes it. The flush
+// under its unique name, from a replacement that never returned. The flush
 // comes before the rename, not after it: a rename of bytes still in memory
 // survives a killed process but not a power cut, after which the name could
 // stand for an empty file and every word of the user be gone, not only the
@@ -50,9 +49,6 @@ class ReplacementTarget {
   // Another process kept the folder lock for all of the wait; ReplaceFile
   // then refuses, since its merge would not be guarded.
   bool Busy() const { return lock_ == kLockBusy; }
-  // This process holds the folder lock: no other writer that takes it is
-  // between its start and its rename.
-  bool Locked() const { return lock_ != kNoLock && lock_ != kLockBusy; }
 
  private:
   std::string path_;
