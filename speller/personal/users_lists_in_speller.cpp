@@ -43,6 +43,7 @@ bool Exists(const std::string& utf8) {
 
 ResultCode Speller::UseUsersWordLists() {
   const UsersWordLists lists = FindUsersWordLists();
+  othersLists_.clear();
   for (const std::string& path : lists.others) {
     othersLists_.push_back(std::make_unique<WatchedWordList>(path));
     static_cast<void>(othersLists_.back()->Refresh());
