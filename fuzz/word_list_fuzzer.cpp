@@ -53,7 +53,7 @@ void CheckWord(const std::string& word) {
   }
   if (word.find('/') != std::string::npos) Fail("a word with Hunspell's flags");
   for (const char c : word) {
-    if (static_cast<unsigned char>(c) < 0x20) Fail("a control character in a word");
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail("a control character in a word");
   }
 }
 
@@ -75,14 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string added = WordOfLine(first.substr(0, first.size() / 2));
   const std::string removed = WordOfLine(first.substr(first.size() / 2));
   if (!added.empty() && added != removed) {
-    static_cast<void>(list.Add(added));
-    static_cast<void>(list.Remove(removed));
+    // A word the list holds already is not added, nor one it lacks removed.
+    const bool isAdded = list.Add(added);
+    const bool isRemoved = list.Remove(removed);
     list.Reload(bytes.substr(bytes.size() / 2));
-    if (!list.Words().contains(added)) Fail("an unsaved added word lost at a reload");
-    if (!removed.empty() && list.Words().contains(removed)) {
-      Fail("an unsaved removed word back at a reload");
-    }
-    if (!list.HasUnsaved()) Fail("unsaved words forgotten");
+    if (isAdded && !list.Words().contains(added)) Fail("an unsaved added word lost at a reload");
+    if (isRemoved && list.Words().contains(removed)) Fail("an unsaved removed word back at a reload");
+    if ((isAdded || isRemoved) != list.HasUnsaved()) Fail("the unsaved words miscounted");
   }
   return 0;
 }

@@ -38,6 +38,11 @@ std::string WordOfLine(std::string_view line) {
   if (slash != std::string_view::npos) line = line.substr(0, slash);
   std::string word;
   if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return {};
+  // A control character (a NUL, an escape of a damaged file) is in no word,
+  // and a NUL would cut the word short on its way to the library.
+  for (const char c : word) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
+  }
   return word;
 }
 

@@ -30,7 +30,7 @@ TEST(PlainWordFile, TellsTheLibrarysFormatFromText) {
 
 TEST(PlainWordFile, ReadsTheWordsOfHunspellAndAspellLists) {
   struct Case {
-    const char* line;
+    std::string_view line;
     const char* word;
   } const kCases[] = {
       {"Qwerty", "Qwerty"},         {"  Łódź \r", "Łódź"},
@@ -39,6 +39,9 @@ TEST(PlainWordFile, ReadsTheWordsOfHunspellAndAspellLists) {
       {"personal_ws-1.1 sv 2 utf-8", ""},  // Aspell's header
       {"", ""},                     {"två ord", ""},
       {"\xEF\xBB\xBFhus", "hus"},   // a byte-order mark from Notepad
+      {"hu\ts", ""},                // control characters: a damaged file
+      {std::string_view("hu\0s", 4), ""},
+      {"hu\x1Bs", ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(WordOfLine(c.line), c.word) << c.line;
 }
