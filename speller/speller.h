@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -232,6 +233,11 @@ class Speller {
   std::vector<std::string> RankedSuggestions(std::string_view word) const;
 
   ResultCode OpenPersonalDictionary(const std::string& path);
+  // For a file in the library's format with another checker's text lines
+  // behind its data: the file written anew as a plain list of both's words,
+  // and its contents; nothing when it is no such file or cannot be written
+  // (shared_list_repair.cpp).
+  std::optional<std::string> RepairSharedList(const std::string& path, std::string_view contents);
   // Whether the word is one of the session's or of a plain-text personal
   // dictionary: the library does not know those.
   bool IsOwnWord(std::string_view word) const;

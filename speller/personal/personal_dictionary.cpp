@@ -76,6 +76,12 @@ ResultCode Speller::UsePersonalDictionary(const std::string& given) {
     hasPersonal_ = true;
     return TRV_OK;
   }
+  if (const std::optional<std::string> repaired = RepairSharedList(path, *contents)) {
+    plain_ = std::make_unique<PlainWordFile>(path, *repaired);
+    plainStamp_ = StampOf(path);
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
   return OpenPersonalDictionary(path);
 }
 

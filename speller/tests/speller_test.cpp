@@ -129,6 +129,32 @@ TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeAsTextOnlyForAWord) {
   EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
 }
 
+// A shared list that an earlier version made in the library's format, and
+// that Enchant has appended lines to: read as the list of both's words, and
+// written so, which the library alone would not (it reads the data its
+// header names, and its save would drop the lines behind it). A file in the
+// library's format with nothing behind its data stays the library's.
+TEST_F(SpellerTest, ASharedListInTheLibrarysFormatWithLinesBehindIsMadeText) {
+  const std::string shared = dir_.Write(
+      "sv_SE.dic", LibraryFileBytes(PlainWordData({"Qwxz", "gnorf"}), "egen") + "plogga\nbl\xC3\xA5z\n");
+  ASSERT_EQ(speller_.UsePersonalDictionary(shared), TRV_OK);
+  for (const char* word : {"Qwxz", "gnorf", "plogga", "blåz"}) {
+    EXPECT_EQ(speller_.Check(word).verdict, Verdict::kKnown) << word;
+  }
+  EXPECT_EQ(ReadFileBytes(shared), "Qwxz\ngnorf\nplogga\nblåz\n");
+  ASSERT_EQ(speller_.AddWord("zyxa"), TRV_OK);
+  ASSERT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(shared), "Qwxz\ngnorf\nplogga\nblåz\nzyxa\n");
+}
+
+TEST_F(SpellerTest, AListInTheLibrarysFormatWithNothingBehindStaysSo) {
+  const std::string own = LibraryFileBytes(PlainWordData({"Qwxz"}), "egen");
+  const std::string library = dir_.Write("egen.dic", own);
+  ASSERT_EQ(speller_.UsePersonalDictionary(library), TRV_OK);
+  EXPECT_EQ(speller_.Check("Qwxz").verdict, Verdict::kKnown);
+  EXPECT_EQ(ReadFileBytes(library), own);
+}
+
 // A word checked before a change of the words is checked anew after it:
 // each way the known words can grow, with the word and its capitals
 // checked first, so that a verdict from before the change would show.
