@@ -179,6 +179,15 @@ class Speller {
   // there it is accepted for the session and gives TRV_ERR_ARGUMENT.
   ResultCode AddWord(std::string_view word);
 
+  // Takes a word out of the personal dictionary and the session's words;
+  // TRV_OK also when neither held it. A plain-text list is written anew
+  // without the word's lines at the next save (the one change for which
+  // the whole file is rewritten). The library's format takes out only a
+  // word added since its last save (TRV_ERR_FAILED for any other word).
+  // A word of the read-only lists (Enchant's, LibreOffice's) stays known:
+  // it is taken out there.
+  ResultCode RemoveWord(std::string_view word);
+
   // Accepts a word until the program ends; nothing is saved.
   void AcceptForSession(std::string_view word);
 

@@ -188,6 +188,13 @@ class NativeSpeller {
     SaveOpen();
   }
 
+  // Saved at once too: the list is written anew without the word.
+  void Remove(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Raise(Open().RemoveWord(word), "cannot remove \"" + word + "\"");
+    SaveOpen();
+  }
+
   void AddToSession(const std::string& word) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Open().AcceptForSession(word);
@@ -290,6 +297,7 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
       .def("findings", &NativeSpeller::Findings, py::call_guard<py::gil_scoped_release>())
       .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
+      .def("remove", &NativeSpeller::Remove, py::call_guard<py::gil_scoped_release>())
       .def("add_to_session", &NativeSpeller::AddToSession,
            py::call_guard<py::gil_scoped_release>())
       .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())

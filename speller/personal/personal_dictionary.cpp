@@ -135,6 +135,22 @@ ResultCode Speller::AddWord(std::string_view line) {
   return rc == TRV_ERR_FAILED ? ResultCode{TRV_OK} : rc;
 }
 
+ResultCode Speller::RemoveWord(std::string_view line) {
+  std::string word;
+  if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
+  ForgetVerdicts();
+  addedWords_.erase(word);
+  sessionWords_.erase(word);
+  if (!hasPersonal_) return TRV_OK;
+  if (plain_) {
+    if (plain_->Remove(word)) unsaved_ = true;
+    return TRV_OK;
+  }
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return TRV_OK;  // never there
+  return TRVRemoveWord(bytes.c_str());
+}
+
 void Speller::AcceptForSession(std::string_view word) {
   ForgetVerdicts();
   sessionWords_.emplace(word);

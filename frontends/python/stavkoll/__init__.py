@@ -209,6 +209,15 @@ class Speller:
         the same and saved by the next ``add`` or ``save``."""
         self._native.add(_word(word))
 
+    def remove(self, word: str) -> None:
+        """Takes ``word`` out of the personal word list (and the session's
+        words), saving the list at once; nothing happens for a word it does
+        not hold. A word of the user's Enchant or LibreOffice lists stays
+        known: it is taken out there. Raises RuntimeError, naming the file,
+        when the list cannot be written (for a list in the library's
+        format, also for a word saved to it before)."""
+        self._native.remove(_word(word))
+
     def add_to_session(self, word: str) -> None:
         """Accepts ``word`` until the speller is closed; nothing is saved."""
         self._native.add_to_session(_word(word))

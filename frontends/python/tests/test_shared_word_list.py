@@ -94,3 +94,14 @@ def test_a_save_that_fails_names_the_file_and_keeps_the_word(user):
         with pytest.raises(RuntimeError, match="personal.txt"):
             s.add("blorfen")
         assert s.check("blorfen")
+
+
+def test_a_removed_word_is_gone_from_the_list_and_the_others_keep_theirs(user):
+    personal = user / "data" / "stavkoll" / "personal.txt"
+    with stavkoll.Speller() as s:
+        s.add("blorfen")
+        s.add("snurfen")
+        s.remove("blorfen")
+        s.remove("aldrigtillagd")  # not there: nothing happens
+        assert not s.check("blorfen") and s.check("snurfen")
+        assert personal.read_text(encoding="utf-8") == "snurfen\n"
