@@ -56,6 +56,7 @@ ResultCode Speller::UsePersonalDictionary(const std::string& given) {
   const std::string path = ExpandHome(given);
   personalPath_ = path;
   makesFolder_ = false;
+  plain_.reset();
   std::error_code ec;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   if (!std::filesystem::exists(file, ec)) {
