@@ -33,7 +33,7 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
       }
       continue;
     }
-    const ResultCode rc = speller.OpenDictionary(name);
+    const ResultCode rc = speller.OpenDictionary(speller::ExpandHome(name));
     // The same file named twice is open, which is all that was asked.
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       return name + ": cannot open the dictionary: " + speller::DescribeResult(rc);

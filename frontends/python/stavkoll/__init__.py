@@ -146,7 +146,7 @@ class Speller:
         if finland or dictionary is None:
             path = default_dictionary()
         else:
-            path = _path(dictionary, "dictionary")
+            path = os.path.expanduser(_path(dictionary, "dictionary"))
         if not os.path.isfile(path):
             raise FileNotFoundError(f"{path}: no such dictionary file")
         if isinstance(personal, bool):
