@@ -118,6 +118,7 @@ bool Speller::KnownByBreaks(std::string_view word) const {
 
 
 CheckResult Speller::Check(std::string_view word) const {
+  RefreshWordLists();
   CheckResult result;
   if (verdicts_.Find(word, result)) return result;
   result = CheckAnew(word);

@@ -128,6 +128,11 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
           << (problem.empty() ? "" : problem + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
+  } else if (const ResultCode rc = speller.UseUsersWordLists(); rc != TRV_OK) {
+    // The user's one list, shared with the other front ends; a damaged one
+    // must not stop the checker, whose words it only adds to.
+    err << "stavkoll: " << speller.PersonalDictionaryPath()
+        << ": cannot use the personal dictionary: " << DescribeResult(rc) << "\n";
   }
   return true;
 }

@@ -130,7 +130,7 @@ void PipeSession::Save() {
   if (!speller_.LastSaveError().empty()) {
     lastSaveFailure_ = "cannot save the personal dictionary: " + speller_.LastSaveError();
   } else {
-    lastSaveFailure_ = cl_.personalDictionary + ": cannot save the personal dictionary: " +
+    lastSaveFailure_ = speller_.PersonalDictionaryPath() + ": cannot save the personal dictionary: " +
                        (reason != 0 ? std::string(std::strerror(reason)) + ", " : std::string()) +
                        DescribeResult(rc);
   }

@@ -93,6 +93,12 @@ bool ProviderSpeller::Acquire(std::string_view tag, std::string& error,
     return false;
   }
   AcceptListedWords(personalList);
+  // The words of the user's lists that the other front ends write (and
+  // Enchant's own, which hyphenated forms and compounds of a personal word
+  // need as well), read again when they change. Enchant saves its personal
+  // words itself, so nothing is written from here; a list that cannot be
+  // read only leaves its words unknown.
+  static_cast<void>(speller_->UseUsersWordLists());
   drop.kept = true;
   handedOut_ = 1;
   return true;

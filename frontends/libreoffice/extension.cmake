@@ -79,6 +79,7 @@ if(BUILD_TESTING)
              COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/headless_test.py ${oxt_file})
     set_tests_properties(stavkoll_libreoffice PROPERTIES TIMEOUT 300
       ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_scratch_user(stavkoll_libreoffice)
     stavkoll_slow_test(stavkoll_libreoffice)
     # A Writer window on a virtual screen, its wavy lines counted.
     add_test(NAME stavkoll_libreoffice_writer

@@ -1,38 +1,15 @@
 #include "finland_swedish.h"
 #include "dictionary_setup.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "default_dictionary.h"
 #include "dictionary_location.h"
 #include "result_codes.h"
+#include "users_word_lists.h"
 
 namespace stavkoll::lsp {
-namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-}  // namespace
-
-std::string DefaultPersonalDictionary() {
-  std::filesystem::path folder;
-#ifdef _WIN32
-  if (const std::string appData = Environment("APPDATA"); !appData.empty()) folder = appData;
-#else
-  if (const std::string data = Environment("XDG_DATA_HOME"); !data.empty()) {
-    folder = data;
-  } else if (const std::string home = Environment("HOME"); !home.empty()) {
-    folder = std::filesystem::path(home) / ".local" / "share";
-  }
-#endif
-  if (folder.empty()) return "";
-  return (folder / "stavkoll" / "personal.dic").string();
-}
 
 std::string OpenDictionaries(const ServerOptions& options, speller::Speller& speller) {
   std::vector<std::string> names = options.dictionaries;
@@ -56,7 +33,7 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
       }
       continue;
     }
-    const ResultCode rc = speller.OpenDictionary(name);
+    const ResultCode rc = speller.OpenDictionary(speller::ExpandHome(name));
     // The same file named twice is open, which is all that was asked.
     if (rc != TRV_OK && rc != TRV_ERR_ALREADY_OPEN) {
       return name + ": cannot open the dictionary: " + speller::DescribeResult(rc);
@@ -66,9 +43,17 @@ std::string OpenDictionaries(const ServerOptions& options, speller::Speller& spe
     if (!speller.HasCompoundData() && !speller.UseCompoundDataBeside(name, error)) return error;
     if (!speller.HasFrequencies() && !speller.UseFrequenciesBeside(name, error)) return error;
   }
-  const std::string personal =
-      options.personalDictionary.empty() ? DefaultPersonalDictionary() : options.personalDictionary;
-  if (personal.empty()) return "";
+  if (options.personalDictionary.empty()) {
+    // The user's list of every front end (and its personal.dic of before,
+    // read so that no word added in an earlier version is lost).
+    const ResultCode rc = speller.UseUsersWordLists();
+    if (rc != TRV_OK) {
+      return speller.PersonalDictionaryPath() +
+             ": cannot use the personal dictionary: " + speller::DescribeResult(rc);
+    }
+    return "";
+  }
+  const std::string personal = speller::ExpandHome(options.personalDictionary);
   std::error_code ignored;
   const std::filesystem::path folder = std::filesystem::path(personal).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);

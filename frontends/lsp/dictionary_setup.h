@@ -9,13 +9,9 @@
 
 namespace stavkoll::lsp {
 
-// Where added words are kept unless the client names a file:
-// $XDG_DATA_HOME/stavkoll/personal.dic (~/.local/share/... without it), on
-// Windows %APPDATA%\stavkoll\personal.dic. Empty when neither folder is
-// known; added words then last for the session.
-std::string DefaultPersonalDictionary();
-
-// Opens the dictionaries of options into speller; a message naming the file
+// Opens the dictionaries of options into speller, then the personal
+// dictionary the client names, or else the user's word lists that every
+// front end shares (Speller::UseUsersWordLists); a message naming the file
 // and the library's result code on the first failure, else "".
 std::string OpenDictionaries(const ServerOptions& options, speller::Speller& speller);
 

@@ -238,8 +238,10 @@ Json LanguageServer::ExecuteCommand(const Json& params) {
     ResultCode rc = speller_.AddWord(word);
     if (rc == TRV_OK) rc = speller_.SavePersonalDictionary();
     if (rc != TRV_OK) {
+      const std::string why = speller_.LastSaveError().empty() ? speller::DescribeResult(rc)
+                                                                : speller_.LastSaveError();
       outbox_.Send(ShowMessage(MessageType::kWarning, "\"" + word + "\" is known in this session only: " +
-                                                          speller::DescribeResult(rc)));
+                                                          why));
     }
   }
   RecheckAll();

@@ -24,7 +24,7 @@ struct ServerOptions {
   // severity.
   Severity likelySeverity = Severity::kHint;
   std::vector<std::string> dictionaries;  // none: the default Swedish dictionary
-  std::string personalDictionary;         // none: DefaultPersonalDictionary()
+  std::string personalDictionary;         // none: the user's word lists
   // Two or more English words in a row are left unmarked; a single one is
   // marked.
   bool foreignPassages = true;

@@ -70,8 +70,10 @@ constexpr int kLikelyWrittenApart = 2;
 
 class NativeSpeller {
  public:
+  // personal: the file the user named; without one, usersLists gives the
+  // user's word lists that every front end shares, else none.
   NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
-                bool compounds, bool foreign, bool finlandSwedish)
+                bool usersLists, bool compounds, bool foreign, bool finlandSwedish)
       : compounds_(compounds) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (SpellerOpen()) {
@@ -102,10 +104,12 @@ class NativeSpeller {
         throw std::invalid_argument(error);
       }
     }
-    if (personal) {
-      const ResultCode prc = speller->UsePersonalDictionary(*personal);
+    if (personal || usersLists) {
+      const ResultCode prc =
+          personal ? speller->UsePersonalDictionary(*personal) : speller->UseUsersWordLists();
       if (prc != TRV_OK) {
-        throw std::invalid_argument(*personal + ": cannot use the personal dictionary: " +
+        throw std::invalid_argument(speller->PersonalDictionaryPath() +
+                                    ": cannot use the personal dictionary: " +
                                     speller::DescribeResult(prc));
       }
     }
@@ -186,9 +190,20 @@ class NativeSpeller {
     return {std::move(hits), words};
   }
 
+  // Saved at once, as the other front ends do: a program that ends
+  // without save() keeps the word, and the others know it at their next
+  // check.
   void Add(const std::string& word) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Raise(Open().AddWord(word), "cannot add \"" + word + "\"");
+    SaveOpen();
+  }
+
+  // Saved at once too: the list is written anew without the word.
+  void Remove(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Raise(Open().RemoveWord(word), "cannot remove \"" + word + "\"");
+    SaveOpen();
   }
 
   void AddToSession(const std::string& word) {
@@ -198,7 +213,12 @@ class NativeSpeller {
 
   void Save() {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    Raise(Open().SavePersonalDictionary(), "cannot save the personal dictionary");
+    SaveOpen();
+  }
+
+  std::string Personal() {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    return Open().PersonalDictionaryPath();
   }
 
  private:
@@ -263,6 +283,17 @@ class NativeSpeller {
     return *speller_;
   }
 
+  // Saves the words not saved yet; an error names the file and why (a
+  // lock another program holds: the words stay, for the next save).
+  void SaveOpen() {
+    Speller& speller = Open();
+    if (!speller.HasPersonalDictionary() || !speller.HasUnsavedWords()) return;
+    const ResultCode rc = speller.SavePersonalDictionary();
+    if (rc == TRV_OK) return;
+    if (!speller.LastSaveError().empty()) throw std::runtime_error(speller.LastSaveError());
+    Raise(rc, speller.PersonalDictionaryPath() + ": cannot save the personal dictionary");
+  }
+
   static void Raise(ResultCode rc, const std::string& what) {
     if (rc == TRV_ERR_ARGUMENT) throw std::invalid_argument(what + ": " + speller::DescribeResult(rc));
     if (rc != TRV_OK) throw std::runtime_error(what + ": " + speller::DescribeResult(rc));
@@ -284,9 +315,10 @@ PYBIND11_MODULE(_stavkoll, m) {
   m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
         "The places where the default dictionary is looked for, in order.");
   py::class_<NativeSpeller>(m, "NativeSpeller")
-      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool>(),
-           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"),
-           py::arg("finland_swedish"))
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool,
+                    bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("users_lists"), py::arg("compounds"),
+           py::arg("foreign"), py::arg("finland_swedish"))
       .def("check", &NativeSpeller::Check, py::arg("word"), py::arg("host") = 0,
            py::arg("digits") = false, py::arg("capitals") = true,
            py::arg("capitalization") = true, py::call_guard<py::gil_scoped_release>())
@@ -296,9 +328,11 @@ PYBIND11_MODULE(_stavkoll, m) {
       .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
       .def("findings", &NativeSpeller::Findings, py::call_guard<py::gil_scoped_release>())
       .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
+      .def("remove", &NativeSpeller::Remove, py::call_guard<py::gil_scoped_release>())
       .def("add_to_session", &NativeSpeller::AddToSession,
            py::call_guard<py::gil_scoped_release>())
       .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())
+      .def_property_readonly("personal", &NativeSpeller::Personal)
       .def("close", &NativeSpeller::Close, py::call_guard<py::gil_scoped_release>())
       .def_property_readonly("closed", &NativeSpeller::Closed)
       .def_property_readonly("compounds", &NativeSpeller::Compounds)

@@ -185,8 +185,17 @@ check_stderr "unreadable input" 2 "$work/nofile: cannot be opened" "$work/nofile
 # saved with # and at the end of the session, known in the next run.
 check "personal dictionary: add and save" 0 $'*Qwxyz\n&Zyxwq\n#\n*wqxyz\n' "$banner" -a -p "$work/own.dic"
 check "personal dictionary: words known afterwards" 0 $'Qwxyz zyxwq wqxyz\n' "" -l -p "$work/own.dic"
-check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own.dic"
-check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own.dic"
+# Made as text, which Enchant and Hunspell can share, not in the library's format.
+if [[ $(cat "$work/own.dic") == $'Qwxyz\nzyxwq\nwqxyz' ]]; then
+  echo "ok: personal dictionary: a missing one is made as text"
+else
+  failures=$((failures + 1)); echo "FAIL: personal dictionary made as:"; od -c "$work/own.dic" | head
+fi
+# A dictionary in the library's format, made by the compiler beside the checker.
+printf 'Qwxyz\nwqxyz\nzyxwq\n' |
+  "$(dirname "$stavkoll")/stavkoll-mkdict" --quiet --plain - "$work/own-lib.dic" >/dev/null
+check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own-lib.dic"
+check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own-lib.dic"
 
 # The library writes "GSError1" to standard output when a compressed block's
 # first word is too long; in -a it must not land among the answers.
@@ -387,7 +396,7 @@ check "pipe: -i cp1252 reads and writes Windows-1252" 0 $'\x84k\xf6mer\x93\n' \
 check "personal dictionary: a word the library's format cannot hold" 0 $'*Łódź\nŁódź\n' \
 "$banner
 *
-" -a -p "$work/own.dic"
+" -a -p "$work/own-lib.dic"
 if grep -q '"Łódź" is known for this session only' "$work/stderr"; then
   echo "ok: personal dictionary: a warning for a word the library's format cannot hold"
 else
