@@ -134,6 +134,12 @@ class Reporter {
   std::size_t passages_ = 0;
 };
 
+// A warning, not a failure: a folder's files given by a glob often hold an
+// image or an archive among the texts.
+void WarnIfBinary(const LineReader& reader, const std::string& name, std::ostream& err) {
+  if (reader.Binary()) err << "stavkoll: " << name << ": a binary file, not checked\n";
+}
+
 }  // namespace
 
 int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
@@ -147,6 +153,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
     if (input == "-") {
       LineReader reader(std::cin, style.latin1);
       unknown += reporter.CheckStream(reader, "<stdin>", apart);
+      WarnIfBinary(reader, "<stdin>", err);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
         failed = true;
@@ -163,6 +170,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
     }
     LineReader reader(file, style.latin1);
     unknown += reporter.CheckStream(reader, input, apart);
+    WarnIfBinary(reader, input, err);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;
