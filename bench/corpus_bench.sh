@@ -82,7 +82,7 @@ if [ "${HUNSPELL:-1}" != 0 ] && command -v hunspell >/dev/null; then
   row "\`hunspell -d sv_SE -l\`, one process" "$(seconds hunspell -d sv_SE -l $list)"
 fi
 for workers in $workers_list; do
-  row "\`stavkoll.corpus\`, $workers workers" \
+  row "\`stavkoll.corpus\`, $workers worker$([ "$workers" = 1 ] || echo s)" \
       "$(seconds "$python" -m stavkoll.corpus --workers "$workers" .)"
 done
 
