@@ -28,10 +28,14 @@ end
 local function run()
   local text = check("brev.txt", "text", "komer,vakert")
   local markdown = check("notes.md", "markdown", "Grzegorzewski")
+  -- get_clients from 0.10 on, get_active_clients before.
+  local all = (vim.lsp.get_clients or vim.lsp.get_active_clients)()
   local clients = {}
   for _, buf in ipairs({ text, markdown }) do
-    for id, client in pairs(vim.lsp.buf_get_clients(buf)) do
-      if client.name == "stavkoll" then clients[id] = true end
+    for _, client in ipairs(all) do
+      if client.name == "stavkoll" and vim.lsp.buf_is_attached(buf, client.id) then
+        clients[client.id] = true
+      end
     end
   end
   if vim.tbl_count(clients) ~= 1 then
