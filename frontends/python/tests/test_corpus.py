@@ -155,6 +155,39 @@ def test_ctrl_c_ends_with_a_partial_table(tmp_path, tmp_path_factory):
     assert table[1:] == [f"{checked * 2000} komer", f"{checked * 2000} vakert"]
 
 
+def test_files_are_listed_in_order_and_special_ones_skipped(tmp_path):
+    (tmp_path / "b").mkdir()
+    (tmp_path / "b" / "2.txt").write_text("hus")
+    (tmp_path / "a.txt").write_text("bil")
+    os.mkfifo(tmp_path / "c-pipe")
+    (tmp_path / "d-link").symlink_to(tmp_path / "a.txt")  # a file: read
+    (tmp_path / "e-loop").symlink_to(tmp_path)  # a folder: not entered
+    (tmp_path / "f-broken").symlink_to(tmp_path / "none")
+    listed = [(i.path, i.status) if isinstance(i, corpus_files.Skipped) else i
+              for i in corpus_files.list_files([str(tmp_path), os.devnull])]
+    t = str(tmp_path)
+    assert listed == [
+        (f"{t}/a.txt", 3), (f"{t}/b/2.txt", 3),
+        (f"{t}/c-pipe", "skipped: a named pipe"),
+        (f"{t}/d-link", 3),
+        (f"{t}/f-broken", "unreadable: No such file or directory"),
+        (os.devnull, "skipped: a character device"),
+    ]
+
+
+def test_tasks_close_at_their_size_or_file_count(monkeypatch):
+    monkeypatch.setattr(corpus_files, "TASK_BYTES", 100)
+    monkeypatch.setattr(corpus_files, "TASK_FILES", 3)
+    pipe = corpus_files.Skipped("p", "skipped: a named pipe")
+    files = [("a", 60), pipe, ("b", 40), ("c", 500), ("d", 1), ("e", 1), ("f", 1), ("g", 0)]
+    got = [(t.number, t.paths, t.size) if isinstance(t, corpus_files.Task) else t
+           for t in corpus_files.tasks(files)]
+    # A skipped file comes out where it stands; a task closes once it
+    # reaches the size (a big file makes one of its own) or the count.
+    assert got == [pipe, (0, ["a", "b"], 100), (1, ["c"], 500), (2, ["d", "e", "f"], 3),
+                   (3, ["g"], 0)]
+
+
 def test_decode():
     assert corpus.decode(b"") == (None, "empty")
     assert corpus.decode("\ufeffhus".encode("utf-8")) == ("hus", "checked")
