@@ -7,7 +7,7 @@
 # the default dictionary is compiled from (with Finland-Swedish and the English list that
 # finds English passages), the peers the benchmarks compare against
 # and Debian's Swedish documentation they check,
-# Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
+# Emacs (with eglot) and Neovim for the editor end-to-end tests, nlohmann/json for the
 # language server, Python with what the Python package and the LibreOffice
 # extension need, and Enchant with the clients that the provider's tests
 # load it into (enchant-2, pyenchant, gspell). Safe to run again: it
@@ -28,7 +28,7 @@ packages=(
   libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
   man-db groff-base bsdextrautils
-  emacs-nox
+  emacs-nox elpa-eglot
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed

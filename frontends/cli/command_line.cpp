@@ -122,6 +122,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
       if (!SetMode(cl, Mode::kSuggest, "--suggest", error)) return std::nullopt;
       if (!value("--suggest", cl.suggestWord)) return std::nullopt;
+      if (cl.suggestWord.empty()) {
+        error = "--suggest needs a word, not an empty argument";
+        return std::nullopt;
+      }
     } else if (arg.starts_with("-d")) {
       std::string name;
       if (!value("-d", name)) return std::nullopt;

@@ -69,6 +69,21 @@ bool LineReader::Fill() {
     } else if (bytes.starts_with(kBigEndianMark)) {
       utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kBigEndian);
       bytes.remove_prefix(2);
+    } else {
+      switch (SniffUnmarked(bytes)) {
+        case Sniffed::kText:
+          break;
+        case Sniffed::kBinary:
+          binary_ = true;
+          ended_ = true;
+          return false;
+        case Sniffed::kUtf16LittleEndian:
+          utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kLittleEndian);
+          break;
+        case Sniffed::kUtf16BigEndian:
+          utf16_ = std::make_unique<Utf16Decoder>(ByteOrder::kBigEndian);
+          break;
+      }
     }
   }
   // Drop what was handed out already, so the text never holds more than

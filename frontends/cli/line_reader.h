@@ -1,7 +1,8 @@
 // Reads a text as people have it on disk: UTF-8 with or without a
 // byte-order mark, UTF-16 in either byte order when a byte-order mark says
-// so (Windows Notepad's "Unicode"), and lines that end in LF, CR LF or CR
-// alone (old Mac text); and on Windows text in a console's code page.
+// so (Windows Notepad's "Unicode") or where its NULs fall shows it, and
+// lines that end in LF, CR LF or CR alone (old Mac text); and on Windows
+// text in a console's code page.
 #pragma once
 
 #include <istream>
@@ -30,6 +31,11 @@ class LineReader {
   // True when reading failed (not the end of the input).
   bool Failed() const { return in_.bad(); }
 
+  // True when the input has no byte-order mark and its first bytes are
+  // binary (see SniffUnmarked): it then gives no lines at all, since the
+  // words of an executable are noise. UTF-16 without a mark is read.
+  bool Binary() const { return binary_; }
+
  private:
   // Reads and decodes one more chunk into text_; false at the end.
   bool Fill();
@@ -47,6 +53,7 @@ class LineReader {
   unsigned fallback_ = 0;
   bool inFallback_ = false;  // the input showed it is not UTF-8
   std::string unfinished_;   // a UTF-8 character that the last read cut
+  bool binary_ = false;
   std::unique_ptr<Utf16Decoder> utf16_;
 };
 

@@ -157,15 +157,13 @@ void PipeSession::Answer(const Token& token) {
   const CheckResult result = speller_.CheckToken(token, MissingPeriod::kMayBeMissing);
   std::string word;
   switch (result.verdict) {
+    // A word known in another case form ("ETT", "Bil") is known: "*", as
+    // Hunspell answers. ispell's "+ ROOT" would have Emacs say that ETT is
+    // correct "because of root ett".
     case Verdict::kKnown:
+    case Verdict::kKnownByCase:
       if (!terse_) out_ << "*\n";
       return;
-    case Verdict::kKnownByCase: {
-      std::string root;
-      if (!terse_ && Encoded(result.root, root)) out_ << "+ " << root << "\n";
-      if (!terse_ && root.empty()) out_ << "*\n";
-      return;
-    }
     case Verdict::kKnownCompound:
       if (!terse_) out_ << "-\n";
       return;

@@ -10,7 +10,28 @@ using text::kInvalidUtf8;
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
+// As much as grep looks at for a NUL.
+constexpr std::size_t kSniffBytes = 8192;
 }  // namespace
+
+Sniffed SniffUnmarked(std::string_view firstBytes) {
+  const std::string_view sample = firstBytes.substr(0, kSniffBytes);
+  if (sample.find('\0') == std::string_view::npos) return Sniffed::kText;
+  const std::size_t pairs = sample.size() / 2;
+  std::size_t evenNuls = 0;
+  std::size_t oddNuls = 0;
+  for (std::size_t i = 0; i + 1 < sample.size(); i += 2) {
+    evenNuls += sample[i] == '\0';
+    oddNuls += sample[i + 1] == '\0';
+  }
+  // At least nine pairs in ten with the NUL on the one side, at most one in
+  // twenty on the other.
+  const auto most = [pairs](std::size_t n) { return pairs >= 2 && n * 10 >= pairs * 9; };
+  const auto few = [pairs](std::size_t n) { return n * 20 <= pairs; };
+  if (most(oddNuls) && few(evenNuls)) return Sniffed::kUtf16LittleEndian;
+  if (most(evenNuls) && few(oddNuls)) return Sniffed::kUtf16BigEndian;
+  return Sniffed::kBinary;
+}
 
 std::string Latin1ToUtf8(std::string_view latin1) {
   std::string out;

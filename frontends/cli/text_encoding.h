@@ -39,6 +39,14 @@ bool Utf8ToLatin1(std::string_view utf8, std::string& out);
 
 enum class ByteOrder { kLittleEndian, kBigEndian };
 
+// What the first bytes of a text without a byte-order mark are. A NUL byte
+// makes them binary (as grep and git take them), unless the NULs fall as in
+// UTF-16 without a mark: Swedish text is almost all below U+0100, so one
+// byte of nearly every pair is NUL and the other almost never is, which no
+// executable or image keeps up over a few kilobytes.
+enum class Sniffed { kText, kBinary, kUtf16LittleEndian, kUtf16BigEndian };
+Sniffed SniffUnmarked(std::string_view firstBytes);
+
 // Decodes UTF-16 code units to UTF-8 incrementally: Feed takes any number
 // of bytes (an odd byte or half a surrogate pair waits for the next call).
 // A lone surrogate becomes U+FFFD, so every input ends as valid UTF-8.

@@ -163,6 +163,12 @@ class Reporter {
   std::deque<std::pair<std::size_t, markup::ProseMap>> maps_;
 };
 
+// A warning, not a failure: a folder's files given by a glob often hold an
+// image or an archive among the texts.
+void WarnIfBinary(const LineReader& reader, const std::string& name, std::ostream& err) {
+  if (reader.Binary()) err << "stavkoll: " << name << ": a binary file, not checked\n";
+}
+
 }  // namespace
 
 int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
@@ -179,6 +185,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       // ("echo Göteborg | stavkoll -l" from cmd), unless it is UTF-8.
       if (style.encoding == Encoding::kUtf8) reader.FallBackTo(StandardInputCodePage());
       unknown += reporter.CheckStream(reader, "<stdin>", apart);
+      WarnIfBinary(reader, "<stdin>", err);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
         failed = true;
@@ -195,6 +202,7 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
     }
     LineReader reader(file, style.encoding);
     unknown += reporter.CheckStream(reader, input, apart);
+    WarnIfBinary(reader, input, err);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;

@@ -59,12 +59,12 @@ $'<stdin>:5:11: unknown "komer"\n1 unknown word' $'---\ntitle: komer\n---\n\n[^1
 # The pipe answers in offsets of the line as received.
 banner=$("$stavkoll" -v)
 where "pipe: -H offsets in the line as received" "$banner
-+ det
+*
 *
 *
 & komer 30" '<p>Det k&auml;nns sj&auml;lvt komer</p>' -a -H
 where "pipe: --markdown skips code and math" "$banner
-+ kör
+*
 *
 *
 & komer 24" 'Kör `komer` och $qq$ nu komer' -a --markdown

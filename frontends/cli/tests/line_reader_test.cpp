@@ -45,6 +45,19 @@ TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
   EXPECT_EQ(Lines(std::string("\xFF\xFE\x3D\xD8x", 5)), (Strings{"\xEF\xBF\xBD"}));
 }
 
+TEST(LineReader, ReadsUtf16WithoutAMarkAndNothingOfABinaryFile) {
+  std::string unmarked;
+  for (const char c : std::string("hus\nb\xE5t\n")) unmarked += std::string{c, '\0'};
+  EXPECT_EQ(Lines(unmarked), (Strings{"hus", "b\xC3\xA5t"}));
+
+  std::istringstream binary(std::string("\x7F" "ELF\x02\x01\0\0hus\nbil\n", 16));
+  LineReader reader(binary);
+  std::string line;
+  EXPECT_FALSE(reader.Next(line));
+  EXPECT_TRUE(reader.Binary());
+  EXPECT_FALSE(reader.Failed());
+}
+
 TEST(LineReader, ReadsLatin1WhenAskedUnlessAMarkSaysOtherwise) {
   std::istringstream latin1("k\xF6p\n");
   LineReader reader(latin1, Encoding::kLatin1);
