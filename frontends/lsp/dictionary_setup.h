@@ -15,8 +15,11 @@ namespace stavkoll::lsp {
 // known; added words then last for the session.
 std::string DefaultPersonalDictionary();
 
-// Opens the dictionaries of options into speller; a message naming the file
-// and the library's result code on the first failure, else "".
+// Opens the dictionaries of options into speller, as many as open. When
+// none of those named opens, the default dictionary is opened instead; a
+// personal dictionary that cannot be used leaves added words to the
+// session. What went wrong, one line for each problem naming the file and
+// the library's result code, or "".
 std::string OpenDictionaries(const ServerOptions& options, speller::Speller& speller);
 
 }  // namespace stavkoll::lsp

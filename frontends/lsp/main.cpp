@@ -1,6 +1,7 @@
 // stavkoll-lsp: a language server (the Language Server Protocol over
 // standard input and output) that reports unknown Swedish words in plain
 // text, Markdown and Git commit messages, with the stavkoll library.
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "language_server.h"
 #include "protected_output.h"
 #include "standard_streams.h"
+#include "stream_outbox.h"
 
 namespace {
 
@@ -25,18 +27,9 @@ constexpr const char* kUsage =
 
 // Lines checked between two looks at the inbox: a few milliseconds of work.
 constexpr std::size_t kLinesPerStep = 256;
-
-class StreamOutbox : public Outbox {
- public:
-  explicit StreamOutbox(int fd) : fd_(fd) {}
-  void Send(const Json& message) override {
-    // A client that went away ends the session at the next read.
-    WriteAll(fd_, FramedMessage(Serialized(message)));
-  }
-
- private:
-  int fd_;
-};
+// However many messages wait, a step of checking every so often, so that a
+// flood of edits does not hold the diagnostics back until it stops.
+constexpr std::chrono::milliseconds kLongestWithoutStep{50};
 
 }  // namespace
 
@@ -68,9 +61,8 @@ int main(int argc, char** argv) {
     StandardInput input;
     MessageReader reader(input);
     for (;;) {
-      InboundFrame frame;
-      frame.status = reader.Next(frame.body, frame.problem);
-      const bool end = frame.status == FrameStatus::kEnd;
+      InboundFrame frame = ReadFrame(reader);
+      const bool end = frame.kind == FrameKind::kEnd;
       inbox->Put(std::move(frame));
       if (end) return;
     }
@@ -81,15 +73,31 @@ int main(int argc, char** argv) {
   LanguageServer server(speller, outbox, [&speller](const ServerOptions& options) {
     return OpenDictionaries(options, speller);
   });
+  server.SetWakeUp([inbox] {
+    InboundFrame wake;
+    wake.kind = FrameKind::kWake;
+    inbox->Put(std::move(wake));
+  });
+  using Clock = LanguageServer::Clock;
+  Clock::time_point lastStep = Clock::now();
   while (!server.exitRequested()) {
-    std::optional<InboundFrame> frame = server.HasPendingWork() ? inbox->TryTake() : inbox->Take();
-    if (!frame) {
+    std::optional<InboundFrame> frame =
+        server.HasPendingWork() ? inbox->TryTake() : inbox->Take(server.NextWakeUp());
+    if (!frame || (server.HasPendingWork() && Clock::now() - lastStep > kLongestWithoutStep)) {
+      server.DoPendingWork(kLinesPerStep);
+      lastStep = Clock::now();
+      if (!frame) continue;
+    }
+    if (frame->kind == FrameKind::kEnd) break;
+    if (frame->kind == FrameKind::kWake) {
+      // A save ended: its failure, if any, is reported there.
       server.DoPendingWork(kLinesPerStep);
       continue;
     }
-    if (frame->status == FrameStatus::kEnd) break;
-    if (frame->status == FrameStatus::kBadFrame) {
+    if (frame->kind == FrameKind::kBadFrame) {
       server.HandleBadFrame(frame->problem);
+    } else if (frame->parsed) {
+      server.HandleParsedMessage(std::move(*frame->parsed));
     } else {
       server.HandleMessage(frame->body);
     }
