@@ -5,6 +5,7 @@
 
 #include "code_actions.h"
 #include "diagnostics.h"
+#include "dictionary_setup.h"
 #include "result_codes.h"
 
 namespace stavkoll::lsp {
@@ -192,6 +193,9 @@ Json LanguageServer::Initialize(const Json& params) {
   if (!error.empty()) outbox_.Send(ShowMessage(MessageType::kError, std::string(kServerName) + ": " + error));
   severity_ = {options.severity, options.likelySeverity};
   maxDiagnostics_ = options.maxDiagnostics;
+  if (speller_.HasPersonalDictionary()) {
+    personalPath_ = options.personalDictionary.empty() ? DefaultPersonalDictionary() : options.personalDictionary;
+  }
   maxOpenBytes_ = options.maxOpenBytes;
   if (options.foreignPassages) {
     std::vector<std::string> parts = speller::FindEnglishWords();
@@ -338,7 +342,7 @@ Json LanguageServer::ExecuteCommand(const Json& params) {
   if (command == kAddWordCommand) {
     // The answer goes at once; a save that fails is reported when it ends,
     // and its words go with the next one.
-    if (!saver_) saver_ = std::make_unique<SaveWorker>(speller_, spellerMutex_, wakeUp_);
+    if (!saver_) saver_ = std::make_unique<SaveWorker>(speller_, spellerMutex_, personalPath_, wakeUp_);
     saver_->Request();
   }
   RecheckAll();
@@ -383,7 +387,7 @@ void LanguageServer::Refuse(const std::string& uri, const std::string& why) {
 
 void LanguageServer::OutOfMemory(const std::string& uri) {
   // Whatever the document held is freed before a word of the message.
-  if (!uri.empty() && (documents_.contains(uri) || refused_.contains(uri))) {
+  if (!uri.empty()) {
     try {
       Refuse(uri, uri + " is not checked: there is not memory enough for it");
     } catch (const std::bad_alloc&) {

@@ -143,6 +143,7 @@ class LanguageServer {
   std::function<void()> wakeUp_;
   // Held by every use of the speller: the save worker uses it too.
   std::timed_mutex spellerMutex_;
+  std::string personalPath_;  // the personal dictionary's file, or ""
   std::unique_ptr<SaveWorker> saver_;  // made at the first added word
 };
 

@@ -19,7 +19,7 @@ class PublishSchedule {
   // Longer than the pause between keystrokes of a typing person, short
   // enough that the marks seem to follow at once.
   static constexpr std::chrono::milliseconds kQuietTime{200};
-  static constexpr std::chrono::milliseconds kLongestWait{1000};
+  static constexpr std::chrono::milliseconds kLongestWait{2000};
 
   // The document was edited at now.
   void Edited(const std::string& uri, Clock::time_point now) {

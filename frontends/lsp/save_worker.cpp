@@ -1,12 +1,17 @@
 #include "save_worker.h"
 
+#include "lock_probe.h"
 #include "result_codes.h"
 
 namespace stavkoll::lsp {
 
-SaveWorker::SaveWorker(speller::Speller& speller, std::timed_mutex& spellerMutex,
+SaveWorker::SaveWorker(speller::Speller& speller, std::timed_mutex& spellerMutex, std::string path,
                        std::function<void()> done)
-    : speller_(speller), spellerMutex_(spellerMutex), done_(std::move(done)), thread_([this] { Run(); }) {}
+    : speller_(speller),
+      spellerMutex_(spellerMutex),
+      path_(std::move(path)),
+      done_(std::move(done)),
+      thread_([this] { Run(); }) {}
 
 SaveWorker::~SaveWorker() {
   {
@@ -37,6 +42,18 @@ bool SaveWorker::Idle() {
   return !requested_ && !saving_;
 }
 
+std::string SaveWorker::SaveNow() {
+  try {
+    const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
+    const ResultCode rc = speller_.SavePersonalDictionary();
+    if (rc == TRV_OK) return "";
+    const std::string& reason = speller_.LastSaveError();
+    return reason.empty() ? path_ + ": " + speller::DescribeResult(rc) : reason;
+  } catch (const std::exception& e) {
+    return path_ + ": " + e.what();
+  }
+}
+
 void SaveWorker::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -46,16 +63,7 @@ void SaveWorker::Run() {
     saving_ = true;
     lock.unlock();
     std::string failure;
-    try {
-      const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
-      const ResultCode rc = speller_.SavePersonalDictionary();
-      if (rc != TRV_OK) {
-        failure = speller_.LastSaveError();
-        if (failure.empty()) failure = speller::DescribeResult(rc);
-      }
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
+    if (path_.empty() || WaitUntilUnlocked(path_, kLockWait, failure)) failure = SaveNow();
     lock.lock();
     saving_ = false;
     if (!failure.empty()) failures_.push_back(std::move(failure));

@@ -5,6 +5,7 @@
 // holds the mutex the worker saves under.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -18,9 +19,14 @@ namespace stavkoll::lsp {
 
 class SaveWorker {
  public:
-  // done is called on the worker after each save, to wake the server's
-  // thread for the failures (it may be empty).
-  SaveWorker(speller::Speller& speller, std::timed_mutex& spellerMutex, std::function<void()> done);
+  // How long a save waits for another program's lock on the file.
+  static constexpr std::chrono::milliseconds kLockWait{3000};
+
+  // path is the personal dictionary's file, whose lock is waited for
+  // before the speller is taken. done is called on the worker after each
+  // save, to wake the server's thread for the failures (it may be empty).
+  SaveWorker(speller::Speller& speller, std::timed_mutex& spellerMutex, std::string path,
+             std::function<void()> done);
   // Finishes the save under way and the one asked for, if any: a word the
   // answer said was added is on disk when the server ends.
   ~SaveWorker();
@@ -40,9 +46,12 @@ class SaveWorker {
 
  private:
   void Run();
+  // One save under the speller's mutex; what went wrong, or "".
+  std::string SaveNow();
 
   speller::Speller& speller_;
   std::timed_mutex& spellerMutex_;
+  std::string path_;
   std::function<void()> done_;
   std::mutex mutex_;
   std::condition_variable wake_;

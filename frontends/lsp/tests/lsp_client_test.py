@@ -4,6 +4,7 @@ outlives the session. Usage: lsp_client_test.py SERVER [ARG...]"""
 import os
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lsp_client import Client  # noqa: E402
@@ -153,6 +154,11 @@ def session(server, home, personal):
     check(add["command"]["arguments"] == ["Grzegorzewski"], "the word to add")
     client.call("workspace/executeCommand", add["command"])
     check(client.diagnostics(URI, 2) == [], "after adding Grzegorzewski")
+    # The save runs beside the messages; it is done within moments.
+    for _ in range(100):
+        if os.path.exists(personal) and os.path.getsize(personal) > 0:
+            break
+        time.sleep(0.05)
     check(os.path.getsize(personal) > 0, "the personal dictionary is saved")
 
     # Out-of-range positions: a request gets an error, a notification a log
