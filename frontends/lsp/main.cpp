@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include "dictionary_setup.h"
@@ -63,7 +64,15 @@ int main(int argc, char** argv) {
     for (;;) {
       InboundFrame frame = ReadFrame(reader);
       const bool end = frame.kind == FrameKind::kEnd;
-      inbox->Put(std::move(frame));
+      try {
+        inbox->Put(std::move(frame));
+      } catch (const std::bad_alloc&) {
+        // Merging edits ran out of memory: the client hears of it.
+        InboundFrame dropped;
+        dropped.kind = FrameKind::kBadFrame;
+        dropped.problem = "there is not memory enough to keep a message";
+        inbox->Put(std::move(dropped));
+      }
       if (end) return;
     }
   }).detach();

@@ -1,6 +1,5 @@
 #include "stream_outbox.h"
 
-#include "message_framing.h"
 #include "standard_streams.h"
 
 namespace stavkoll::lsp {
@@ -49,8 +48,10 @@ void StreamOutbox::Run() {
     Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    // A client that went away ends the session at the next read.
-    static_cast<void>(WriteAll(fd_, FramedMessage(next.body)));
+    // The header apart from the body: no copy of a big message. A client
+    // that went away ends the session at the next read.
+    const std::string header = "Content-Length: " + std::to_string(next.body.size()) + "\r\n\r\n";
+    if (WriteAll(fd_, header)) static_cast<void>(WriteAll(fd_, next.body));
     lock.lock();
   }
 }

@@ -282,9 +282,9 @@ def finland_swedish(server, home, personal):
     """"sv_FI" among the dictionaries: Finland's names are not marked."""
     client, init = start(server, home, personal)
     init["initializationOptions"]["dictionaries"] = ["sv_FI"]
-    reply = client.call("initialize", init)
-    if "error" in reply and "sv_FI" in reply["error"]["message"]:
-        return  # a build without Finland-Swedish
+    client.call("initialize", init)
+    if any("sv_FI" in m for m in client.shown()):
+        return  # a build without Finland-Swedish: the default dictionary instead
     uri = "file:///tmp/esbo.txt"
     text = "Vi for från Esbo till Ekenäs och komer hem.\n"
     client.notify("textDocument/didOpen", {"textDocument": {
