@@ -83,17 +83,18 @@ bool MergeEdits(InboundFrame& earlier, InboundFrame& later) {
 void Inbox::Put(InboundFrame frame) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (frame.kind != FrameKind::kWake) {
-      room_.wait(lock, [this] {
-        return frames_.empty() || (frames_.size() < kMaxFrames && bytes_ < kMaxBytes);
-      });
-    }
+    // An edit merged takes no room: a flood of keystrokes never waits.
     if (!frames_.empty()) {
       const std::size_t before = frames_.back().bytes;
       if (MergeEdits(frames_.back(), frame)) {
         bytes_ = bytes_ - before + frames_.back().bytes;
         return;
       }
+    }
+    if (frame.kind != FrameKind::kWake) {
+      room_.wait(lock, [this] {
+        return frames_.empty() || (frames_.size() < kMaxFrames && bytes_ < kMaxBytes);
+      });
     }
     bytes_ += frame.bytes;
     frames_.push_back(std::move(frame));

@@ -30,6 +30,9 @@
 
 namespace stavkoll::lsp {
 
+// The name the server gives itself, in serverInfo and its messages.
+inline constexpr const char* kServerName = "stavkoll-lsp";
+
 class Outbox {
  public:
   virtual ~Outbox() = default;
