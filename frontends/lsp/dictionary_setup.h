@@ -9,10 +9,12 @@
 
 namespace stavkoll::lsp {
 
-// Opens the dictionaries of options into speller, then the personal
-// dictionary the client names, or else the user's word lists that every
-// front end shares (Speller::UseUsersWordLists); a message naming the file
-// and the library's result code on the first failure, else "".
+// Opens the dictionaries of options into speller, as many as open. When
+// none of those named opens, the default dictionary is opened instead. Then
+// the personal dictionary the client names, or else the user's word lists
+// that every front end shares (Speller::UseUsersWordLists); one that cannot
+// be used leaves added words to the session. What went wrong, one line for
+// each problem naming the file and the library's result code, or "".
 std::string OpenDictionaries(const ServerOptions& options, speller::Speller& speller);
 
 }  // namespace stavkoll::lsp

@@ -4,6 +4,7 @@ outlives the session. Usage: lsp_client_test.py SERVER [ARG...]"""
 import os
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lsp_client import Client  # noqa: E402
@@ -153,6 +154,11 @@ def session(server, home, personal):
     check(add["command"]["arguments"] == ["Grzegorzewski"], "the word to add")
     client.call("workspace/executeCommand", add["command"])
     check(client.diagnostics(URI, 2) == [], "after adding Grzegorzewski")
+    # The save runs beside the messages; it is done within moments.
+    for _ in range(100):
+        if os.path.exists(personal) and os.path.getsize(personal) > 0:
+            break
+        time.sleep(0.05)
     check(os.path.getsize(personal) > 0, "the personal dictionary is saved")
 
     # Out-of-range positions: a request gets an error, a notification a log
@@ -296,9 +302,9 @@ def finland_swedish(server, home, personal):
     """"sv_FI" among the dictionaries: Finland's names are not marked."""
     client, init = start(server, home, personal)
     init["initializationOptions"]["dictionaries"] = ["sv_FI"]
-    reply = client.call("initialize", init)
-    if "error" in reply and "sv_FI" in reply["error"]["message"]:
-        return  # a build without Finland-Swedish
+    client.call("initialize", init)
+    if any("sv_FI" in m for m in client.shown()):
+        return  # a build without Finland-Swedish: the default dictionary instead
     uri = "file:///tmp/esbo.txt"
     text = "Vi for från Esbo till Ekenäs och komer hem.\n"
     client.notify("textDocument/didOpen", {"textDocument": {
