@@ -3,18 +3,29 @@
 # undecorated names; for a Windows build also that the DLL and every program
 # beside it (PROGRAM_DIR) import only DLLs that every Windows has.
 #
+# The same for the speller's library with -DMACRO=STAVKOLL_SPELLER
+# -DPREFIX=StavkollSpeller; with -DDEF=<file.def> also that the module
+# definition file names the same functions.
+#
 # Run as: cmake -DHEADER=stavkoll.h -DLIBRARY=<.so or .dll> -DKIND=ELF|PE
-#               -DTOOL=<nm or objdump> [-DPROGRAM_DIR=<folder>] -P CheckExports.cmake
+#               -DTOOL=<nm or objdump> [-DPROGRAM_DIR=<folder>] [-DDEF=<file>]
+#               [-DMACRO=<macro prefix>] [-DPREFIX=<name prefix>] -P CheckExports.cmake
 
 cmake_minimum_required(VERSION 3.25)
+if(NOT MACRO)
+  set(MACRO STAVKOLL)
+endif()
+if(NOT PREFIX)
+  set(PREFIX TRV)
+endif()
 
 # The exports the header declares: "STAVKOLL_API <type> STAVKOLL_CALL TRVName(".
 file(READ "${HEADER}" header)
-string(REGEX MATCHALL "STAVKOLL_API[^;(]*STAVKOLL_CALL[ \t\r\n]+TRV[A-Za-z0-9_]*[ \t\r\n]*\\("
+string(REGEX MATCHALL "${MACRO}_API[^;(]*${MACRO}_CALL[ \t\r\n]+${PREFIX}[A-Za-z0-9_]*[ \t\r\n]*\\("
        declarations "${header}")
 set(declared "")
 foreach(d IN LISTS declarations)
-  string(REGEX REPLACE ".*STAVKOLL_CALL[ \t\r\n]+(TRV[A-Za-z0-9_]*).*" "\\1" name "${d}")
+  string(REGEX REPLACE ".*${MACRO}_CALL[ \t\r\n]+(${PREFIX}[A-Za-z0-9_]*).*" "\\1" name "${d}")
   list(APPEND declared "${name}")
 endforeach()
 list(SORT declared)
@@ -67,6 +78,28 @@ if(missing OR extra)
 endif()
 message(STATUS "${exportedCount} exports, as declared: ${exported}")
 
+# The module definition file: "EXPORTS" and then one name a line.
+if(DEF)
+  file(STRINGS "${DEF}" defLines)
+  set(defined "")
+  set(inExports FALSE)
+  foreach(line IN LISTS defLines)
+    string(REGEX REPLACE ";.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "EXPORTS")
+      set(inExports TRUE)
+    elseif(inExports AND line MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+      list(APPEND defined "${line}")
+    endif()
+  endforeach()
+  list(SORT defined)
+  if(NOT defined STREQUAL declared)
+    message(FATAL_ERROR "${DEF} names other exports than ${HEADER}\n"
+                        "  in the header: ${declared}\n  in the file:   ${defined}")
+  endif()
+  message(STATUS "${DEF} names the same ${declaredCount} exports")
+endif()
+
 # Windows programs: nothing but system DLLs (the C and C++ runtimes and
 # winpthread are linked in statically). shell32 gives the checker its
 # UTF-16 command line (CommandLineToArgvW).
@@ -91,7 +124,10 @@ if(KIND STREQUAL "PE")
       string(TOLOWER "${dll}" lower)
       list(APPEND names "${dll}")
       # The library itself is what the test programs of the exports load.
-      if(NOT lower IN_LIST systemDlls AND NOT lower STREQUAL "stavkoll.dll")
+      # The speller's DLL is a host of the library's, and the example hosts
+      # load the speller's.
+      if(NOT lower IN_LIST systemDlls AND NOT lower STREQUAL "stavkoll.dll" AND
+         NOT lower STREQUAL "stavkoll-speller.dll")
         message(FATAL_ERROR "${program} needs ${dll}, which is not a system DLL")
       endif()
     endforeach()

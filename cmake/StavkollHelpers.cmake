@@ -56,9 +56,22 @@ endfunction()
 function(stavkoll_test_properties name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
                        "STAVKOLL_TEST_DATA=${PROJECT_BINARY_DIR}/testdata")
+  stavkoll_scratch_user(${name})
   if(STAVKOLL_WINEPREFIX)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
   endif()
+endfunction()
+
+# stavkoll_scratch_user(test...): every front end reads and writes the
+# user's personal word list (and Enchant's), so a test that adds a word
+# would change the tester's own lists and what every later test accepts.
+# Each test gets folders of its own in the build tree instead.
+function(stavkoll_scratch_user)
+  foreach(name ${ARGN})
+    set(home ${PROJECT_BINARY_DIR}/test-users/${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "XDG_DATA_HOME=${home}/data" "ENCHANT_CONFIG_DIR=${home}/enchant")
+  endforeach()
 endfunction()
 
 # stavkoll_slow_test(test...): tests that take seconds, or that need the

@@ -13,6 +13,36 @@ install(TARGETS stavkoll EXPORT stavkollTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The speller's library (stavkoll::speller) and its header, where the speller
+# layer is built.
+if(TARGET stavkoll_speller_c)
+  set_target_properties(stavkoll_speller_c PROPERTIES EXPORT_NAME speller)
+  install(TARGETS stavkoll_speller_c EXPORT stavkollTargets
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/include/stavkoll_speller.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endif()
+# The example hosts' sources, for a host's author to start from.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/host.c DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+if(TARGET stavkoll_speller_c)
+  install(FILES ${PROJECT_SOURCE_DIR}/examples/speller_host.c
+                ${PROJECT_SOURCE_DIR}/examples/speller_loader.c
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+endif()
+# Windows hosts built with other tools: the module definition files, and the
+# import libraries in Microsoft's format that are made from them.
+if(WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/stavkoll.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  if(TARGET stavkoll_speller_c)
+    install(FILES ${PROJECT_SOURCE_DIR}/speller/c_interface/stavkoll-speller.def
+            DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
+  if(STAVKOLL_MSVC_IMPORT_LIBRARIES)
+    install(FILES ${STAVKOLL_MSVC_IMPORT_LIBRARIES} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
+endif()
 # The code's licence and the notice of the data's, beside everything else.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -34,3 +64,9 @@ file(RELATIVE_PATH STAVKOLL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconf
 string(REGEX REPLACE "/$" "" STAVKOLL_PC_TO_PREFIX "${STAVKOLL_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/stavkoll.pc.in ${PROJECT_BINARY_DIR}/stavkoll.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/stavkoll.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(TARGET stavkoll_speller_c)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/stavkoll-speller.pc.in
+                 ${PROJECT_BINARY_DIR}/stavkoll-speller.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/stavkoll-speller.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs everything stavkoll needs on Debian 12: the native toolchain and test
 # libraries, the i686 mingw-w64 cross compiler with wine to run the Windows
-# tests, clang for the fuzzers, the Swedish Hunspell word list that the default
-# dictionary is compiled from (with Finland-Swedish and the English list that
+# tests, clang for the fuzzers (with llvm's dlltool, which writes import
+# libraries for Microsoft's linker, and lld, which links a host against them
+# as that linker does), the Swedish Hunspell word list that
+# the default dictionary is compiled from (with Finland-Swedish and the English list that
 # finds English passages), the peers the benchmarks compare against
 # and Debian's Swedish documentation they check,
-# Emacs and Neovim for the editor end-to-end tests, nlohmann/json for the
+# Emacs (with eglot) and Neovim for the editor end-to-end tests, nlohmann/json for the
 # language server, Python with what the Python package and the LibreOffice
 # extension need, and Enchant with the clients that the provider's tests
 # load it into (enchant-2, pyenchant, gspell). Safe to run again: it
@@ -19,18 +21,18 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld llvm
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   hunspell-sv-se hunspell-sv hunspell-en-us cfi-sv
   libhunspell-dev libaspell-dev aspell aspell-sv libnuspell-dev nuspell
   gettext
   man-db groff-base bsdextrautils
-  emacs-nox
+  emacs-nox elpa-eglot
   libenchant-2-dev enchant-2 python3-enchant python3-gi gir1.2-gspell-1
   python3 python3-dev python3-pybind11 python3-pytest python3-setuptools python3-venv
   python3-distributed
-  libreoffice-writer-nogui python3-uno
+  libreoffice-writer-nogui python3-uno xvfb x11-apps
   nlohmann-json3-dev neovim
   xz-utils zlib1g-dev
   hunspell manpages-sv

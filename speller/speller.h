@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "letters.h"
 #include "plain_word_file.h"
+#include "watched_word_list.h"
 #include "stavkoll.h"
 #include "tokenizer.h"
 #include "verdict_cache.h"
@@ -71,12 +73,30 @@ class Speller {
   // result code. A file in the library's format is the library's personal
   // dictionary. Any other file, an empty one too, is a plain-text list
   // (UTF-8, one word a line, as Hunspell's and Aspell's), which this layer
-  // reads and saves back in the same form, and which holds also words that
-  // Windows-1252 cannot. A missing file is made in the library's format
-  // when the first word is added, so that a run that only checks creates
-  // nothing.
+  // reads, appends to as Enchant does, and which holds also words that
+  // Windows-1252 cannot. A missing file is made as such a list when the
+  // first word is saved, so that a run that only checks creates nothing
+  // (another checker sharing the file could not read the library's
+  // format). A leading "~" is the home folder. Words that another program
+  // adds to a plain list meanwhile are known from the next check on (see
+  // RefreshWordLists).
   ResultCode UsePersonalDictionary(const std::string& path);
   bool HasPersonalDictionary() const { return hasPersonal_; }
+  // The path UsePersonalDictionary was given, "~" expanded; empty for none.
+  const std::string& PersonalDictionaryPath() const { return personalPath_; }
+
+  // The user's own word lists (users_word_lists.h), the same for every
+  // front end: the personal list, plain text, made with its folder at the
+  // first saved word, and, read only, the words of Enchant's and
+  // LibreOffice's lists and of the language server's earlier personal.dic.
+  // TRV_OK also when none of them is there yet; otherwise the result of
+  // UsePersonalDictionary.
+  ResultCode UseUsersWordLists();
+  // Reads again each list that another program may change (the plain
+  // personal list, the read-only lists) whose file changed since, at most
+  // once a second; Check does it itself, so a word added in one front end
+  // is known in another that runs on.
+  void RefreshWordLists() const;
 
   // Loads compound data (the sv_SE.compounds beside the default
   // dictionary), after which Check accepts compounds of its forms and
@@ -165,6 +185,15 @@ class Speller {
   // there it is accepted for the session and gives TRV_ERR_ARGUMENT.
   ResultCode AddWord(std::string_view word);
 
+  // Takes a word out of the personal dictionary and the session's words;
+  // TRV_OK also when neither held it. A plain-text list is written anew
+  // without the word's lines at the next save (the one change for which
+  // the whole file is rewritten). The library's format takes out only a
+  // word added since its last save (TRV_ERR_FAILED for any other word).
+  // A word of the read-only lists (Enchant's, LibreOffice's) stays known:
+  // it is taken out there.
+  ResultCode RemoveWord(std::string_view word);
+
   // Accepts a word until the program ends; nothing is saved.
   void AcceptForSession(std::string_view word);
 
@@ -187,10 +216,24 @@ class Speller {
   // first; empty for any other word. Suggest puts them first.
   std::vector<std::string> RunTogetherSplits(std::string_view word) const;
 
-  // Saves the personal dictionary; TRV_OK without one.
+  // Saves the personal dictionary; TRV_OK without one. Another program's
+  // lock on the file (or, for the library's format, its folder) is waited
+  // for a few seconds at most; then it fails with LastSaveError naming the
+  // file and the lock, and the words stay unsaved for the next save.
   ResultCode SavePersonalDictionary();
-  // For a plain-text list, the reason the last save failed, naming the
-  // file and the system's reason; empty otherwise.
+  // For a front end that must not wait even those seconds on its loop (the
+  // language server): the plain-text list's unsaved words as a save of its
+  // own, which another thread runs (Save()) while this speller goes on;
+  // null when there is nothing to save, or when the personal dictionary is
+  // in the library's format, whose save must stay on this thread. Its
+  // result goes back through FinishDetachedSave, on this thread.
+  std::unique_ptr<PlainWordFile> DetachSave();
+  // error is what the detached save's Save() gave: on success its words are
+  // saved; else they stay unsaved, and LastSaveError tells why.
+  ResultCode FinishDetachedSave(const PlainWordFile& save, const std::string& error);
+  // The reason the last save failed, naming the file and the system's
+  // reason or another program's lock; empty otherwise (and for a failure
+  // of the library's own save that the result code tells).
   const std::string& LastSaveError() const { return lastSaveError_; }
   bool HasUnsavedWords() const { return unsaved_; }
 
@@ -205,6 +248,11 @@ class Speller {
   std::vector<std::string> RankedSuggestions(std::string_view word) const;
 
   ResultCode OpenPersonalDictionary(const std::string& path);
+  // For a file in the library's format with another checker's text lines
+  // behind its data: the file written anew as a plain list of both's words,
+  // and its contents; nothing when it is no such file or cannot be written
+  // (shared_list_repair.cpp).
+  std::optional<std::string> RepairSharedList(const std::string& path, std::string_view contents);
   // Whether the word is one of the session's or of a plain-text personal
   // dictionary: the library does not know those.
   bool IsOwnWord(std::string_view word) const;
@@ -250,12 +298,21 @@ class Speller {
   std::vector<std::string> breakPatterns_;  // UTF-8, those KnownByBreaks splits at
   std::unique_ptr<WordFrequencies> frequencies_;
 
+  // Reads the watched lists again when their files changed.
+  void RereadChangedLists() const;
+  // The folder of the users' list, made before its first save.
+  void MakeFolderOfList() const;
+
   // The library paths this speller opened, in opening order.
   std::vector<std::string> opened_;
   bool hasPersonal_ = false;
   bool unsaved_ = false;
-  std::string pendingPersonal_;  // a personal dictionary made at the first word
+  std::string personalPath_;
+  bool makesFolder_ = false;  // the users' list: its folder may not be there yet
   std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
+  mutable ListStamp plainStamp_;  // of plain_'s file when last read or saved
+  std::vector<std::unique_ptr<WatchedWordList>> othersLists_;  // read only
+  mutable std::int64_t lastLook_ = 0;  // when the lists were last looked at, in ms
   std::string lastSaveError_;
   std::set<std::string, std::less<>> sessionWords_;
   std::set<std::string, std::less<>> addedWords_;  // by AddWord in this run

@@ -1,6 +1,7 @@
 // The speller's verdicts: the library's lookup, the case policy, the
 // session's and plain-text personal words, typographic apostrophes and
 // hyphens, compounds, BREAK patterns and hyphenated words.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ std::vector<std::string> HyphenParts(std::string_view plain) {
   return parts;
 }
 
+// The word's lower case in Windows-1252, from its Windows-1252 bytes: the
+// same as converting LowerCased of its UTF-8 (the code page's case pairs
+// are all in the code page, and a letter written decomposed converts to
+// the same byte in either case), without going through UTF-8 again.
+std::string LowerBytes(std::string_view bytes) {
+  static const std::array<char, 256> lower = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+      const auto byte = static_cast<unsigned char>(c);
+      table[byte] = static_cast<char>(
+          text::ToWindows1252(ToLower(text::FromWindows1252(byte))).value_or(byte));
+    }
+    return table;
+  }();
+  std::string out(bytes);
+  for (char& c : out) c = lower[static_cast<unsigned char>(c)];
+  return out;
+}
+
 }  // namespace
 
 bool IsKnown(Verdict verdict) {
@@ -57,17 +77,14 @@ bool Speller::IsCompound(std::string_view word, std::string_view written, CaseSh
   // ("Aftonbladsredaktionen"), and for a capitalised or all-capitals word
   // in lower case ("Datanätverk") and capitalised ("AFTONBLADS...").
   const WrittenCapital capital = CapitalOf(shape);
-  std::string forms[2];
-  if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
-    forms[0] = LowerCased(word);
-  }
-  if (shape == CaseShape::kAllCapitals) forms[1] = Capitalised(word);
   std::string bytes[3] = {std::string(written), {}, {}};
   std::size_t count = written.empty() ? 0 : 1;
-  for (const std::string& form : forms) {
-    if (!form.empty() && Utf8ToWindows1252(form, bytes[count]) == ConversionProblem::kNone) {
-      ++count;
-    }
+  if (count == 1 && (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals)) {
+    bytes[count++] = LowerBytes(written);
+  }
+  if (shape == CaseShape::kAllCapitals &&
+      Utf8ToWindows1252(Capitalised(word), bytes[count]) == ConversionProblem::kNone) {
+    ++count;
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (!checker_->Accepts(bytes[i], capital)) continue;
@@ -101,6 +118,7 @@ bool Speller::KnownByBreaks(std::string_view word) const {
 
 
 CheckResult Speller::Check(std::string_view word) const {
+  RefreshWordLists();
   CheckResult result;
   // Not cached: the key would be a copy of the whole blob.
   if (word.size() > kLongestWord) return result;
@@ -148,9 +166,13 @@ CheckResult Speller::CheckAnew(std::string_view word) const {
 
   const CaseShape shape = ShapeOf(word);
   if (shape == CaseShape::kCapitalised || shape == CaseShape::kAllCapitals) {
-    const std::string lower = LowerCased(word);
-    if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
-      return {Verdict::kKnownByCase, lower};
+    // The UTF-8 lower case only when it is the answer or a user's word
+    // may be it: the library's flags said the rest.
+    if ((found & TRV_FOUND_LOWER_CASED) != 0 || !sessionWords_.empty() || plain_) {
+      std::string lower = LowerCased(word);
+      if ((found & TRV_FOUND_LOWER_CASED) || IsOwnWord(lower)) {
+        return {Verdict::kKnownByCase, std::move(lower)};
+      }
     }
   }
   if (shape == CaseShape::kAllCapitals) {

@@ -24,6 +24,10 @@ std::optional<Encoding> EncodingNamed(std::string_view name) {
   if (lower == "latin1" || lower == "latin-1" || lower == "iso-8859-1" || lower == "iso8859-1") {
     return Encoding::kLatin1;
   }
+  if (lower == "cp1252" || lower == "cp-1252" || lower == "windows-1252" ||
+      lower == "windows1252") {
+    return Encoding::kWindows1252;
+  }
   return std::nullopt;
 }
 
@@ -84,9 +88,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (IsIgnoredIspellOption(arg)) {
       // Editors pass these to any ispell; they change nothing here.
     } else if (arg == "-t") {
-      cl.markup = Markup::kTex;
+      cl.markup = markup::Format::kTex;
     } else if (arg == "-H") {
-      cl.markup = Markup::kHtml;
+      cl.markup = markup::Format::kHtml;
+    } else if (arg == "--markdown") {
+      cl.markup = markup::Format::kMarkdown;
     } else if (arg.starts_with("-w") || arg.starts_with("-W")) {
       // Extra word characters and the shortest word to check: the word
       // rules are the speller layer's, for every front end alike.
@@ -97,7 +103,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value("-i", charset)) return std::nullopt;
       const std::optional<Encoding> encoding = EncodingNamed(charset);
       if (!encoding) {
-        error = "unsupported encoding '" + charset + "' (utf-8, latin1 or iso-8859-1)";
+        error = "unsupported encoding '" + charset +
+                "' (utf-8, latin1, iso-8859-1, cp1252 or windows-1252)";
         return std::nullopt;
       }
       cl.encoding = *encoding;
@@ -115,6 +122,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
       if (!SetMode(cl, Mode::kSuggest, "--suggest", error)) return std::nullopt;
       if (!value("--suggest", cl.suggestWord)) return std::nullopt;
+      if (cl.suggestWord.empty()) {
+        error = "--suggest needs a word, not an empty argument";
+        return std::nullopt;
+      }
     } else if (arg.starts_with("-d")) {
       std::string name;
       if (!value("-d", name)) return std::nullopt;
@@ -162,7 +173,10 @@ const char* UsageText() {
          "                    to open several in order\n"
          "  -p FILE           use FILE as the personal dictionary: the library's format or\n"
          "                    plain text (UTF-8, one word a line, as Hunspell's and\n"
-         "                    Aspell's); a missing file is created at the first word\n"
+         "                    Aspell's); a missing file is created as text at the first\n"
+         "                    word. Without -p: the user's list of every front end,\n"
+         "                    $XDG_DATA_HOME/stavkoll/personal.txt, and the words of\n"
+         "                    Enchant's and LibreOffice's lists\n"
          "  --no-compounds    accept no compound words that the dictionaries do not list\n"
          "                    (by default, those of the default dictionary's compound\n"
          "                    data, sv_SE.compounds beside it, are accepted)\n"
@@ -174,11 +188,16 @@ const char* UsageText() {
          "\n"
          "Editors:\n"
          "  --exit-zero       exit 0 even when unknown words were found (as ispell -l)\n"
-         "  -t                TeX and LaTeX input: commands, comments and math are skipped\n"
-         "  -H                HTML and XML input: tags, comments, entities and attribute\n"
-         "                    values other than text (alt, title, ...) are skipped\n"
+         "  -t                TeX and LaTeX input: commands, comments, math, verbatim\n"
+         "                    text and arguments that are names (\\ref, \\cite) are skipped\n"
+         "  -H                HTML and XML input: tags, comments, script, style, code and\n"
+         "                    pre, and attribute values other than text (alt, title, ...)\n"
+         "                    are skipped; entities are decoded\n"
+         "  --markdown        Markdown input: front matter, code, math, link targets and\n"
+         "                    HTML tags are skipped; entities are decoded\n"
          "  -i CHARSET        encoding of input and output: utf-8 (default), latin1,\n"
-         "                    iso-8859-1 (a file with a byte-order mark says its own)\n"
+         "                    iso-8859-1, cp1252, windows-1252 (a file with a\n"
+         "                    byte-order mark says its own)\n"
          "  -T CHARSET        the same; -T with another type is ignored\n"
          "  -m, -B, -C, -S, -n, -w CHARS, -W N   accepted for ispell compatibility and\n"
          "                    ignored\n"

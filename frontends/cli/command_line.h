@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "markup_filter.h"
+#include "markup.h"
+#include "text_encoding.h"
 
 namespace stavkoll::cli {
-
-// The encoding of the pipe's input and output (-i, -T).
-enum class Encoding { kUtf8, kLatin1 };
 
 enum class Mode {
   kReport,   // file:line:column report of unknown words (the default)
@@ -31,7 +29,8 @@ struct CommandLine {
   // --exit-zero: exit 0 even when unknown words were reported, as ispell's
   // -l does; editors (Emacs's flyspell) take any other status for a failure.
   bool exitZero = false;
-  Markup markup = Markup::kNone;      // -t TeX, -H HTML
+  // -t TeX, -H HTML, --markdown Markdown; plain text else.
+  markup::Format markup = markup::Format::kPlainText;
   Encoding encoding = Encoding::kUtf8;  // -i CHARSET, -T CHARSET
   // --no-compounds turns off the check of compound words, and with it the
   // need for the compound data beside the default dictionary.
@@ -43,8 +42,8 @@ struct CommandLine {
 };
 
 // Parses argv (UTF-8). The ispell and Hunspell options that editors add are
-// accepted: -t and -H choose a markup filter, -i CHARSET and -T CHARSET the
-// encoding (utf-8, latin1 or iso-8859-1; -T with any other type is
+// accepted: -t and -H choose TeX and HTML markup (--markdown, Markdown), -i CHARSET and -T CHARSET the
+// encoding (utf-8, latin1, iso-8859-1, cp1252 or windows-1252; -T with any other type is
 // ignored), and -m, -B, -C, -S, -n, -w CHARS and -W N are ignored. On a
 // usage error gives nothing and sets error to a message naming the
 // offending argument.

@@ -100,16 +100,16 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
           << (reason.empty() ? "" : reason + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
-    // Compounds come with the default dictionary's data; without the file
-    // the checker accepts listed words only, as it did before there was one.
+    // Compounds come with the data beside the dictionary, whether it is
+    // named "sv_SE" or by its path; without the file the checker accepts
+    // listed words only, as it did before there was one.
     std::string error;
-    if (cl.compounds && NamesDefaultDictionary(name) && !speller.HasCompoundData() &&
-        !speller.UseCompoundDataBeside(path, error)) {
+    if (cl.compounds && !speller.HasCompoundData() && !speller.UseCompoundDataBeside(path, error)) {
       err << "stavkoll: " << error << " (--no-compounds checks without it)\n";
       return false;
     }
     // The suggestions' ranking: a damaged file is a broken installation.
-    if (NamesDefaultDictionary(name) && !speller.HasFrequencies() &&
+    if (!speller.HasFrequencies() &&
         !speller.UseFrequenciesBeside(path, error)) {
       err << "stavkoll: " << error << "\n";
       return false;
@@ -128,6 +128,11 @@ bool OpenDictionaries(const CommandLine& cl, Speller& speller, std::ostream& err
           << (problem.empty() ? "" : problem + ", ") << DescribeResult(rc) << "\n";
       return false;
     }
+  } else if (const ResultCode rc = speller.UseUsersWordLists(); rc != TRV_OK) {
+    // The user's one list, shared with the other front ends; a damaged one
+    // must not stop the checker, whose words it only adds to.
+    err << "stavkoll: " << speller.PersonalDictionaryPath()
+        << ": cannot use the personal dictionary: " << DescribeResult(rc) << "\n";
   }
   return true;
 }

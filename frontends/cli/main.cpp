@@ -39,7 +39,7 @@ int Run(const CommandLine& cl, Speller& speller, std::ostream& out, int outFd) {
       style.listOnly = cl.mode == Mode::kList;
       style.colour = !style.listOnly && StandardOutputWantsColour();
       style.markup = cl.markup;
-      style.latin1 = cl.encoding == Encoding::kLatin1;
+      style.encoding = cl.encoding;
       style.splitCompounds = cl.splitCompounds;
       // Found beside the default dictionary; read at the first two unknown
       // words in a row.

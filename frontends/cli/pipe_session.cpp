@@ -20,7 +20,7 @@ using speller::PersonalWordProblem;
 PipeSession::PipeSession(Speller& speller, const CommandLine& cl, std::ostream& out,
                          std::ostream& err, Messages messages)
     : speller_(speller), cl_(cl), out_(out), err_(err), messages_(messages),
-      filter_(cl.markup) {}
+      markup_(cl.markup) {}
 
 void PipeSession::Tell(const std::string& message) {
   if (messages_ == Messages::kAtOnce) {
@@ -37,7 +37,7 @@ int PipeSession::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (cl_.encoding == Encoding::kLatin1) line = Latin1ToUtf8(line);
+    if (cl_.encoding != Encoding::kUtf8) line = ToUtf8(line, cl_.encoding);
     HandleLine(line);
     if (!out_) break;  // the client is gone
   }
@@ -130,7 +130,7 @@ void PipeSession::Save() {
   if (!speller_.LastSaveError().empty()) {
     lastSaveFailure_ = "cannot save the personal dictionary: " + speller_.LastSaveError();
   } else {
-    lastSaveFailure_ = cl_.personalDictionary + ": cannot save the personal dictionary: " +
+    lastSaveFailure_ = speller_.PersonalDictionaryPath() + ": cannot save the personal dictionary: " +
                        (reason != 0 ? std::string(std::strerror(reason)) + ", " : std::string()) +
                        DescribeResult(rc);
   }
@@ -138,10 +138,11 @@ void PipeSession::Save() {
 }
 
 void PipeSession::CheckText(std::string_view text, std::size_t offsetBase) {
-  const std::string plain = filter_.Apply(text);
-  Tokenizer::ForEach(plain, [&](const Token& token) {
+  const markup::ProseLine prose = markup_.Read(text);
+  Tokenizer::ForEach(prose.text, [&](const Token& token) {
     Token shifted = token;
-    shifted.charOffset += offsetBase;
+    // The offset of the word where it stands in the line as received.
+    shifted.charOffset = prose.map.SourceChar(token.charOffset) + offsetBase;
     Answer(shifted);
   });
   out_ << '\n';
@@ -156,15 +157,13 @@ void PipeSession::Answer(const Token& token) {
   const CheckResult result = speller_.CheckToken(token, MissingPeriod::kMayBeMissing);
   std::string word;
   switch (result.verdict) {
+    // A word known in another case form ("ETT", "Bil") is known: "*", as
+    // Hunspell answers. ispell's "+ ROOT" would have Emacs say that ETT is
+    // correct "because of root ett".
     case Verdict::kKnown:
+    case Verdict::kKnownByCase:
       if (!terse_) out_ << "*\n";
       return;
-    case Verdict::kKnownByCase: {
-      std::string root;
-      if (!terse_ && Encoded(result.root, root)) out_ << "+ " << root << "\n";
-      if (!terse_ && root.empty()) out_ << "*\n";
-      return;
-    }
     case Verdict::kKnownCompound:
       if (!terse_) out_ << "-\n";
       return;
@@ -204,7 +203,7 @@ bool PipeSession::Encoded(std::string_view utf8, std::string& out) const {
     out.assign(utf8);
     return true;
   }
-  return Utf8ToLatin1(utf8, out);
+  return FromUtf8(utf8, cl_.encoding, out);
 }
 
 }  // namespace stavkoll::cli

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "speller_names.h"
 
 namespace stavkoll::cli {
@@ -71,7 +71,7 @@ class PipeSession {
   std::ostream& err_;
   Messages messages_;
   std::vector<std::string> held_;  // messages kept for the end
-  MarkupFilter filter_;
+  markup::MarkupReader markup_;
   bool terse_ = false;
   std::string lastSaveFailure_;
   std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -9,8 +10,9 @@
 #include <string_view>
 
 #include "exit_status.h"
+#include "console_code_page.h"
 #include "line_reader.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "running_text.h"
 #include "speller_names.h"
 #include "text_encoding.h"
@@ -35,25 +37,33 @@ class Reporter {
   std::size_t CheckStream(LineReader& reader, const std::string& name, std::size_t& apart) {
     std::size_t unknown = 0;
     std::string line;
-    MarkupFilter filter(style_.markup);
+    markup::MarkupReader markup(style_.markup);
+    maps_.clear();
+    std::size_t number = 0;
     speller::RunningText text(speller_, style_.english, [&](const speller::TextWord& word) {
       ++unknown;
       if (!out_) return;
       if (style_.listOnly) {
         out_ << Shown(word.token.text) << '\n';
       } else {
-        Report(name, word.line + 1, word.token, word.result.verdict);
+        Report(name, word.line, word.token, word.result.verdict);
       }
     });
     if (style_.splitCompounds && !style_.listOnly) {
       text.ReportPairs(speller::SplitCompounds::kAll,
-                       [&](std::size_t number, const WrittenApart& pair) {
+                       [&](std::size_t pairLine, const WrittenApart& pair) {
                          ++apart;
-                         if (out_) ReportApart(name, number + 1, pair);
+                         if (out_) ReportApart(name, pairLine, pair);
                        });
     }
     while (reader.Next(line)) {
-      text.AddLine(filter.Apply(line));
+      markup::ProseLine prose = markup.Read(line);
+      if (!prose.map.Identity()) {
+        if (maps_.size() == kMapsKept) maps_.pop_front();
+        maps_.emplace_back(number, std::move(prose.map));
+      }
+      ++number;
+      text.AddLine(prose.text);
       if (!out_) break;  // output failed: nothing more can be said
     }
     text.Finish();
@@ -68,7 +78,8 @@ class Reporter {
   // it, so they have a form there.
   std::string Shown(const std::string& utf8) const {
     std::string encoded;
-    return style_.latin1 && Utf8ToLatin1(utf8, encoded) ? encoded : utf8;
+    return style_.encoding != Encoding::kUtf8 && FromUtf8(utf8, style_.encoding, encoded) ? encoded
+                                                                                          : utf8;
   }
 
   void Paint(std::string_view colour, std::string_view text) {
@@ -79,9 +90,20 @@ class Reporter {
     }
   }
 
+  // The column, from 1, in the line as written of the character at
+  // proseChar in the prose of line (from 0).
+  std::size_t Column(std::size_t line, std::size_t proseChar) {
+    // Words are reported in the text's order: the lines before are done.
+    while (!maps_.empty() && maps_.front().first < line) maps_.pop_front();
+    if (!maps_.empty() && maps_.front().first == line) {
+      return maps_.front().second.SourceChar(proseChar) + 1;
+    }
+    return proseChar + 1;
+  }
+
   void Report(const std::string& name, std::size_t line, const Token& token, Verdict verdict) {
-    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(token.charOffset + 1) +
-                     ":");
+    Paint(kBold, name + ":" + std::to_string(line + 1) + ":" +
+                     std::to_string(Column(line, token.charOffset)) + ":");
     out_ << " unknown \"";
     Paint(kRed, Shown(token.text));
     out_ << "\"; ";
@@ -102,16 +124,16 @@ class Reporter {
     std::size_t shown = 0;
     for (std::size_t i = 0; i < suggestions.size() && shown < style_.suggestionCount; ++i) {
       std::string encoded;
-      if (style_.latin1 && !Utf8ToLatin1(suggestions[i], encoded)) continue;
+      if (!FromUtf8(suggestions[i], style_.encoding, encoded)) continue;
       if (shown++ > 0) out_ << ", ";
-      Paint(kGreen, style_.latin1 ? encoded : suggestions[i]);
+      Paint(kGreen, encoded);
     }
     out_ << '\n';
   }
 
   void ReportApart(const std::string& name, std::size_t line, const WrittenApart& pair) {
-    Paint(kBold, name + ":" + std::to_string(line) + ":" + std::to_string(pair.charOffset + 1) +
-                     ":");
+    Paint(kBold, name + ":" + std::to_string(line + 1) + ":" +
+                     std::to_string(Column(line, pair.charOffset)) + ":");
     out_ << " written apart \"";
     Paint(kRed, Shown(pair.written));
     out_ << "\"; as one word: \"";
@@ -132,7 +154,20 @@ class Reporter {
   std::ostream& out_;
   std::map<std::string, std::vector<std::string>, std::less<>> suggestionCache_;
   std::size_t passages_ = 0;
+  // The lines whose words stand elsewhere in the prose than in the line as
+  // written (an entity decoded, a soft hyphen joined), by number, for the
+  // columns of words not yet reported. The reader of running text holds
+  // back a word or two, seldom over more than a few lines; the bound keeps
+  // a long text of known words from piling them up.
+  static constexpr std::size_t kMapsKept = 4096;
+  std::deque<std::pair<std::size_t, markup::ProseMap>> maps_;
 };
+
+// A warning, not a failure: a folder's files given by a glob often hold an
+// image or an archive among the texts.
+void WarnIfBinary(const LineReader& reader, const std::string& name, std::ostream& err) {
+  if (reader.Binary()) err << "stavkoll: " << name << ": a binary file, not checked\n";
+}
 
 }  // namespace
 
@@ -145,8 +180,12 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
   const std::vector<std::string> stdinOnly = {"-"};
   for (const std::string& input : inputs.empty() ? stdinOnly : inputs) {
     if (input == "-") {
-      LineReader reader(std::cin, style.latin1);
+      LineReader reader(std::cin, style.encoding);
+      // Text piped or typed at a Windows console comes in its code page
+      // ("echo Göteborg | stavkoll -l" from cmd), unless it is UTF-8.
+      if (style.encoding == Encoding::kUtf8) reader.FallBackTo(StandardInputCodePage());
       unknown += reporter.CheckStream(reader, "<stdin>", apart);
+      WarnIfBinary(reader, "<stdin>", err);
       if (reader.Failed()) {
         err << "stavkoll: <stdin>: a read failed\n";
         failed = true;
@@ -161,8 +200,9 @@ int CheckInputs(const std::vector<std::string>& inputs, const Speller& speller,
       failed = true;
       continue;
     }
-    LineReader reader(file, style.latin1);
+    LineReader reader(file, style.encoding);
     unknown += reporter.CheckStream(reader, input, apart);
+    WarnIfBinary(reader, input, err);
     if (reader.Failed()) {
       err << "stavkoll: " << input << ": a read failed: " << std::strerror(errno) << "\n";
       failed = true;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "english_words.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "speller_names.h"
+#include "text_encoding.h"
 
 namespace stavkoll::cli {
 
@@ -17,8 +18,8 @@ struct ReportStyle {
   bool listOnly = false;  // -l: each unknown word on its own line, nothing else
   bool colour = false;    // ANSI colours for a terminal
   std::size_t suggestionCount = 5;  // suggestions shown per word in the report
-  Markup markup = Markup::kNone;    // -t, -H
-  bool latin1 = false;              // -i latin1: input and output in ISO-8859-1
+  markup::Format markup = markup::Format::kPlainText;  // -t, -H, --markdown
+  Encoding encoding = Encoding::kUtf8;  // -i: of input and output
   bool splitCompounds = true;       // report compounds written apart ("käll koden")
   // The English list that finds passages to leave alone; null reports them.
   const speller::EnglishWords* english = nullptr;

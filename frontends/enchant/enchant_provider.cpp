@@ -13,6 +13,7 @@
 // that cannot be made is not handed out).
 #include <enchant-provider.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,10 +82,18 @@ int IsWordCharacter(EnchantDict*, uint32_t uc_in, size_t n) noexcept {
   return Answer(0, [&] { return IsWordCharacterAt(uc_in, n) ? 1 : 0; });
 }
 
+// The personal word list Enchant keeps for a tag, <its config folder>/<tag>.dic.
+std::string PersonalListOf(const char* tag) {
+  // Given back also when making the path throws.
+  const std::unique_ptr<char, decltype(&g_free)> folder(enchant_get_user_config_dir(), g_free);
+  if (folder == nullptr) return {};
+  return std::string(folder.get()) + "/" + tag + ".dic";
+}
+
 EnchantDict* Acquired(EnchantProvider* me, const char* const tag) {
   if (tag == nullptr || !TheProviderSpeller().Offers(tag)) return nullptr;
   std::string error;
-  if (!TheProviderSpeller().Acquire(tag, error)) {
+  if (!TheProviderSpeller().Acquire(tag, error, PersonalListOf(tag))) {
     enchant_provider_set_error(me, error.c_str());
     return nullptr;
   }

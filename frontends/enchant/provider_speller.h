@@ -30,7 +30,11 @@ class ProviderSpeller {
   // file cannot be read, or when the other variant is handed out already
   // (the library keeps one state a process, so one variant is served at a
   // time); the count is then unchanged.
-  bool Acquire(std::string_view tag, std::string& error);
+  // personalList is the word list Enchant keeps for the tag (its
+  // <config>/sv_SE.dic; empty for none): Enchant answers its words itself,
+  // but the speller needs them for the words they are part of
+  // ("plogga-rundan" once "plogga" is listed), also after a restart.
+  bool Acquire(std::string_view tag, std::string& error, const std::string& personalList = {});
 
   // Counts one dictionary less; the last one closes the library's
   // dictionaries and forgets the session's words.
@@ -41,9 +45,11 @@ class ProviderSpeller {
   // Windows-1252 lacks. Such a word is never correct and has no
   // suggestions; it is never cut short at the NUL and checked in part.
 
-  // Whether the command-line checker would find no unknown word in text:
-  // every word the tokenizer finds in it is known, and text in which it
-  // finds none ("mp3", "1800-talet", an address) is correct as well.
+  // Whether the text a host took for a word is right, as the word policy
+  // answers a host that cuts words itself: every word the tokenizer finds
+  // in it is known, the last one perhaps without the final period the
+  // host cut ("osv", "t.ex"), and text in which it finds none ("mp3",
+  // "1800-talet", an address) is right as well.
   bool IsCorrect(std::string_view text) const;
 
   // The speller's suggestions for a word, in its order, as UTF-8; only those
@@ -57,6 +63,9 @@ class ProviderSpeller {
   void Accept(std::string_view word);
 
  private:
+  // Accepts for the session the words of a list Enchant keeps (one UTF-8
+  // word a line); a missing or unreadable list accepts nothing.
+  void AcceptListedWords(const std::string& path);
   // IsCorrect with the lock held and the speller there.
   bool Accepts(std::string_view text) const;
 
@@ -74,6 +83,10 @@ ProviderSpeller& TheProviderSpeller();
 // minified line), which the tokenizer would cut into pieces it skips or
 // accepts; such a "word" is misspelled.
 inline constexpr std::size_t kLongestWord = speller::kLongestWord;
+
+// The most of Enchant's personal list that is read: far more than a
+// person adds, far less than would hold the host up.
+inline constexpr std::size_t kLongestPersonalList = std::size_t{16} << 20;
 
 // True for text that a word can be made of: not empty, at most kLongestWord
 // bytes, UTF-8, no NUL.

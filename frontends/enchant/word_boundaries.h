@@ -13,8 +13,9 @@ namespace stavkoll::enchant {
 enum class WordPosition : std::size_t { kFirst = 0, kInside = 1, kLast = 2 };
 
 // Word characters (letters, digits) anywhere; the joiners (hyphens,
-// apostrophes, ':' and '.') only inside a word. A position code Enchant
-// does not define counts as kInside.
+// apostrophes, ':' and '.') and the invisible characters a word may hold
+// (a soft hyphen, a zero-width space) only inside a word. A position code
+// Enchant does not define counts as kInside.
 bool IsWordCharacterAt(std::uint32_t cp, std::size_t position);
 
 // The characters other than letters that a word may hold, as UTF-8: the

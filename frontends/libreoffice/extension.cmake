@@ -38,7 +38,7 @@ add_custom_command(
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
           ${oxt_source}/ProofreaderSettings.xcs ${PROJECT_BINARY_DIR}/libreoffice/description.xml
           ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
-          ${PROJECT_BINARY_DIR}/libreoffice/license.txt
+          ${oxt_source}/icon.png ${PROJECT_BINARY_DIR}/libreoffice/license.txt
           ${oxt_stage}/
   COMMAND ${CMAKE_COMMAND} -E copy ${oxt_source}/office_speller.py ${oxt_stage}/pythonpath/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
@@ -51,20 +51,23 @@ add_custom_command(
           -P ${oxt_source}/copy_dictionary.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${oxt_stage}
           ${CMAKE_COMMAND} -E tar cf ${oxt_file} --format=zip
-          META-INF description.xml description-en.txt description-sv.txt license.txt
+          META-INF description.xml description-en.txt description-sv.txt icon.png license.txt
           Linguistic.xcu ProofreaderSettings.xcs stavkoll_spellchecker.py stavkoll_proofreader.py
           pythonpath
   DEPENDS ${oxt_source}/META-INF/manifest.xml ${oxt_source}/Linguistic.xcu
           ${oxt_source}/stavkoll_spellchecker.py ${oxt_source}/stavkoll_proofreader.py
           ${oxt_source}/office_speller.py ${oxt_source}/ProofreaderSettings.xcs
           ${oxt_source}/description.xml.in
-          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt
+          ${oxt_source}/description-en.txt ${oxt_source}/description-sv.txt ${oxt_source}/icon.png
           ${CMAKE_BINARY_DIR}/libreoffice/license.txt
           ${oxt_source}/copy_dictionary.cmake ${PROJECT_SOURCE_DIR}/frontends/python/stavkoll/__init__.py
           stavkoll_python stavkoll ${oxt_data_dependencies}
   COMMENT "Packing the LibreOffice extension stavkoll.oxt")
 add_custom_target(stavkoll_oxt ALL DEPENDS ${oxt_file})
 install(FILES ${oxt_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll)
+# The way to add it that says what is missing when the office has no Python.
+install(PROGRAMS ${oxt_source}/install-extension.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/stavkoll
+        RENAME install-libreoffice-extension.sh)
 
 if(BUILD_TESTING)
   find_program(STAVKOLL_SOFFICE soffice)
@@ -76,8 +79,19 @@ if(BUILD_TESTING)
              COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/headless_test.py ${oxt_file})
     set_tests_properties(stavkoll_libreoffice PROPERTIES TIMEOUT 300
       ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_scratch_user(stavkoll_libreoffice)
     stavkoll_slow_test(stavkoll_libreoffice)
+    # A Writer window on a virtual screen, its wavy lines counted.
+    add_test(NAME stavkoll_libreoffice_writer
+             COMMAND "${STAVKOLL_PYTHON}" ${oxt_source}/tests/writer_screenshot_test.py ${oxt_file})
+    set_tests_properties(stavkoll_libreoffice_writer PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+      ENVIRONMENT "STAVKOLL_SOFFICE=${STAVKOLL_SOFFICE};STAVKOLL_UNOPKG=${STAVKOLL_UNOPKG}")
+    stavkoll_slow_test(stavkoll_libreoffice_writer)
   else()
     message(STATUS "No LibreOffice test: it needs soffice, unopkg and python3-uno")
+  endif()
+  if(STAVKOLL_SOFFICE AND NOT has_uno EQUAL 0)
+    message(STATUS "LibreOffice is here without its Python support (python3-uno): "
+                   "stavkoll.oxt cannot be added to it until that is installed")
   endif()
 endif()

@@ -75,13 +75,20 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
         self._proofreading = uno.getConstantByName(
             "com.sun.star.text.TextMarkupType.PROOFREADING")
 
-    # XSupportedLocales
+    # XSupportedLocales: only those whose dictionary opens, as for the
+    # spell checker.
     def getLocales(self):
-        return tuple(Locale(language, country, "") for language, country in LOCALES)
+        try:
+            return tuple(Locale(language, country, "") for language, country in LOCALES
+                         if office_speller.available(country))
+        except Exception:
+            office_speller.report("getLocales")
+            return ()
 
     def hasLocale(self, locale):
         try:
-            return (locale.Language, locale.Country) in LOCALES
+            return ((locale.Language, locale.Country) in LOCALES and
+                    office_speller.available(locale.Country))
         except Exception:
             return False
 

@@ -63,6 +63,7 @@ Json CodeActions(const std::string& uri, const Document& document, const Range& 
       }
       // A replacement of a broken word's first part would leave its rest
       // on the next line; such a word is only added or ignored.
+      if (word.size() > kLongestWord) continue;
       std::vector<std::string> suggestions;
       if (finding.joined.empty()) suggestions = suggest(word);
       if (suggestions.size() > kReplacementActions) suggestions.resize(kReplacementActions);

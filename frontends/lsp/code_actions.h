@@ -20,6 +20,12 @@ namespace stavkoll::lsp {
 inline constexpr const char* kAddWordCommand = "stavkoll.addWord";
 inline constexpr const char* kIgnoreWordCommand = "stavkoll.ignoreWord";
 
+// The longest word, in bytes, that the commands take and the actions
+// offer to add or correct, as the Enchant provider's limit: longer runs of
+// letters are no words but pasted data, and a suggestion search for them
+// only costs time.
+inline constexpr std::size_t kLongestWord = 1024;
+
 // Replacements offered per word: the engine's best come first, and a longer
 // menu only hides them.
 inline constexpr std::size_t kReplacementActions = 5;

@@ -38,4 +38,30 @@ Json DiagnosticJson(const Line& line, std::size_t lineIndex, const Finding& find
 // document, with its version.
 Json PublishParams(const std::string& uri, const Document& document, const Severities& severity);
 
+// The code of the one diagnostic that stands for those beyond the limit.
+inline constexpr const char* kMoreNotShownCode = "more-not-shown";
+
+// A textDocument/publishDiagnostics notification ready to write. It is
+// written one diagnostic at a time into one string, so a document with
+// 100,000 unknown words costs the server no tree of JSON values, and no
+// more than maxDiagnostics of them are written.
+struct Publication {
+  std::string body;         // the whole message's JSON text
+  std::size_t diagnosticsBegin = 0;  // where the diagnostics list starts in body
+  std::size_t shown = 0;    // findings written as diagnostics
+  std::size_t total = 0;    // findings of the document
+
+  // The diagnostics list alone, without the version: two publications with
+  // the same one show the client the same marks.
+  std::string_view diagnostics() const {
+    return std::string_view(body).substr(diagnosticsBegin);
+  }
+};
+
+// The document's first maxDiagnostics findings in order, and beyond them
+// one diagnostic (kMoreNotShownCode, at the first finding left out) that
+// tells how many more there are. maxDiagnostics is at least 1.
+Publication BuildPublication(const std::string& uri, const Document& document,
+                             const Severities& severity, std::size_t maxDiagnostics);
+
 }  // namespace stavkoll::lsp

@@ -9,14 +9,12 @@
 
 namespace stavkoll::lsp {
 
-// Where added words are kept unless the client names a file:
-// $XDG_DATA_HOME/stavkoll/personal.dic (~/.local/share/... without it), on
-// Windows %APPDATA%\stavkoll\personal.dic. Empty when neither folder is
-// known; added words then last for the session.
-std::string DefaultPersonalDictionary();
-
-// Opens the dictionaries of options into speller; a message naming the file
-// and the library's result code on the first failure, else "".
+// Opens the dictionaries of options into speller, as many as open. When
+// none of those named opens, the default dictionary is opened instead. Then
+// the personal dictionary the client names, or else the user's word lists
+// that every front end shares (Speller::UseUsersWordLists); one that cannot
+// be used leaves added words to the session. What went wrong, one line for
+// each problem naming the file and the library's result code, or "".
 std::string OpenDictionaries(const ServerOptions& options, speller::Speller& speller);
 
 }  // namespace stavkoll::lsp

@@ -20,10 +20,11 @@ std::vector<Line> SplitLines(std::string_view text) {
 }
 
 Document::Document(std::string languageId, std::int64_t version, std::string_view text)
-    : languageId_(std::move(languageId)), version_(version), lines_(SplitLines(text)) {}
+    : languageId_(std::move(languageId)), version_(version), lines_(SplitLines(text)), bytes_(text.size()) {}
 
 void Document::ReplaceAll(std::string_view text) {
   lines_ = SplitLines(text);
+  bytes_ = text.size();
   checkedUpTo_ = 0;
 }
 
@@ -58,9 +59,13 @@ EditResult Document::Replace(const Range& range, std::string_view text) {
     joined.append(lines_[last].text).append(lines_[last].eol);
   }
   std::vector<Line> replacement = SplitLines(joined);
+  std::size_t removed = 0;
+  for (std::size_t i = first; i <= last; ++i) removed += lines_[i].text.size() + lines_[i].eol.size();
   // Text ending in a line break gives an empty last piece that is really
   // the start of the line after the edit, which stays as it was.
   if (!lines_[last].eol.empty()) replacement.pop_back();
+  for (const Line& line : replacement) bytes_ += line.text.size() + line.eol.size();
+  bytes_ -= removed;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
                lines_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first),

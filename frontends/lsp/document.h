@@ -47,6 +47,8 @@ class Document {
   void ReplaceAll(std::string_view text);
 
   std::string Text() const;
+  // The text's size in bytes, line breaks included.
+  std::size_t bytes() const { return bytes_; }
   const std::vector<Line>& lines() const { return lines_; }
   std::vector<Line>& lines() { return lines_; }
   const std::string& languageId() const { return languageId_; }
@@ -60,6 +62,7 @@ class Document {
   std::string languageId_;
   std::int64_t version_;
   std::vector<Line> lines_;  // never empty: an empty text has one empty line
+  std::size_t bytes_ = 0;
   std::size_t checkedUpTo_ = 0;
 };
 

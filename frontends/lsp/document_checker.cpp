@@ -29,8 +29,7 @@ ProseCheck AsRunningText(const speller::Speller& speller,
       findings.push_back({word.token.byteOffset, word.partLength, word.result.verdict,
                           FindingKind::kUnknownWord, broken ? word.token.text : std::string()});
     });
-    // A pair reported stands in for the words in it; the markup filter
-    // blanks what it leaves out, so the prose's offsets are the line's.
+    // A pair reported stands in for the words in it.
     text.ReportPairs(speller::SplitCompounds::kAll,
                      [&](std::size_t line, const speller::WrittenApart& pair) {
                        if (line != 1) return;
@@ -49,25 +48,53 @@ ProseCheck AsRunningText(const speller::Speller& speller,
   };
 }
 
-std::vector<Finding> DocumentChecker::Check(DocumentKind kind, const std::vector<Line>& lines,
-                                            std::size_t i, const MarkupState& before,
-                                            MarkupState& after) const {
-  std::string prose;
-  after = FilterLine(kind, before, lines[i].text, prose);
-  std::string previous;
+namespace {
+
+// The prose of a line read in state, which becomes the state after it; a
+// document that is not prose has none.
+markup::ProseLine ProseOf(std::optional<markup::Format> format, MarkupState& state,
+                          std::string_view line) {
+  if (!format) return {};
+  return markup::ReadLine(*format, state, line);
+}
+
+}  // namespace
+
+std::vector<Finding> DocumentChecker::Check(std::optional<markup::Format> format,
+                                            const std::vector<Line>& lines, std::size_t i,
+                                            const MarkupState& before, MarkupState& after) const {
+  after = before;
+  const markup::ProseLine prose = ProseOf(format, after, lines[i].text);
+  markup::ProseLine previous;
   if (i > 0) {
-    MarkupState ignored;
-    const MarkupState beforePrevious = i > 1 ? lines[i - 2].check.stateAfter : MarkupState{};
-    ignored = FilterLine(kind, beforePrevious, lines[i - 1].text, previous);
+    MarkupState beforePrevious = i > 1 ? lines[i - 2].check.stateAfter : MarkupState{};
+    previous = ProseOf(format, beforePrevious, lines[i - 1].text);
   }
-  std::string next;
-  if (i + 1 < lines.size()) static_cast<void>(FilterLine(kind, after, lines[i + 1].text, next));
-  return check_(previous, prose, next);
+  markup::ProseLine next;
+  if (i + 1 < lines.size()) {
+    MarkupState afterThis = after;
+    next = ProseOf(format, afterThis, lines[i + 1].text);
+  }
+  std::vector<Finding> findings = check_(previous.text, prose.text, next.text);
+  // The findings' places in the line as written: a decoded entity or a
+  // joined soft hyphen is shorter in the prose.
+  for (Finding& finding : findings) {
+    const std::size_t start = prose.map.SourceByte(finding.byteOffset);
+    const std::size_t end = prose.map.SourceEndByte(finding.byteOffset + finding.byteLength);
+    const std::string_view read =
+        std::string_view(prose.text).substr(finding.byteOffset, finding.byteLength);
+    if (read != std::string_view(lines[i].text).substr(start, end - start)) {
+      finding.decoded = std::string(read);
+    }
+    finding.byteOffset = start;
+    finding.byteLength = end > start ? end - start : 0;
+  }
+  return findings;
 }
 
 bool DocumentChecker::Update(Document& document, std::size_t lineBudget) {
   std::vector<Line>& lines = document.lines();
-  const DocumentKind kind = KindOfLanguage(document.languageId());
+  const std::optional<markup::Format> format = markup::FormatOfLanguage(document.languageId());
   std::size_t i = document.checkedUpTo();
   MarkupState state = i > 0 ? lines[i - 1].check.stateAfter : MarkupState{};
   for (; i < lines.size(); ++i) {
@@ -75,7 +102,7 @@ bool DocumentChecker::Update(Document& document, std::size_t lineBudget) {
     if (check.stale || check.stateBefore != state) {
       if (lineBudget == 0) break;
       --lineBudget;
-      check.findings = Check(kind, lines, i, state, check.stateAfter);
+      check.findings = Check(format, lines, i, state, check.stateAfter);
       check.stateBefore = state;
       check.stale = false;
       ++linesChecked_;
@@ -93,7 +120,7 @@ std::vector<Finding> DocumentChecker::FindingsOf(const Document& document, std::
   const MarkupState before = line > 0 ? lines[line - 1].check.stateAfter : MarkupState{};
   if (!check.stale && check.stateBefore == before) return check.findings;
   MarkupState after;
-  return Check(KindOfLanguage(document.languageId()), lines, line, before, after);
+  return Check(markup::FormatOfLanguage(document.languageId()), lines, line, before, after);
 }
 
 void DocumentChecker::ForgetFindings(Document& document) {

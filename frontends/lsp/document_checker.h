@@ -6,12 +6,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "document.h"
 #include "english_words.h"
-#include "markup_filter.h"
+#include "markup.h"
 #include "speller.h"
 #include "tokenizer.h"
 #include "written_apart_check.h"
@@ -58,8 +59,8 @@ class DocumentChecker {
  private:
   // The findings of lines[i], whose markup state before is given; the lines
   // around it are read as context.
-  std::vector<Finding> Check(DocumentKind kind, const std::vector<Line>& lines, std::size_t i,
-                             const MarkupState& before, MarkupState& after) const;
+  std::vector<Finding> Check(std::optional<markup::Format> format, const std::vector<Line>& lines,
+                             std::size_t i, const MarkupState& before, MarkupState& after) const;
 
   ProseCheck check_;
   std::size_t linesChecked_ = 0;

@@ -1,18 +1,32 @@
 #include "language_server.h"
 
+#include <new>
+
 #include "code_actions.h"
 #include "diagnostics.h"
+#include "dictionary_setup.h"
 #include "result_codes.h"
 
 namespace stavkoll::lsp {
 namespace {
 
-constexpr const char* kServerName = "stavkoll-lsp";
-
 // The protocol's TextDocumentSyncKind.Incremental.
 constexpr int kIncrementalSync = 2;
 
 bool IsValidId(const Json& id) { return id.is_number_integer() || id.is_string(); }
+
+// The document a message is about, or "" (never throws).
+std::string UriOf(const Json& params) {
+  if (!params.is_object()) return "";
+  const auto document = params.find("textDocument");
+  if (document == params.end() || !document->is_object()) return "";
+  const auto uri = document->find("uri");
+  return uri != document->end() && uri->is_string() ? uri->get<std::string>() : "";
+}
+
+std::string Megabytes(std::size_t bytes) {
+  return std::to_string((bytes + (1u << 19)) >> 20) + " MB";
+}
 
 std::int64_t VersionOf(const Json& textDocument) {
   const Json& version = Member(textDocument, "version");
@@ -21,6 +35,8 @@ std::int64_t VersionOf(const Json& textDocument) {
   }
   return version.get<std::int64_t>();
 }
+
+const Json kNoParams = nullptr;
 
 }  // namespace
 
@@ -31,19 +47,37 @@ LanguageServer::LanguageServer(speller::Speller& speller, Outbox& outbox, Dictio
       checker_(AsRunningText(speller, &englishInUse_)) {}
 
 void LanguageServer::HandleMessage(std::string_view body) {
-  if (NestsTooDeep(body)) {
-    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError,
-                               "the message nests deeper than " + std::to_string(kMaxJsonNesting) +
-                                   " levels"));
-    return;
-  }
-  Json message;
   try {
-    message = Json::parse(body);
-  } catch (const Json::exception& e) {
-    outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError, std::string("not JSON: ") + e.what()));
-    return;
+    if (NestsTooDeep(body)) {
+      outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError,
+                                 "the message nests deeper than " + std::to_string(kMaxJsonNesting) +
+                                     " levels"));
+      return;
+    }
+    Json message;
+    try {
+      message = Json::parse(body);
+    } catch (const Json::exception& e) {
+      outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError, std::string("not JSON: ") + e.what()));
+      return;
+    }
+    HandleParsedMessage(std::move(message));
+  } catch (const std::bad_alloc&) {
+    OutOfMemory("");
   }
+}
+
+void LanguageServer::HandleParsedMessage(Json message) {
+  ReportSaveFailures();
+  try {
+    Dispatch(message);
+  } catch (const std::bad_alloc&) {
+    const auto params = message.is_object() ? message.find("params") : message.end();
+    OutOfMemory(message.is_object() && params != message.end() ? UriOf(*params) : "");
+  }
+}
+
+void LanguageServer::Dispatch(const Json& message) {
   if (!message.is_object()) {
     outbox_.Send(ErrorResponse(nullptr, ErrorCode::kInvalidRequest, "a message must be an object"));
     return;
@@ -66,7 +100,7 @@ void LanguageServer::HandleMessage(std::string_view body) {
     return;
   }
   const std::string method = message["method"].get<std::string>();
-  const Json params = message.contains("params") ? message["params"] : Json(nullptr);
+  const Json& params = message.contains("params") ? message["params"] : kNoParams;
   if (hasId) {
     HandleRequest(id, method, params);
   } else {
@@ -76,6 +110,9 @@ void LanguageServer::HandleMessage(std::string_view body) {
 
 void LanguageServer::HandleBadFrame(const std::string& problem) {
   outbox_.Send(ErrorResponse(nullptr, ErrorCode::kParseError, "unreadable message: " + problem));
+  // A message dropped unread may have been a document's text: the user
+  // would wonder why it has no marks.
+  outbox_.Send(ShowMessage(MessageType::kWarning, std::string(kServerName) + ": a message was dropped: " + problem));
 }
 
 void LanguageServer::HandleRequest(const Json& id, const std::string& method, const Json& params) {
@@ -101,6 +138,8 @@ void LanguageServer::HandleRequest(const Json& id, const std::string& method, co
     outbox_.Send(ErrorResponse(id, e.code(), e.what()));
   } catch (const Json::exception& e) {
     outbox_.Send(ErrorResponse(id, ErrorCode::kInvalidParams, e.what()));
+  } catch (const std::bad_alloc&) {
+    outbox_.Send(ErrorResponse(id, ErrorCode::kInternalError, "there is not memory enough to answer"));
   } catch (const std::exception& e) {
     outbox_.Send(ErrorResponse(id, ErrorCode::kInternalError, e.what()));
   }
@@ -124,6 +163,8 @@ void LanguageServer::HandleNotification(const std::string& method, const Json& p
     }
     // Anything else ("initialized", "$/cancelRequest", settings) needs
     // nothing: requests are answered as they come.
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
     outbox_.Send(LogMessage(MessageType::kError, method + ": " + e.what()));
   }
@@ -132,11 +173,23 @@ void LanguageServer::HandleNotification(const std::string& method, const Json& p
 Json LanguageServer::Initialize(const Json& params) {
   if (initialized_) throw RequestError(ErrorCode::kInvalidRequest, "initialize was sent already");
   if (!params.is_object()) throw RequestError(ErrorCode::kInvalidParams, "params must be an object");
-  const ServerOptions options =
-      ParseServerOptions(params.contains("initializationOptions") ? params["initializationOptions"] : Json(nullptr));
+  // Bad options and dictionaries that do not open cost the client those
+  // alone: it is told, and the rest works.
+  std::vector<std::string> problems;
+  const ServerOptions options = ParseServerOptions(
+      params.contains("initializationOptions") ? params["initializationOptions"] : kNoParams, problems);
+  for (const std::string& problem : problems) {
+    outbox_.Send(ShowMessage(MessageType::kWarning, std::string(kServerName) + ": " + problem));
+  }
+  const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
   const std::string error = setup_(options);
-  if (!error.empty()) throw RequestError(ErrorCode::kRequestFailed, error);
+  if (!error.empty()) outbox_.Send(ShowMessage(MessageType::kError, std::string(kServerName) + ": " + error));
   severity_ = {options.severity, options.likelySeverity};
+  maxDiagnostics_ = options.maxDiagnostics;
+  if (speller_.HasPersonalDictionary()) {
+    personalPath_ = speller_.PersonalDictionaryPath();
+  }
+  maxOpenBytes_ = options.maxOpenBytes;
   if (options.foreignPassages) {
     std::vector<std::string> parts = speller::FindEnglishWords();
     if (!parts.empty()) {
@@ -164,21 +217,36 @@ Document& LanguageServer::OpenDocument(const Json& params) {
 void LanguageServer::DidOpen(const Json& params) {
   const Json& item = Member(params, "textDocument");
   const std::string uri = StringMember(item, "uri");
-  Document document(StringMember(item, "languageId"), VersionOf(item), StringMember(item, "text"));
+  const Json& text = Member(item, "text");
+  if (!text.is_string()) throw RequestError(ErrorCode::kInvalidParams, "'text' is not a string");
+  const std::string languageId = StringMember(item, "languageId");
+  const std::int64_t version = VersionOf(item);
+  refused_.erase(uri);
+  const auto open = documents_.find(uri);
+  const std::size_t others = OpenBytes() - (open != documents_.end() ? open->second.bytes() : 0);
+  const std::size_t bytes = text.get_ref<const std::string&>().size();
+  if (others + bytes > maxOpenBytes_) {
+    Refuse(uri, uri + " (" + Megabytes(bytes) + ") is not checked: the open documents would take more than " +
+                    Megabytes(maxOpenBytes_) + " (the option maxOpenMegabytes)");
+    return;
+  }
   const bool reopened = documents_.erase(uri) > 0;
-  documents_.emplace(uri, std::move(document));
-  pending_.insert(uri);
+  documents_.emplace(uri, Document(languageId, version, text.get_ref<const std::string&>()));
+  unchecked_.insert(uri);
+  schedule_.Now(uri, clock_());
   // The new text counts; the client lost track of its own didClose.
   if (reopened) outbox_.Send(LogMessage(MessageType::kWarning, uri + " was open already"));
 }
 
 void LanguageServer::DidChange(const Json& params) {
-  Document& document = OpenDocument(params);
   const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  if (refused_.contains(uri)) return;  // the client was told
+  Document& document = OpenDocument(params);
   const std::int64_t version = VersionOf(Member(params, "textDocument"));
   const Json& changes = Member(params, "contentChanges");
   if (!changes.is_array()) throw RequestError(ErrorCode::kInvalidParams, "'contentChanges' is not a list");
-  pending_.insert(uri);
+  unchecked_.insert(uri);
+  schedule_.Edited(uri, clock_());
   for (const Json& change : changes) {
     const std::string text = StringMember(change, "text");
     if (!change.contains("range")) {
@@ -195,12 +263,21 @@ void LanguageServer::DidChange(const Json& params) {
     }
   }
   document.set_version(version);
+  if (OpenBytes() > maxOpenBytes_) {
+    Refuse(uri, uri + " (" + Megabytes(document.bytes()) + ") is no longer checked: the open documents "
+                    "take more than " + Megabytes(maxOpenBytes_) + " (the option maxOpenMegabytes)");
+  }
 }
 
 void LanguageServer::DidClose(const Json& params) {
   const std::string uri = StringMember(Member(params, "textDocument"), "uri");
-  if (documents_.erase(uri) == 0) throw RequestError(ErrorCode::kInvalidParams, uri + " is not open");
-  pending_.erase(uri);
+  const bool refused = refused_.erase(uri) > 0;
+  if (documents_.erase(uri) == 0 && !refused) {
+    throw RequestError(ErrorCode::kInvalidParams, uri + " is not open");
+  }
+  unchecked_.erase(uri);
+  schedule_.Forget(uri);
+  published_.erase(uri);
   // A closed document keeps no marks in the editor.
   outbox_.Send(Notification("textDocument/publishDiagnostics",
                             {{"uri", uri}, {"diagnostics", Json::array()}}));
@@ -211,6 +288,9 @@ Json LanguageServer::CodeAction(const Json& params) {
   const Document& document = OpenDocument(params);
   const Range range = ParseRange(Member(params, "range"));
   const SuggestFunction suggest = [this](std::string_view word) { return speller_.Suggest(word); };
+  // A save under way holds this up; edits and other documents' messages
+  // never wait for one.
+  const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
   return CodeActions(uri, document, range, checker_, suggest, severity_);
 }
 
@@ -232,43 +312,42 @@ Json LanguageServer::ExecuteCommand(const Json& params) {
       throw RequestError(ErrorCode::kInvalidParams, command + ": a word has no control characters");
     }
   }
-  if (command == kIgnoreWordCommand) {
-    speller_.AcceptForSession(word);
-  } else {
-    ResultCode rc = speller_.AddWord(word);
-    if (rc == TRV_OK) rc = speller_.SavePersonalDictionary();
-    if (rc != TRV_OK) {
-      outbox_.Send(ShowMessage(MessageType::kWarning, "\"" + word + "\" is known in this session only: " +
-                                                          speller::DescribeResult(rc)));
+  // A "word" longer than any word the checker reads (a whole line the
+  // client took for one) would go into the personal dictionary for good.
+  if (word.size() > kLongestWord) {
+    const std::string refusal = command + ": a word is at most " + std::to_string(kLongestWord) +
+                                " bytes; this one has " + std::to_string(word.size());
+    outbox_.Send(ShowMessage(MessageType::kWarning, refusal));
+    throw RequestError(ErrorCode::kInvalidParams, refusal);
+  }
+  {
+    const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
+    if (command == kIgnoreWordCommand) {
+      speller_.AcceptForSession(word);
+    } else {
+      const ResultCode rc = speller_.AddWord(word);
+      if (rc != TRV_OK) {
+        outbox_.Send(ShowMessage(MessageType::kWarning, "\"" + word + "\" is known in this session only: " +
+                                                            speller::DescribeResult(rc)));
+      }
     }
+  }
+  if (command == kAddWordCommand) {
+    // The answer goes at once; a save that fails is reported when it ends,
+    // and its words go with the next one.
+    if (!saver_) saver_ = std::make_unique<SaveWorker>(speller_, spellerMutex_, personalPath_, wakeUp_);
+    saver_->Request();
   }
   RecheckAll();
   return nullptr;
 }
 
 void LanguageServer::RecheckAll() {
+  const Clock::time_point now = clock_();
   for (auto& [uri, document] : documents_) {
     DocumentChecker::ForgetFindings(document);
-    pending_.insert(uri);
-  }
-}
-
-void LanguageServer::DoPendingWork(std::size_t lineBudget) {
-  while (lineBudget > 0 && !pending_.empty()) {
-    const auto next = pending_.begin();
-    const auto it = documents_.find(*next);
-    if (it == documents_.end()) {
-      pending_.erase(next);
-      continue;
-    }
-    const std::size_t before = checker_.linesChecked();
-    const bool done = checker_.Update(it->second, lineBudget);
-    const std::size_t used = checker_.linesChecked() - before;
-    lineBudget = used < lineBudget ? lineBudget - used : 0;
-    if (!done) break;
-    outbox_.Send(Notification("textDocument/publishDiagnostics",
-                              PublishParams(it->first, it->second, severity_)));
-    pending_.erase(next);
+    unchecked_.insert(uri);
+    schedule_.Now(uri, now);
   }
 }
 

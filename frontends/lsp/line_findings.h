@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "markup_state.h"
 #include "speller.h"
 
 namespace stavkoll::lsp {
@@ -20,6 +22,13 @@ enum class FindingKind {
 // An unknown word in a line, or a compound written apart over two words:
 // its bytes and where they are.
 struct Finding {
+  Finding() = default;
+  // The two words at the end may be left out, as most findings have none.
+  Finding(std::size_t offset, std::size_t length, speller::Verdict verdictOf, FindingKind kindOf,
+          std::string joinedWord = {}, std::string decodedWord = {})
+      : byteOffset(offset), byteLength(length), verdict(verdictOf), kind(kindOf),
+        joined(std::move(joinedWord)), decoded(std::move(decodedWord)) {}
+
   std::size_t byteOffset = 0;
   std::size_t byteLength = 0;
   speller::Verdict verdict = speller::Verdict::kUnknown;
@@ -29,20 +38,15 @@ struct Finding {
   // joined, which the range (its first part) does not hold. Empty for every
   // other word.
   std::string joined;
+  // The word as it is read where the range holds it written otherwise: an
+  // entity decoded ("k&auml;nns" is "känns"), soft hyphens joined. Empty
+  // when the range holds the word as it is.
+  std::string decoded;
 };
 
-// How the lines before this one left the document's markup: inside a fenced
-// code block, after a commit message's scissors line. Two lines with the
-// same text and the same state give the same findings.
-struct MarkupState {
-  char fenceCharacter = 0;        // '`' or '~' inside a fenced block, else 0
-  std::size_t fenceLength = 0;    // the opening fence's length
-  bool previousBlank = true;      // the line before was blank (or none)
-  bool inIndentedCode = false;    // the line before was indented code
-  bool pastScissors = false;      // a commit message's diff follows
-
-  bool operator==(const MarkupState&) const = default;
-};
+// How the lines before this one left the document's markup (markup_state.h):
+// two lines with the same text and the same state give the same findings.
+using markup::MarkupState;
 
 struct LineFindings {
   bool stale = true;        // the text changed since the findings were made

@@ -1,8 +1,10 @@
 // stavkoll-lsp: a language server (the Language Server Protocol over
 // standard input and output) that reports unknown Swedish words in plain
 // text, Markdown and Git commit messages, with the stavkoll library.
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include "dictionary_setup.h"
@@ -10,6 +12,7 @@
 #include "language_server.h"
 #include "protected_output.h"
 #include "standard_streams.h"
+#include "stream_outbox.h"
 
 namespace {
 
@@ -25,18 +28,9 @@ constexpr const char* kUsage =
 
 // Lines checked between two looks at the inbox: a few milliseconds of work.
 constexpr std::size_t kLinesPerStep = 256;
-
-class StreamOutbox : public Outbox {
- public:
-  explicit StreamOutbox(int fd) : fd_(fd) {}
-  void Send(const Json& message) override {
-    // A client that went away ends the session at the next read.
-    WriteAll(fd_, FramedMessage(Serialized(message)));
-  }
-
- private:
-  int fd_;
-};
+// However many messages wait, a step of checking every so often, so that a
+// flood of edits does not hold the diagnostics back until it stops.
+constexpr std::chrono::milliseconds kLongestWithoutStep{50};
 
 }  // namespace
 
@@ -68,10 +62,17 @@ int main(int argc, char** argv) {
     StandardInput input;
     MessageReader reader(input);
     for (;;) {
-      InboundFrame frame;
-      frame.status = reader.Next(frame.body, frame.problem);
-      const bool end = frame.status == FrameStatus::kEnd;
-      inbox->Put(std::move(frame));
+      InboundFrame frame = ReadFrame(reader);
+      const bool end = frame.kind == FrameKind::kEnd;
+      try {
+        inbox->Put(std::move(frame));
+      } catch (const std::bad_alloc&) {
+        // Merging edits ran out of memory: the client hears of it.
+        InboundFrame dropped;
+        dropped.kind = FrameKind::kBadFrame;
+        dropped.problem = "there is not memory enough to keep a message";
+        inbox->Put(std::move(dropped));
+      }
       if (end) return;
     }
   }).detach();
@@ -81,15 +82,31 @@ int main(int argc, char** argv) {
   LanguageServer server(speller, outbox, [&speller](const ServerOptions& options) {
     return OpenDictionaries(options, speller);
   });
+  server.SetWakeUp([inbox] {
+    InboundFrame wake;
+    wake.kind = FrameKind::kWake;
+    inbox->Put(std::move(wake));
+  });
+  using Clock = LanguageServer::Clock;
+  Clock::time_point lastStep = Clock::now();
   while (!server.exitRequested()) {
-    std::optional<InboundFrame> frame = server.HasPendingWork() ? inbox->TryTake() : inbox->Take();
-    if (!frame) {
+    std::optional<InboundFrame> frame =
+        server.HasPendingWork() ? inbox->TryTake() : inbox->Take(server.NextWakeUp());
+    if (!frame || (server.HasPendingWork() && Clock::now() - lastStep > kLongestWithoutStep)) {
+      server.DoPendingWork(kLinesPerStep);
+      lastStep = Clock::now();
+      if (!frame) continue;
+    }
+    if (frame->kind == FrameKind::kEnd) break;
+    if (frame->kind == FrameKind::kWake) {
+      // A save ended: its failure, if any, is reported there.
       server.DoPendingWork(kLinesPerStep);
       continue;
     }
-    if (frame->status == FrameStatus::kEnd) break;
-    if (frame->status == FrameStatus::kBadFrame) {
+    if (frame->kind == FrameKind::kBadFrame) {
       server.HandleBadFrame(frame->problem);
+    } else if (frame->parsed) {
+      server.HandleParsedMessage(std::move(*frame->parsed));
     } else {
       server.HandleMessage(frame->body);
     }

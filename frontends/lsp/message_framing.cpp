@@ -1,6 +1,7 @@
 #include "message_framing.h"
 
 #include <algorithm>
+#include <new>
 #include <cctype>
 #include <cstring>
 
@@ -135,6 +136,13 @@ FrameStatus MessageReader::Next(std::string& body, std::string& problem) {
     problem = "the message is bigger than " + std::to_string(kMaxMessageBytes) + " bytes";
   }
   if (!problem.empty()) {
+    if (!Take(length, nullptr)) return FrameStatus::kEnd;
+    return FrameStatus::kBadFrame;
+  }
+  try {
+    body.reserve(static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    problem = "there is not memory enough for a message of " + std::to_string(length) + " bytes";
     if (!Take(length, nullptr)) return FrameStatus::kEnd;
     return FrameStatus::kBadFrame;
   }

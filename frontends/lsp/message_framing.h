@@ -10,10 +10,10 @@
 
 namespace stavkoll::lsp {
 
-// The biggest message body taken: a 5 MB document escaped in JSON fits many
-// times over, and a broken or hostile header cannot make the server hold
-// gigabytes.
-inline constexpr std::size_t kMaxMessageBytes = 64u << 20;
+// The biggest message body taken: a 64 MiB document escaped in JSON fits
+// (its line breaks and quotes written as two bytes each), and a broken or
+// hostile header cannot make the server hold gigabytes.
+inline constexpr std::size_t kMaxMessageBytes = 96u << 20;
 // A header line longer than any real one.
 inline constexpr std::size_t kMaxHeaderLineBytes = 8192;
 

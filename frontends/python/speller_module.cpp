@@ -25,10 +25,12 @@
 #include "dictionary_location.h"
 #include "english_words.h"
 #include "finland_swedish.h"
+#include "markup.h"
 #include "result_codes.h"
 #include "running_text.h"
 #include "speller.h"
 #include "tokenizer.h"
+#include "word_policy.h"
 #include "written_apart_check.h"
 
 namespace py = pybind11;
@@ -68,8 +70,10 @@ constexpr int kLikelyWrittenApart = 2;
 
 class NativeSpeller {
  public:
+  // personal: the file the user named; without one, usersLists gives the
+  // user's word lists that every front end shares, else none.
   NativeSpeller(const std::string& dictionary, const std::optional<std::string>& personal,
-                bool compounds, bool foreign, bool finlandSwedish)
+                bool usersLists, bool compounds, bool foreign, bool finlandSwedish)
       : compounds_(compounds) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     if (SpellerOpen()) {
@@ -100,10 +104,12 @@ class NativeSpeller {
         throw std::invalid_argument(error);
       }
     }
-    if (personal) {
-      const ResultCode prc = speller->UsePersonalDictionary(*personal);
+    if (personal || usersLists) {
+      const ResultCode prc =
+          personal ? speller->UsePersonalDictionary(*personal) : speller->UseUsersWordLists();
       if (prc != TRV_OK) {
-        throw std::invalid_argument(*personal + ": cannot use the personal dictionary: " +
+        throw std::invalid_argument(speller->PersonalDictionaryPath() +
+                                    ": cannot use the personal dictionary: " +
                                     speller::DescribeResult(prc));
       }
     }
@@ -133,14 +139,23 @@ class NativeSpeller {
   bool Compounds() const { return compounds_; }
   bool Foreign() const { return english_ != nullptr; }
 
-  bool Check(const std::string& word) {
+  // A word as the caller cut it, under the word policy: host is 0 for a
+  // caller that cuts words (and maybe a final period), 1 for one that
+  // hands over the punctuation that sticks to a word (a word processor).
+  bool Check(const std::string& word, int host, bool digits, bool capitals,
+             bool capitalization) {
+    speller::WordPolicy policy = PolicyOf(host);
+    policy.checkDigits = digits;
+    policy.checkAllCapitals = capitals;
+    policy.checkCapitalization = capitalization;
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    return speller::IsKnown(Open().Check(word).verdict);
+    return speller::IsCorrectWord(Open(), word, policy);
   }
 
-  std::vector<std::string> Suggest(const std::string& word) {
+  std::vector<std::string> Suggest(const std::string& word, int host) {
+    const speller::WordPolicy policy = PolicyOf(host);
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    return Open().Suggest(word);
+    return speller::SuggestForWord(Open(), word, policy);
   }
 
   std::vector<TextHit> CheckText(const std::string& text) { return ScanText(text).first; }
@@ -175,9 +190,20 @@ class NativeSpeller {
     return {std::move(hits), words};
   }
 
+  // Saved at once, as the other front ends do: a program that ends
+  // without save() keeps the word, and the others know it at their next
+  // check.
   void Add(const std::string& word) {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Raise(Open().AddWord(word), "cannot add \"" + word + "\"");
+    SaveOpen();
+  }
+
+  // Saved at once too: the list is written anew without the word.
+  void Remove(const std::string& word) {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    Raise(Open().RemoveWord(word), "cannot remove \"" + word + "\"");
+    SaveOpen();
   }
 
   void AddToSession(const std::string& word) {
@@ -187,7 +213,12 @@ class NativeSpeller {
 
   void Save() {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
-    Raise(Open().SavePersonalDictionary(), "cannot save the personal dictionary");
+    SaveOpen();
+  }
+
+  std::string Personal() {
+    const std::lock_guard<std::mutex> lock(LibraryMutex());
+    return Open().PersonalDictionaryPath();
   }
 
  private:
@@ -202,17 +233,25 @@ class NativeSpeller {
     const std::lock_guard<std::mutex> lock(LibraryMutex());
     Speller& speller = Open();
     std::vector<std::size_t> lineStarts;  // code points
+    // Where the words of each line's prose stand in the line: a soft hyphen
+    // inside a word is read joined ("kom\u00ADmer"), and the span covers it.
+    std::vector<markup::ProseMap> maps;
+    markup::MarkupState plain;
+    const auto at = [&](std::size_t line, std::size_t proseChar) {
+      return lineStarts[line] + maps[line].SourceChar(proseChar);
+    };
     speller::RunningText running(speller, english_.get(), [&](const speller::TextWord& word) {
-      const std::size_t start = lineStarts[word.line] + word.token.charOffset;
+      const std::size_t start = at(word.line, word.token.charOffset);
       const bool broken = word.partLength != word.token.text.size();
-      const std::size_t end = broken ? lineStarts[word.line + 1] + word.restEndChar
-                                     : start + CodePoints(word.token.text);
+      const std::size_t end =
+          broken ? at(word.line + 1, word.restEndChar)
+                 : at(word.line, word.token.charOffset + CodePoints(word.token.text));
       onWord(word.token.text, start, end);
     });
     if (pairs) {
       running.ReportPairs(speller::SplitCompounds::kAll,
                           [&](std::size_t line, const speller::WrittenApart& pair) {
-                            onPair(pair, lineStarts[line] + pair.charOffset);
+                            onPair(pair, at(line, pair.charOffset));
                           });
     }
     std::size_t lineStart = 0;    // bytes
@@ -222,7 +261,9 @@ class NativeSpeller {
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + lineStart, end - lineStart);
       lineStarts.push_back(lineStartCp);
-      running.AddLine(line);
+      markup::ProseLine prose = markup::ReadLine(markup::Format::kPlainText, plain, line);
+      maps.push_back(std::move(prose.map));
+      running.AddLine(prose.text);
       lineStartCp += CodePoints(line) + 1;
       lineStart = end + 1;
     }
@@ -230,9 +271,27 @@ class NativeSpeller {
     return running.Words();
   }
 
+  // The default policy of the caller's kind of host.
+  static speller::WordPolicy PolicyOf(int host) {
+    speller::WordPolicy policy;
+    policy.host = host == 1 ? speller::HostKind::kHandsPunctuation : speller::HostKind::kCutsWords;
+    return policy;
+  }
+
   Speller& Open() {
     if (!speller_) throw std::runtime_error("the speller is closed");
     return *speller_;
+  }
+
+  // Saves the words not saved yet; an error names the file and why (a
+  // lock another program holds: the words stay, for the next save).
+  void SaveOpen() {
+    Speller& speller = Open();
+    if (!speller.HasPersonalDictionary() || !speller.HasUnsavedWords()) return;
+    const ResultCode rc = speller.SavePersonalDictionary();
+    if (rc == TRV_OK) return;
+    if (!speller.LastSaveError().empty()) throw std::runtime_error(speller.LastSaveError());
+    Raise(rc, speller.PersonalDictionaryPath() + ": cannot save the personal dictionary");
   }
 
   static void Raise(ResultCode rc, const std::string& what) {
@@ -256,18 +315,24 @@ PYBIND11_MODULE(_stavkoll, m) {
   m.def("default_dictionary_candidates", &stavkoll::speller::DefaultDictionaryCandidates,
         "The places where the default dictionary is looked for, in order.");
   py::class_<NativeSpeller>(m, "NativeSpeller")
-      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool>(),
-           py::arg("dictionary"), py::arg("personal"), py::arg("compounds"), py::arg("foreign"),
-           py::arg("finland_swedish"))
-      .def("check", &NativeSpeller::Check, py::call_guard<py::gil_scoped_release>())
-      .def("suggest", &NativeSpeller::Suggest, py::call_guard<py::gil_scoped_release>())
+      .def(py::init<const std::string&, const std::optional<std::string>&, bool, bool, bool,
+                    bool>(),
+           py::arg("dictionary"), py::arg("personal"), py::arg("users_lists"), py::arg("compounds"),
+           py::arg("foreign"), py::arg("finland_swedish"))
+      .def("check", &NativeSpeller::Check, py::arg("word"), py::arg("host") = 0,
+           py::arg("digits") = false, py::arg("capitals") = true,
+           py::arg("capitalization") = true, py::call_guard<py::gil_scoped_release>())
+      .def("suggest", &NativeSpeller::Suggest, py::arg("word"), py::arg("host") = 0,
+           py::call_guard<py::gil_scoped_release>())
       .def("check_text", &NativeSpeller::CheckText, py::call_guard<py::gil_scoped_release>())
       .def("scan_text", &NativeSpeller::ScanText, py::call_guard<py::gil_scoped_release>())
       .def("findings", &NativeSpeller::Findings, py::call_guard<py::gil_scoped_release>())
       .def("add", &NativeSpeller::Add, py::call_guard<py::gil_scoped_release>())
+      .def("remove", &NativeSpeller::Remove, py::call_guard<py::gil_scoped_release>())
       .def("add_to_session", &NativeSpeller::AddToSession,
            py::call_guard<py::gil_scoped_release>())
       .def("save", &NativeSpeller::Save, py::call_guard<py::gil_scoped_release>())
+      .def_property_readonly("personal", &NativeSpeller::Personal)
       .def("close", &NativeSpeller::Close, py::call_guard<py::gil_scoped_release>())
       .def_property_readonly("closed", &NativeSpeller::Closed)
       .def_property_readonly("compounds", &NativeSpeller::Compounds)

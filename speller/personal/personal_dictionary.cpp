@@ -1,16 +1,24 @@
 // The life of the speller's personal dictionary: a file in the library's
-// format (the library's editable dictionary), a plain-text list the layer
-// reads and saves itself, or one made at the first added word; and the
-// session's words.
+// format (the library's editable dictionary), or a plain-text list the layer
+// reads and saves itself, made at the first saved word; and the session's
+// words.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "personal_word.h"
 #include "plain_word_file.h"
 #include "speller.h"
+#include "shared_list_lock.h"
+#include "stale_copies.h"
 #include "text_file_replacement.h"
+#include "users_word_lists.h"
 #include "windows1252.h"
 
 namespace stavkoll::speller {
@@ -18,14 +26,44 @@ namespace stavkoll::speller {
 using text::ConversionProblem;
 using text::Utf8ToWindows1252;
 
-ResultCode Speller::UsePersonalDictionary(const std::string& path) {
+namespace {
+
+// After a failed save of the library's format: what another program holds
+// on the folder lock that the library's saves take, or empty when the
+// lock is free (the save failed for another reason).
+std::string FolderLockHolder(const std::string& path) {
+#if defined(_WIN32)
+  (void)path;
+  return {};
+#else
+  const std::filesystem::path folder =
+      std::filesystem::path(path).parent_path().empty() ? "." : std::filesystem::path(path).parent_path();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string holder;
+  if (LockSharedList(fd, std::chrono::milliseconds(0)) == LockOutcome::kBusy) {
+    holder = DescribeHeldLock(fd);
+  }
+  ::close(fd);
+  return holder;
+#endif
+}
+
+}  // namespace
+
+ResultCode Speller::UsePersonalDictionary(const std::string& given) {
   ForgetVerdicts();
+  const std::string path = ExpandHome(given);
+  personalPath_ = path;
+  makesFolder_ = false;
+  plain_.reset();
   std::error_code ec;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   if (!std::filesystem::exists(file, ec)) {
-    // Made in the library's format when the first word is added, so that a
-    // run that only checks (the report mode) creates nothing.
-    pendingPersonal_ = path;
+    // Made as a plain list when the first word is saved, so that a run that
+    // only checks (the report mode) creates nothing.
+    plain_ = std::make_unique<PlainWordFile>(path);
+    plainStamp_ = ListStamp{};
     hasPersonal_ = true;
     return TRV_OK;
   }
@@ -35,6 +73,13 @@ ResultCode Speller::UsePersonalDictionary(const std::string& path) {
   if (!PlainWordFile::IsLibraryFormat(*contents)) {
     // Also an empty file: "touch ~/.stavkoll-egen.dic" makes an empty list.
     plain_ = std::make_unique<PlainWordFile>(path, *contents);
+    plainStamp_ = StampOf(path);
+    hasPersonal_ = true;
+    return TRV_OK;
+  }
+  if (const std::optional<std::string> repaired = RepairSharedList(path, *contents)) {
+    plain_ = std::make_unique<PlainWordFile>(path, *repaired);
+    plainStamp_ = StampOf(path);
     hasPersonal_ = true;
     return TRV_OK;
   }
@@ -60,7 +105,11 @@ bool Speller::IsUsersWord(std::string_view word) const {
 }
 
 bool Speller::IsOwnWord(std::string_view word) const {
-  return sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word));
+  if (sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word))) return true;
+  for (const auto& list : othersLists_) {
+    if (list->Words().contains(word)) return true;
+  }
+  return false;
 }
 
 ResultCode Speller::AddWord(std::string_view line) {
@@ -76,15 +125,6 @@ ResultCode Speller::AddWord(std::string_view line) {
     if (plain_->Add(word)) unsaved_ = true;
     return TRV_OK;
   }
-  if (!pendingPersonal_.empty()) {
-    const std::string path = std::move(pendingPersonal_);
-    pendingPersonal_.clear();
-    const ResultCode opened = OpenPersonalDictionary(path);
-    if (opened != TRV_OK) {
-      AcceptForSession(word);
-      return opened;
-    }
-  }
   std::string bytes;
   if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) {
     AcceptForSession(word);  // the library cannot hold it, but the session can
@@ -96,24 +136,74 @@ ResultCode Speller::AddWord(std::string_view line) {
   return rc == TRV_ERR_FAILED ? ResultCode{TRV_OK} : rc;
 }
 
+ResultCode Speller::RemoveWord(std::string_view line) {
+  std::string word;
+  if (PersonalWordOf(line, word) != PersonalWordProblem::kNone) return TRV_ERR_ARGUMENT;
+  ForgetVerdicts();
+  addedWords_.erase(word);
+  sessionWords_.erase(word);
+  if (!hasPersonal_) return TRV_OK;
+  if (plain_) {
+    if (plain_->Remove(word)) unsaved_ = true;
+    return TRV_OK;
+  }
+  std::string bytes;
+  if (Utf8ToWindows1252(word, bytes) != ConversionProblem::kNone) return TRV_OK;  // never there
+  return TRVRemoveWord(bytes.c_str());
+}
+
 void Speller::AcceptForSession(std::string_view word) {
   ForgetVerdicts();
   sessionWords_.emplace(word);
+}
+
+std::unique_ptr<PlainWordFile> Speller::DetachSave() {
+  if (!plain_ || !plain_->HasUnsaved()) return nullptr;
+  MakeFolderOfList();
+  return plain_->Detach();
+}
+
+ResultCode Speller::FinishDetachedSave(const PlainWordFile& save, const std::string& error) {
+  lastSaveError_ = error;
+  if (!plain_ || !error.empty()) return error.empty() ? ResultCode{TRV_OK} : ResultCode{TRV_ERR_CANNOT_CREATE};
+  plain_->Saved(save);
+  unsaved_ = plain_->HasUnsaved();
+  // The file changed: read again at the next look, with the words other
+  // programs appended meanwhile.
+  plainStamp_ = ListStamp{};
+  return TRV_OK;
+}
+
+void Speller::MakeFolderOfList() const {
+  if (!makesFolder_ || !plain_) return;
+  std::error_code ignored;
+  const std::string& path = plain_->Path();
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path(), ignored);
 }
 
 ResultCode Speller::SavePersonalDictionary() {
   lastSaveError_.clear();
   // A save merges the words another program added to the file meanwhile.
   ForgetVerdicts();
-  if (!hasPersonal_ || !pendingPersonal_.empty()) return TRV_OK;
+  if (!hasPersonal_) return TRV_OK;
   if (plain_) {
+    if (!plain_->HasUnsaved()) return TRV_OK;
+    MakeFolderOfList();
     lastSaveError_ = plain_->Save();
     if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
+    plainStamp_ = StampOf(plain_->Path());
     unsaved_ = false;
     return TRV_OK;
   }
+  RemoveStaleCopies(personalPath_);
   const ResultCode rc = TRVSaveEditableDictionary();
-  if (rc == TRV_OK) unsaved_ = false;
+  if (rc == TRV_OK) {
+    unsaved_ = false;
+  } else if (const std::string holder = FolderLockHolder(personalPath_); !holder.empty()) {
+    lastSaveError_ = "cannot save to " + personalPath_ + ": another program holds " + holder +
+                     " on its folder; the words are kept and saved at the next save";
+  }
   return rc;
 }
 

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "platform/file_replacement.h"
+#include "shared_list_lock.h"
+#include "stale_copies.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -30,14 +32,15 @@ class AppendersLock {
   explicit AppendersLock(const std::string& path) {
 #if !defined(_WIN32)
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
+    if (fd_ >= 0 && LockSharedList(fd_) == LockOutcome::kBusy) busy_ = DescribeHeldLock(fd_);
 #else
     (void)path;
 #endif
   }
+  // What another program holds on the file when it outlasted the wait
+  // ("an exclusive flock lock"); empty when the lock is ours or there is
+  // no file to lock.
+  const std::string& Busy() const { return busy_; }
   AppendersLock(const AppendersLock&) = delete;
   AppendersLock& operator=(const AppendersLock&) = delete;
   ~AppendersLock() {
@@ -48,6 +51,7 @@ class AppendersLock {
 
  private:
   int fd_ = -1;
+  std::string busy_;
 };
 
 }  // namespace
@@ -81,6 +85,15 @@ std::string ReplaceTextFile(
   const platform::ReplacementTarget target(utf8Path.c_str(), platform::PathCoding::Utf8);
   const std::string path = target.Path();
   const AppendersLock appenders(path);
+  if (!appenders.Busy().empty()) {
+    return "cannot save to " + path + ": another program holds " + appenders.Busy() +
+           " on it; the words are kept and saved at the next save";
+  }
+  if (target.Busy()) {
+    return "cannot save to " + path + ": another program holds the lock of its folder"
+           " (an exclusive flock lock); the words are kept and saved at the next save";
+  }
+  RemoveStaleCopies(path);
   std::error_code ec;
   std::optional<std::string> onDisk;
   if (fs::exists(PathOf(path), ec) && fs::file_size(PathOf(path), ec) > 0) {

@@ -1,10 +1,11 @@
 // Saves of a plain-text personal list that cannot go as planned: each step
-// of the replacement failed in turn, a file or folder that may not be
+// of the replacement (a removal rewrites the file) failed in turn, a file or folder that may not be
 // written, and the mode and owner a save must keep. The file must stay as it
 // was, nothing may be left beside it, and the words must stay unsaved for
 // the next save.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,9 +47,10 @@ TEST(PlainWordFileSave, FailingEachStepKeepsTheListAndItsUnsavedWords) {
   for (const auto& step : kSteps) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(step.kind) << ", step " << n);
-      dir.Write("egen.txt", "hus\n");
-      PlainWordFile list(path, "hus\n");
+      dir.Write("egen.txt", "hus\nbåt\n");
+      PlainWordFile list(path, "hus\nbåt\n");
       ASSERT_TRUE(list.Add("bil"));
+      ASSERT_TRUE(list.Remove("båt"));
       FailNthOperation(step.kind, n);
       const std::string error = list.Save();
       const bool failed = OperationsSeen(step.kind) >= n;
@@ -60,7 +62,7 @@ TEST(PlainWordFileSave, FailingEachStepKeepsTheListAndItsUnsavedWords) {
         break;
       }
       EXPECT_NE(error.find("egen.txt"), std::string::npos) << error;
-      EXPECT_EQ(ReadFileBytes(path), "hus\n");
+      EXPECT_EQ(ReadFileBytes(path), "hus\nbåt\n");
       EXPECT_EQ(FilesIn(dir.path()), 1u);
       EXPECT_TRUE(list.HasUnsaved());
       // The next save writes the word.
@@ -68,6 +70,38 @@ TEST(PlainWordFileSave, FailingEachStepKeepsTheListAndItsUnsavedWords) {
       EXPECT_EQ(ReadFileBytes(path), "hus\nbil\n");
       ASSERT_LT(n, 16) << "the walk did not end";
     }
+  }
+}
+
+// Where a file could not be written without a name (Windows, some network
+// file systems), a killed save leaves its temporary copy; the next rewrite
+// of the same list removes those no one has written for minutes, and
+// nothing else.
+TEST(PlainWordFileSave, ARewriteRemovesTheCopiesOfKilledSaves) {
+  TempDir dir;
+  const std::string path = dir.Write("egen.txt", "hus\nbåt\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    const char* name;
+    bool stale;
+    bool removed;
+  } kFiles[] = {
+      {"egen.txt~a1z", true, true},         // this version's name
+      {"egen.txt.4711.3.tmp", true, true},  // an earlier version's
+      {"egen.txt~b2y", false, false},       // written just now: maybe in use
+      {"annan.txt~a1z", true, false},       // another list's
+      {"egen.txt~a1zz", true, false},       // not a temporary name
+      {"egen.txt.x.3.tmp", true, false},
+  };
+  for (const auto& file : kFiles) {
+    dir.Write(file.name, "hus\n");
+    if (file.stale) fs::last_write_time(dir.PathOf(file.name), old);
+  }
+  PlainWordFile list(path, "hus\nbåt\n");
+  ASSERT_TRUE(list.Remove("båt"));
+  ASSERT_EQ(list.Save(), "");
+  for (const auto& file : kFiles) {
+    EXPECT_EQ(fs::exists(dir.PathOf(file.name)), !file.removed) << file.name;
   }
 }
 
@@ -136,20 +170,28 @@ TEST_F(UnwritableSave, AReadOnlyPlainListIsRefusedAndLeftAsItWas) {
   EXPECT_TRUE(list.HasUnsaved());
 }
 
-TEST_F(UnwritableSave, APlainListInAFolderThatCannotBeWrittenIsRefused) {
-  const std::string path = dir.Write("egen.txt", "hus\n");
+// A removal needs a new file beside the old one, which the folder refuses;
+// an added word is only appended, which the file's own permission allows.
+TEST_F(UnwritableSave, ARewriteInAFolderThatCannotBeWrittenIsRefused) {
+  const std::string path = dir.Write("egen.txt", "hus\nbåt\n");
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   if (MayStillWrite(dir.path() / "probe")) {
     fs::remove(dir.path() / "probe");
     GTEST_SKIP() << "this process may write a folder without write permission";
   }
-  PlainWordFile list(path, "hus\n");
+  PlainWordFile list(path, "hus\nbåt\n");
   list.Add("bil");
+  list.Remove("båt");
   const std::string error = list.Save();
   EXPECT_NE(error.find("egen.txt"), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(path), "hus\n");
+  EXPECT_EQ(ReadFileBytes(path), "hus\nbåt\n");
   EXPECT_EQ(FilesIn(dir.path()), 1u);
   EXPECT_TRUE(list.HasUnsaved());
+
+  PlainWordFile adding(path, "hus\nbåt\n");
+  adding.Add("bil");
+  EXPECT_EQ(adding.Save(), "");
+  EXPECT_EQ(ReadFileBytes(path), "hus\nbåt\nbil\n");
 }
 
 }  // namespace

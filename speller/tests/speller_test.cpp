@@ -169,18 +169,46 @@ TEST_F(SpellerTest, EmptyFileIsAPlainTextPersonalDictionary) {
   EXPECT_EQ(ReadFileBytes(own), "Łódź\nQwxz\n");
 }
 
-TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeOnlyForAWord) {
+// Made as plain text, which another checker sharing the name (Enchant's
+// sv_SE.dic) can append to; never in the library's format, whose binary
+// data such an append would follow unseen.
+TEST_F(SpellerTest, MissingPersonalDictionaryIsMadeAsTextOnlyForAWord) {
   const std::string own = dir_.PathOf("egen.dic");
   ASSERT_EQ(speller_.UsePersonalDictionary(own), TRV_OK);
   EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
   EXPECT_FALSE(std::filesystem::exists(own));
   EXPECT_EQ(speller_.AddWord("Qwxz"), TRV_OK);
+  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_OK);
   EXPECT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
-  EXPECT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(ReadFileBytes(own), "Qwxz\nŁódź\n");
   EXPECT_EQ(speller_.Check("Qwxz").verdict, Verdict::kKnown);
-  // The library's format cannot hold it: known for the session only.
-  EXPECT_EQ(speller_.AddWord("Łódź"), TRV_ERR_ARGUMENT);
   EXPECT_EQ(speller_.Check("Łódź").verdict, Verdict::kKnown);
+}
+
+// A shared list that an earlier version made in the library's format, and
+// that Enchant has appended lines to: read as the list of both's words, and
+// written so, which the library alone would not (it reads the data its
+// header names, and its save would drop the lines behind it). A file in the
+// library's format with nothing behind its data stays the library's.
+TEST_F(SpellerTest, ASharedListInTheLibrarysFormatWithLinesBehindIsMadeText) {
+  const std::string shared = dir_.Write(
+      "sv_SE.dic", LibraryFileBytes(PlainWordData({"Qwxz", "gnorf"}), "egen") + "plogga\nbl\xC3\xA5z\n");
+  ASSERT_EQ(speller_.UsePersonalDictionary(shared), TRV_OK);
+  for (const char* word : {"Qwxz", "gnorf", "plogga", "blåz"}) {
+    EXPECT_EQ(speller_.Check(word).verdict, Verdict::kKnown) << word;
+  }
+  EXPECT_EQ(ReadFileBytes(shared), "Qwxz\ngnorf\nplogga\nblåz\n");
+  ASSERT_EQ(speller_.AddWord("zyxa"), TRV_OK);
+  ASSERT_EQ(speller_.SavePersonalDictionary(), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(shared), "Qwxz\ngnorf\nplogga\nblåz\nzyxa\n");
+}
+
+TEST_F(SpellerTest, AListInTheLibrarysFormatWithNothingBehindStaysSo) {
+  const std::string own = LibraryFileBytes(PlainWordData({"Qwxz"}), "egen");
+  const std::string library = dir_.Write("egen.dic", own);
+  ASSERT_EQ(speller_.UsePersonalDictionary(library), TRV_OK);
+  EXPECT_EQ(speller_.Check("Qwxz").verdict, Verdict::kKnown);
+  EXPECT_EQ(ReadFileBytes(library), own);
 }
 
 // A word checked before a change of the words is checked anew after it:

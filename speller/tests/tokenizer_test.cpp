@@ -23,6 +23,7 @@ TEST(Tokenizer, KeepsInnerPunctuationAndSkipsNumbersAndAddresses) {
       {"-och sjuk-", {"och", "sjuk"}},
       {"1800-talet mp3 hus", {"hus"}},
       {"se https://example.se/sida eller ann@example.se", {"se", "eller"}},
+      {"(WWW.EXEMPEL.SE) och <mailto:ann> här", {"och", "här"}},
       {"Łódź är", {"Łódź", "är"}},
   };
   for (const Case& c : kCases) EXPECT_EQ(Words(c.line), c.words) << c.line;
@@ -34,6 +35,12 @@ TEST(Tokenizer, CountsOffsetsInCharacters) {
   EXPECT_EQ(tokens[1].byteOffset, 7u);
   EXPECT_EQ(tokens[1].charOffset, 4u);
   EXPECT_TRUE(tokens[1].followedByPeriod);
+  // ASCII letters, a letter of two bytes and a joiner within one word.
+  const std::vector<Token> mixed = Tokenizer::Split("xåy-zz ö");
+  ASSERT_EQ(mixed.size(), 2u);
+  EXPECT_EQ(mixed[0].text, "xåy-zz");
+  EXPECT_EQ(mixed[1].byteOffset, 8u);
+  EXPECT_EQ(mixed[1].charOffset, 7u);
 }
 
 TEST(Tokenizer, InvisibleCharactersAreNoPartOfAWord) {

@@ -18,6 +18,13 @@ bool IsBlank(std::string_view text) {
 // it. An apostrophe is no boundary: it is as often part of a word.
 bool EndsPassage(std::string_view between) {
   for (std::size_t pos = 0; pos < between.size();) {
+    // Nearly every gap is a blank or a comma: ASCII, told without a call.
+    if (const auto byte = static_cast<unsigned char>(between[pos]); byte < 0x80 && byte != '.' &&
+        byte != '!' && byte != '?' && byte != ':' && byte != ';' && byte != '"' &&
+        byte != '(' && byte != ')' && byte != '[' && byte != ']' && byte != '{' && byte != '}') {
+      ++pos;
+      continue;
+    }
     switch (text::DecodeUtf8(between, pos)) {
       case U'.': case U'!': case U'?': case U':': case U';':
       case U'"': case U'«': case U'»': case U'“': case U'”': case U'„':
@@ -43,7 +50,10 @@ std::size_t BreakingHyphen(std::string_view after) {
 
 void RunningText::AddLine(std::string_view line) {
   const std::size_t number = line_++;
-  std::optional<Token> last;  // the line's last word so far, not yet checked
+  // The line's last word so far, not yet checked, when hasLast: assigned
+  // anew for each word, so that its text keeps its room.
+  Token last;
+  bool hasLast = false;
   std::size_t gapStart = 0;   // where the text after the last word begins
   bool first = true;
   const std::vector<WrittenApart> pairs = split_ == SplitCompounds::kNone
@@ -73,8 +83,8 @@ void RunningText::AddLine(std::string_view line) {
         CheckWord(part.line, part.token, part.token.text.size());
       }
     }
-    if (last) CheckWord(number, *last, last->text.size());
-    last.reset();
+    if (hasLast) CheckWord(number, last, last.text.size());
+    hasLast = false;
     Gap(before);
     gapStart = token.byteOffset + token.text.size();
     if (pair != pairs.end() && token.byteOffset >= pair->byteOffset) {
@@ -87,6 +97,7 @@ void RunningText::AddLine(std::string_view line) {
     }
     if (token.skipped) return;  // numbers and addresses neither start nor end a passage
     last = token;
+    hasLast = true;
   });
   if (first && broken_) {
     // No word on this line: an empty line ends a paragraph, and a word is
@@ -95,16 +106,16 @@ void RunningText::AddLine(std::string_view line) {
     broken_.reset();
   }
   const std::string_view after = line.substr(std::min(gapStart, line.size()));
-  if (last) {
+  if (hasLast) {
     // "sam-" at the very end: a word that may go on at the next line's start.
     if (const std::size_t hyphen = BreakingHyphen(after); hyphen > 0) {
       // A soft hyphen only marks where the word was broken: "sam\u00AD"
       // and "manhanget" are never "sam-manhanget".
       const bool soft = after.starts_with("\u00AD");
-      broken_ = BrokenPart{number, std::move(*last), hyphen, soft};
+      broken_ = BrokenPart{number, std::move(last), hyphen, soft};
       return;
     }
-    CheckWord(number, *last, last->text.size());
+    CheckWord(number, last, last.text.size());
   }
   Gap(after);
   if (first) passages_.Boundary();

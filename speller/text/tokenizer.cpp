@@ -1,26 +1,74 @@
 #include "tokenizer.h"
 
+#include <array>
+
 #include "windows1252.h"
 #include "word_characters.h"
 
 namespace stavkoll::speller {
 
-using text::DecodeUtf8;
 namespace {
 
+// Nearly every character of a Swedish text is ASCII: those are decoded here
+// without a call.
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+  const auto byte = static_cast<unsigned char>(text[pos]);
+  if (byte < 0x80) {
+    ++pos;
+    return byte;
+  }
+  return text::DecodeUtf8(text, pos);
+}
+
 bool IsBlank(char32_t cp) {
-  return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r' || cp == '\f' || cp == '\v' ||
-         cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
+  if (cp < 0x80) return cp == ' ' || (cp >= '\t' && cp <= '\r');  // tab, LF, VT, FF, CR
+  return cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
          cp == 0x3000;
 }
 
+// What the pass that finds a piece's end needs to know of a byte.
+enum class ByteKind : unsigned char {
+  kOther,        // any other ASCII character
+  kBlank,        // an ASCII blank
+  kAddressMark,  // ':', '@', 'w' or 'W', of which every address has one
+  kNotAscii      // a byte of a longer character, decoded to tell
+};
+const std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    const auto cp = static_cast<char32_t>(c);
+    kinds[c] = c >= 0x80                                       ? ByteKind::kNotAscii
+               : IsBlank(cp)                                   ? ByteKind::kBlank
+               : c == ':' || c == '@' || c == 'w' || c == 'W' ? ByteKind::kAddressMark
+                                                               : ByteKind::kOther;
+  }
+  return kinds;
+}();
+
+// IsWordCharacter of the ASCII characters, asked without a call.
+const std::array<bool, 0x80> kAsciiWordCharacters = [] {
+  std::array<bool, 0x80> table{};
+  for (char32_t cp = 0; cp < table.size(); ++cp) table[cp] = IsWordCharacter(cp);
+  return table;
+}();
+
+bool IsWordChar(char32_t cp) {
+  return cp < kAsciiWordCharacters.size() ? kAsciiWordCharacters[cp] : IsWordCharacter(cp);
+}
+
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
+
+bool IsAsciiLetter(unsigned char byte) {
+  return byte < 0x80 && kAsciiWordCharacters[byte] && !IsDigit(byte);
+}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
 // A blank-separated piece of text that is an address rather than words.
+// Every piece it accepts has one of the address marks of kByteKinds, so
+// that a piece without any is never asked.
 bool IsAddress(std::string_view piece) {
   std::size_t start = 0;  // past opening brackets and quotes
   while (start < piece.size() && (piece[start] == '(' || piece[start] == '<' ||
@@ -59,6 +107,16 @@ class Cursor {
     ++chars_;
     Load();
   }
+  // Advances over the ASCII letters from here on, before end: most of a
+  // word, each a word character and no digit.
+  void SkipAsciiLetters(std::size_t end) {
+    std::size_t p = pos_;
+    while (p < end && IsAsciiLetter(static_cast<unsigned char>(line_[p]))) ++p;
+    if (p == pos_) return;
+    chars_ += p - pos_;
+    pos_ = p;
+    Load();
+  }
 
  private:
   void Load() {
@@ -83,13 +141,27 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       c.Advance();
       continue;
     }
+    // Every address has a ':', an '@' or a "www.": a piece without any,
+    // as most are, is told from one by the pass that finds its end.
     std::size_t pieceEnd = c.Byte();
-    for (std::size_t p = pieceEnd; p < line.size();) {
-      if (IsBlank(DecodeUtf8(line, p))) break;
-      pieceEnd = p;
+    bool mayBeAddress = false;
+    while (pieceEnd < line.size()) {
+      const ByteKind kind = kByteKinds[static_cast<unsigned char>(line[pieceEnd])];
+      if (kind == ByteKind::kOther) {
+        ++pieceEnd;
+      } else if (kind == ByteKind::kBlank) {
+        break;
+      } else if (kind == ByteKind::kAddressMark) {
+        mayBeAddress = true;
+        ++pieceEnd;
+      } else {
+        std::size_t p = pieceEnd;
+        if (IsBlank(DecodeUtf8(line, p))) break;
+        pieceEnd = p;
+      }
     }
     const std::string_view piece = line.substr(c.Byte(), pieceEnd - c.Byte());
-    if (IsAddress(piece)) {
+    if (mayBeAddress && IsAddress(piece)) {
       token.text.assign(piece);
       token.byteOffset = c.Byte();
       token.charOffset = c.Char();
@@ -100,7 +172,7 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       continue;
     }
     while (c.Byte() < pieceEnd) {
-      if (!IsWordCharacter(c.Current())) {
+      if (!IsWordChar(c.Current())) {
         c.Advance();
         continue;
       }
@@ -108,10 +180,11 @@ void Tokenizer::ForEach(std::string_view line, const std::function<void(const To
       const std::size_t firstChar = c.Char();
       bool hasDigit = false;
       while (c.Byte() < pieceEnd) {
-        if (IsWordCharacter(c.Current())) {
+        if (IsWordChar(c.Current())) {
           hasDigit = hasDigit || IsDigit(c.Current());
           c.Advance();
-        } else if (IsJoiner(c.Current()) && IsWordCharacter(c.Next())) {
+          c.SkipAsciiLetters(pieceEnd);
+        } else if (IsJoiner(c.Current()) && IsWordChar(c.Next())) {
           // The piece ends at a blank, so a word character behind the
           // joiner lies inside it.
           c.Advance();

@@ -20,13 +20,20 @@ namespace stavkoll::platform {
 
 using LockHandle = std::intptr_t;
 inline constexpr LockHandle kNoLock = -1;
+// Another process held the lock for all of kFolderLockWaitMs: a holder that
+// stopped (an editor in the debugger, "flock -x DIR sleep 60") must not
+// freeze every save of the folder, so the writer gives up and says so.
+inline constexpr LockHandle kLockBusy = -2;
+inline constexpr unsigned kFolderLockWaitMs = 3000;
 
 // Waits until this process holds the lock of the folder that holds path,
-// and gives it; kNoLock when the platform cannot lock that folder (a
-// network file system without locks), and the caller then goes on unlocked.
-// A process that ends holding the lock releases it.
+// retrying with growing pauses for at most kFolderLockWaitMs, and gives it;
+// kLockBusy when another process held it all the time; kNoLock when the
+// platform cannot lock that folder (a network file system without locks),
+// and the caller then goes on unlocked. A process that ends holding the
+// lock releases it.
 LockHandle LockFolderOf(const char* path, PathCoding coding = PathCoding::Ansi);
-// Accepts kNoLock.
+// Accepts kNoLock and kLockBusy.
 void UnlockFolder(LockHandle lock);
 
 }  // namespace stavkoll::platform

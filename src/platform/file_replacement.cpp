@@ -128,6 +128,7 @@ bool NewFile::Write(const void* bytes, std::uint32_t count) {
 ReplaceResult ReplaceFile(const ReplacementTarget& target, const FileContents& contents) {
   const std::string path = target.Path();
   const PathCoding coding = target.Coding();
+  if (target.Busy()) return ReplaceResult::Failed;
   if (!MayWriteFile(path.c_str(), coding)) return Failure();
 
   // A copy that takes an existing file's mode is private until it has it.

@@ -46,6 +46,9 @@ class ReplacementTarget {
   // The file to replace, in the coding it was given in; it need not exist.
   const char* Path() const { return path_.c_str(); }
   PathCoding Coding() const { return coding_; }
+  // Another process kept the folder lock for all of the wait; ReplaceFile
+  // then refuses, since its merge would not be guarded.
+  bool Busy() const { return lock_ == kLockBusy; }
 
  private:
   std::string path_;

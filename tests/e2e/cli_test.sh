@@ -78,7 +78,8 @@ banner='~@\(#\) International Ispell Version 3\.2\.06 \(but really stavkoll [0-9
 
 check "version line" 0 "" "$banner" -vv
 
-# The pipe protocol: known words "*", case forms "+ root", hyphenated
+# The pipe protocol: known words "*", also in another case form (as
+# Hunspell answers, so that Emacs does not name a root), hyphenated
 # compounds "-", unknown "&" with suggestions; offsets in characters, the
 # "^" counted; commands give no answer; terse mode hides known words.
 check "pipe protocol" 0 \
@@ -87,8 +88,8 @@ $'hej bil\n^Bil BIL\nkatt-bil\nkomer\n^hej komer\n!\nhej komer\n%\n+\n-\n~tex\n@
 *
 *
 
-+ bil
-+ bil
+*
+*
 
 -
 
@@ -174,6 +175,8 @@ fi
 check_stderr "--engine-order without --suggest" 2 "--engine-order goes with --suggest" \
   --engine-order -l
 check "--suggest of a known word" 0 "" "" --suggest kommer
+check_stderr "--suggest of nothing" 2 "--suggest needs a word" --suggest ''
+check_stderr "--suggest= of nothing" 2 "--suggest needs a word" --suggest=
 
 check_stderr "missing dictionary file" 2 "$work/none\.dic: .*TRV_ERR_CANNOT_OPEN" -d "$work/none.dic" -l
 printf 'WP\0\0not a dictionary' >"$work/bad.dic"
@@ -185,8 +188,17 @@ check_stderr "unreadable input" 2 "$work/nofile: cannot be opened" "$work/nofile
 # saved with # and at the end of the session, known in the next run.
 check "personal dictionary: add and save" 0 $'*Qwxyz\n&Zyxwq\n#\n*wqxyz\n' "$banner" -a -p "$work/own.dic"
 check "personal dictionary: words known afterwards" 0 $'Qwxyz zyxwq wqxyz\n' "" -l -p "$work/own.dic"
-check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own.dic"
-check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own.dic"
+# Made as text, which Enchant and Hunspell can share, not in the library's format.
+if [[ $(cat "$work/own.dic") == $'Qwxyz\nzyxwq\nwqxyz' ]]; then
+  echo "ok: personal dictionary: a missing one is made as text"
+else
+  failures=$((failures + 1)); echo "FAIL: personal dictionary made as:"; od -c "$work/own.dic" | head
+fi
+# A dictionary in the library's format, made by the compiler beside the checker.
+printf 'Qwxyz\nwqxyz\nzyxwq\n' |
+  "$(dirname "$stavkoll")/stavkoll-mkdict" --quiet --plain - "$work/own-lib.dic" >/dev/null
+check "-d opens several dictionaries in order" 0 $'hej Qwxyz\n' "" -l -d sv -d "$work/own-lib.dic"
+check "-d without the default" 1 $'hej Qwxyz\n' "hej" -l -d "$work/own-lib.dic"
 
 # The library writes "GSError1" when a compressed block's first word is too
 # long; in -a it must not land among the answers.
@@ -226,7 +238,16 @@ check "pipe: \$ and skipped tokens" 0 $'$100 komer\n1800-talet och https://examp
 *
 "  -a
 check "pipe: all capitals with an apostrophe" 0 $'D\'ARC\n' "$banner
-+ d'Arc
+*
+" -a
+# Hunspell's answers: every case form of a known word is "*"; a name is
+# not known in lower case.
+check "pipe: case forms as Hunspell answers them" 0 $'ETT Ett ett\nstockholm\n' "$banner
+*
+*
+*
+
+~& stockholm [0-9]+ 0: Stockholm(, .*)?
 " -a
 check "pipe: a capitalised word's suggestions, each form once" 0 $'Komer\n' \
 "$banner
@@ -264,6 +285,19 @@ printf '\xff\xfeh\x00u\x00s\x00 \x00k\x00o\x00m\x00e\x00r\x00\r\x00\n\x00' >"$wo
 printf '\xfe\xff\x00h\x00u\x00s\x00 \x00v\x00a\x00k\x00e\x00r\x00t\x00\n' >"$work/utf16be.txt"
 check "UTF-16 files in both byte orders" 1 "" "komer
 vakert" -l "$work/utf16le.txt" "$work/utf16be.txt"
+# UTF-16 without a byte-order mark, told by where its NULs are; a binary
+# file is no text: a warning, and none of its bytes taken for words.
+printf 'h\x00u\x00s\x00 \x00k\x00o\x00m\x00e\x00r\x00\n\x00' >"$work/unmarked-le.txt"
+printf '\x00h\x00u\x00s\x00 \x00v\x00a\x00k\x00e\x00r\x00t\x00\n' >"$work/unmarked-be.txt"
+check "UTF-16 without a byte-order mark" 1 "" "komer
+vakert" -l "$work/unmarked-le.txt" "$work/unmarked-be.txt"
+printf '\x7fELF\x02\x01\x01\x00\x00\x00komer vakert\x00\x00\x03\x00>\x00 hus bil' >"$work/program"
+check "a binary file gives no words" 0 "" "" -l "$work/program"
+check_stderr "a binary file gives a warning" 0 "$work/program: a binary file, not checked" \
+  -l "$work/program"
+if [[ -f /bin/ls ]]; then
+  check "a real executable gives no words" 0 "" "" -l /bin/ls
+fi
 check "invisible characters are no part of a word" 0 $'hus\xef\xbb\xbfbil \xf0\x9f\x98\x80\xef\xb8\x8f och\xe2\x80\x8bhus\n' "" -l
 check "lines ending in CR alone" 1 $'hej\rJag komer\rhem\n' \
 "~<stdin>:2:5: unknown \"komer\"; .*
@@ -395,13 +429,18 @@ fi
 
 check "list mode: -i latin1 reads and writes ISO-8859-1" 1 $'k\xf6per h\xe4lsnig\n' \
   $'h\xe4lsnig' -l -i latin1
+# Windows-1252 is ISO-8859-1 but for 0x80 to 0x9F: its quotes are no word.
+check "list mode: -i windows-1252 reads and writes Windows-1252" 1 \
+  $'\x93k\xf6per\x94 h\xe4lsnig \x80\n' $'h\xe4lsnig' -l -i windows-1252
+check "pipe: -i cp1252 reads and writes Windows-1252" 0 $'\x84k\xf6mer\x93\n' \
+  "$banner"$'\n~& k\xf6mer [0-9]+ 1: .*\n' -a -i cp1252
 
 # The library's format holds Windows-1252 only: a word beyond it is kept for
 # the session, with a warning that says so.
 check "personal dictionary: a word the library's format cannot hold" 0 $'*Łódź\nŁódź\n' \
 "$banner
 *
-" -a -p "$work/own.dic"
+" -a -p "$work/own-lib.dic"
 if grep -q '"Łódź" is known for this session only' "$work/stderr"; then
   echo "ok: personal dictionary: a warning for a word the library's format cannot hold"
 else

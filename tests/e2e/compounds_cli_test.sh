@@ -51,6 +51,9 @@ if grep -Fxq produktionssfären <<<"$out"; then echo "ok: --suggest offers the c
 out=$("$stavkoll" --suggest informasjonsteknik)
 if grep -Fxq informationsteknik <<<"$out"; then echo "ok: --suggest respells -tion"; else
   failures=$((failures + 1)); echo "FAIL: --suggest informasjonsteknik"; printf '%s\n' "$out"; fi
+# The default dictionary named by its path has its compound data as well.
+expect "-d with the default dictionary's path accepts compounds" 0 "" "datanätverk hus" \
+  -d "$dictionary" -l
 
 # A dictionary folder of its own: the dictionary with damaged compound data
 # beside it, then with none.

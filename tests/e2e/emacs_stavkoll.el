@@ -1,10 +1,11 @@
 ;;; emacs_stavkoll.el --- Emacs's ispell.el and flyspell.el driving stavkoll  -*- lexical-binding: t -*-
 
 ;; Run as: emacs --batch -Q -l emacs_stavkoll.el
-;; with STAVKOLL_PROGRAM naming the stavkoll binary. Exits 0 when Emacs marks
-;; exactly the misspelled words of a Swedish text and receives the expected
-;; suggestions, 1 otherwise. The program is configured the way a user would:
-;; as ispell-program-name with a Swedish entry in ispell-local-dictionary-alist.
+;; with "stavkoll" on PATH and STAVKOLL_EDITORS_DOC naming docs/editors.md.
+;; Exits 0 when Emacs marks exactly the misspelled words of a Swedish text
+;; and receives the expected suggestions, 1 otherwise. The program is
+;; configured the way a user would: with the settings of the documentation,
+;; evaluated as written.
 
 (require 'ispell)
 (require 'flyspell)
@@ -18,14 +19,27 @@
     (setq stavkoll-test-failures (1+ stavkoll-test-failures))
     (message "FAIL: %s: %S" what detail)))
 
-(setq ispell-program-name (or (getenv "STAVKOLL_PROGRAM") (error "STAVKOLL_PROGRAM is not set"))
-      ;; UTF-8 on the pipe; "-d sv_SE" is the default Swedish dictionary.
-      ;; --exit-zero: flyspell treats any other status of "-l" as a failure.
-      ispell-local-dictionary-alist
-      '(("svenska" "[[:alpha:]]" "[^[:alpha:]]" "[-'.:]" nil
-         ("-d" "sv_SE" "--exit-zero") nil utf-8))
-      ispell-dictionary "svenska"
-      ispell-personal-dictionary nil
+(defun stavkoll-test-documented-settings ()
+  "The forms of the first elisp block under the flyspell heading of the
+documentation, as a user pastes them into an init file."
+  (with-temp-buffer
+    (insert-file-contents (or (getenv "STAVKOLL_EDITORS_DOC")
+                              (error "STAVKOLL_EDITORS_DOC is not set")))
+    (re-search-forward "^## Emacs with ispell and flyspell")
+    (re-search-forward "^```elisp\n")
+    (let ((start (point)) forms)
+      (re-search-forward "^```$")
+      (narrow-to-region start (match-beginning 0))
+      (goto-char start)
+      (condition-case nil
+          (while t (push (read (current-buffer)) forms))
+        (end-of-file nil)
+        (invalid-read-syntax nil))
+      (or (nreverse forms) (error "no settings in the documentation")))))
+
+(mapc #'eval (stavkoll-test-documented-settings))
+;; Each test below chooses its own personal dictionary.
+(setq ispell-personal-dictionary nil
       flyspell-issue-message-flag nil
       flyspell-issue-welcome-flag nil)
 
@@ -34,9 +48,11 @@
           "Det var ett vakert väder i Stockholm, men STOCKHOLM är stort.\n"
           "Skicka ett e-post till mig i dag, Måns.\n"
           "Vi åt bl.a. fisk, bröd osv. och drack t.ex. te, dvs. inget vin.\n"
-          "Se TV:n, ring tel. 123 el. skriv; inkl. moms, exkl. frakt, ev. resp. etc.\n")
+          "Se TV:n, ring tel. 123 el. skriv; inkl. moms, exkl. frakt, ev. resp. etc.\n"
+          "Det blev dyrt p.g.a. frakten, t.o.m. i maj o.s.v. och en mp3 med CO2.\n")
   "Known words, and the misspellings komer and vakert. Flyspell sends the
-abbreviations word by word without their last period (\"osv\", \"bl.a\").")
+abbreviations word by word without their last period (\"osv\", \"bl.a\",
+\"p.g.a\"); digits are part of a word (\"mp3\", \"CO2\").")
 
 (defconst stavkoll-test-misspelled '("komer" "vakert"))
 

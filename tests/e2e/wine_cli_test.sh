@@ -72,6 +72,21 @@ else
   fail "the pipe protocol"
 fi
 
+# Text piped from a program of the console comes in its code page, not
+# UTF-8: "echo Göteborg | stavkoll.exe -l" in cmd. Without a console (as
+# here) the ANSI code page, Windows-1252; UTF-8 is still read as UTF-8, and
+# -i cp1252 (or windows-1252) says the code page outright.
+code_page() {
+  local name=$1 input=$2 wanted=$3
+  shift 3
+  printf '%s' "$input" | "${emulator[@]}" "$exe" -l "$@" >"$work/out" 2>"$work/err"
+  if [[ $(tr -d '\r' <"$work/out") == "$wanted" ]]; then pass "$name"; else fail "$name"; fi
+}
+code_page "piped text in the ANSI code page" $'G\xf6teborg k\xf6per \x93hus\x94\r\n' ""
+code_page "piped text in UTF-8" $'G\xc3\xb6teborg k\xc3\xb6mer\r\n' "kömer"
+code_page "-i cp1252" $'\x93G\xf6teborg\x94 k\xf6mer\r\n' $'k\xf6mer' -i cp1252
+code_page "-i windows-1252" $'G\xf6teborg k\xf6mer\r\n' $'k\xf6mer' -i windows-1252
+
 # Moved away from its dictionary, the program says where it looked, as a
 # Windows path.
 mkdir -p "$work/flyttad"

@@ -49,6 +49,21 @@ cc "$src/examples/host.c" $(pkg-config --cflags --libs stavkoll) -o "$tmp/host-p
 check_run pkg-config env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll)" \
   "$tmp/host-pc" "$dictionary"
 
+# The speller's library: its example host with pkg-config, which finds the
+# installed default dictionary beside the library and knows compounds.
+if [ -f "$PKG_CONFIG_PATH/stavkoll-speller.pc" ]; then
+  # shellcheck disable=SC2046
+  cc "$src/examples/speller_host.c" $(pkg-config --cflags --libs stavkoll-speller) \
+    -o "$tmp/speller-host" || fail "speller_host.c does not build with pkg-config"
+  status=0
+  env LD_LIBRARY_PATH="$(pkg-config --variable=libdir stavkoll-speller)" STAVKOLL_DICTIONARY= \
+    "$tmp/speller-host" > "$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 1 ] && grep -qx 'datanätverk: known' "$tmp/out" &&
+    grep -qx '  datanätverk' "$tmp/out" ||
+    { cat "$tmp/out" >&2; fail "speller-host: exit status $status, or wrong answers"; }
+  echo "install: speller_host.c built with pkg-config and run: ok"
+fi
+
 # CMake, with the lines docs/c-api.md gives.
 mkdir "$tmp/cmake"
 cp "$src/examples/host.c" "$tmp/cmake/"

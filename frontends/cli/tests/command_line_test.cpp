@@ -33,9 +33,16 @@ TEST(CommandLine, ChoosesEncodingAndMarkup) {
   EXPECT_EQ(Parse({"-a", "-i", "latin1"})->encoding, Encoding::kLatin1);
   EXPECT_EQ(Parse({"-a", "-Tiso-8859-1"})->encoding, Encoding::kLatin1);
   EXPECT_EQ(Parse({"-a", "-Ttex"})->encoding, Encoding::kUtf8);
-  EXPECT_EQ(Parse({"-a", "-t"})->markup, Markup::kTex);
-  EXPECT_EQ(Parse({"-l", "-H"})->markup, Markup::kHtml);
-  EXPECT_EQ(Parse({"-a"})->markup, Markup::kNone);
+  // Windows' ANSI code page, as Windows programs and iconv name it.
+  for (const char* name : {"cp1252", "CP1252", "cp-1252", "windows-1252", "Windows1252"}) {
+    EXPECT_EQ(Parse({"-l", "-i", name})->encoding, Encoding::kWindows1252) << name;
+    EXPECT_EQ(Parse({"-a", std::string("-T") + name})->encoding, Encoding::kWindows1252) << name;
+  }
+  EXPECT_FALSE(Parse({"-l", "-i", "cp850"}));
+  EXPECT_EQ(Parse({"-a", "-t"})->markup, markup::Format::kTex);
+  EXPECT_EQ(Parse({"-l", "-H"})->markup, markup::Format::kHtml);
+  EXPECT_EQ(Parse({"-l", "--markdown"})->markup, markup::Format::kMarkdown);
+  EXPECT_EQ(Parse({"-a"})->markup, markup::Format::kPlainText);
 }
 
 TEST(CommandLine, OptionsTakeTheirValues) {

@@ -107,6 +107,11 @@ if grep -qx stavkollregel "$ENCHANT_CONFIG_DIR/sv_SE.dic" 2>/dev/null &&
 else
   fail "personal word kept by Enchant" "$(ls -l "$ENCHANT_CONFIG_DIR")"
 fi
+# ... and the hyphenated words it is part of, which only the provider
+# knows, from the list Enchant keeps.
+out=$(printf 'stavkollregel-boken Stavkollregel-boken\n' | enchant-2 -d sv_SE -l 2>&1)
+if [ -z "$out" ]; then pass "hyphenated forms of a personal word in a new process"; else
+  fail "hyphenated forms of a personal word in a new process" "$out"; fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

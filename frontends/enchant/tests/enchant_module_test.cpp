@@ -148,6 +148,19 @@ TEST_F(EnchantModule, ChecksAsTheCommandLineCheckerDoes) {
       {"mp3", 0},
       {"1800-talet", 0},
       {"bl.a.", 0},
+      // Hosts cut the final period of an abbreviation; a sentence's
+      // period may be left on.
+      {"osv", 0},
+      {"dvs", 0},
+      {"t.ex", 0},
+      {"bl.a", 0},
+      {"s.k", 0},
+      {"m.m", 0},
+      {"fr.o.m", 0},
+      {"kundtjänst.", 0},
+      {"hus\u00ADbil", 0},  // a soft hyphen joins the halves
+      {"osv hus", 1},       // inside the text no period was cut
+      {"covid-19", 0},
       // A host that splits text itself may leave punctuation on.
       {"hus,", 0},
       {"(hus)", 0},
@@ -158,6 +171,7 @@ TEST_F(EnchantModule, ChecksAsTheCommandLineCheckerDoes) {
   for (const Case& c : kCases) EXPECT_EQ(Check(dict, c.word), c.misspelled) << c.word;
   EXPECT_EQ(Suggest(dict, "komer").at(0), "kommer");
   EXPECT_EQ(Suggest(dict, "stockholm").at(0), "Stockholm");
+  EXPECT_EQ(Suggest(dict, "komer.").at(0), "kommer.");
   provider_->dispose_dict(provider_, dict);
 }
 
@@ -271,6 +285,33 @@ TEST_F(EnchantModule, AcceptedWordsCountForTheWordsTheyArePartOf) {
   ASSERT_NE(dict, nullptr);
   EXPECT_EQ(Check(dict, "blorfnik"), 1);
   provider_->dispose_dict(provider_, dict);
+}
+
+// Enchant answers the words of its personal list itself, but not the
+// hyphenated words they are part of: those need the list read when the
+// next process asks for the dictionary.
+TEST_F(EnchantModule, ReadsThePersonalListEnchantKeeps) {
+  REQUIRE_DEFAULT_DICTIONARY();
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("stavkoll-enchant-config-" + std::to_string(getpid()));
+  std::filesystem::create_directories(config);
+  std::ofstream(config / "sv_SE.dic") << "\xEF\xBB\xBFplogga\r\n# a comment\nsnurfen\n";
+  const char* before = std::getenv("ENCHANT_CONFIG_DIR");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("ENCHANT_CONFIG_DIR", config.string().c_str(), 1);
+  EnchantDict* dict = Request("sv_SE");
+  ASSERT_NE(dict, nullptr);
+  for (std::string_view word : {"plogga-rundan", "snurfen-vägen", "Plogga"}) {
+    EXPECT_EQ(Check(dict, word), 0) << word;
+  }
+  EXPECT_EQ(Check(dict, "comment"), 1);
+  provider_->dispose_dict(provider_, dict);
+  if (before != nullptr) {
+    setenv("ENCHANT_CONFIG_DIR", saved.c_str(), 1);
+  } else {
+    unsetenv("ENCHANT_CONFIG_DIR");
+  }
+  std::filesystem::remove_all(config);
 }
 
 TEST_F(EnchantModule, SerialisesCallsFromSeveralThreads) {

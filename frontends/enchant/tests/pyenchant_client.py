@@ -2,7 +2,9 @@
 a personal word. Run with Enchant's module folder overlaid (see
 enchant_clients_test.sh)."""
 import os
+import subprocess
 import sys
+import time
 
 import enchant
 
@@ -41,6 +43,17 @@ expect("compound with added", swedish.check("stavkollregel-boken"), True)
 
 swedish.add_to_session("sessionsord")
 expect("session word", swedish.check("sessionsord"), True)
+
+# A word another front end adds to the user's list (the command-line
+# checker without -p) is known to this running dictionary from its next
+# look at the list on, without a restart, and so are its compounds.
+if os.environ.get("STAVKOLL"):
+    expect("before the checker adds it", swedish.check("grannfrontord"), False)
+    subprocess.run([os.environ["STAVKOLL"], "-a"], input="*grannfrontord\n", text=True,
+                   capture_output=True, check=True, timeout=60)
+    time.sleep(1.2)
+    expect("added by the checker", swedish.check("grannfrontord"), True)
+    expect("its compound", swedish.check("grannfrontord-listan"), True)
 
 if failures:
     print("\n".join(failures))

@@ -58,6 +58,14 @@ TEST(WordBoundaries, SplitTextAsTheTokenizerDoes) {
   }
 }
 
+// A host hands a word with a soft hyphen or a zero-width character inside
+// over whole, for the word policy to join; at a word's edge they are no
+// part of it.
+TEST(WordBoundaries, KeepInvisibleCharactersInsideAWord) {
+  EXPECT_EQ(EnchantWords(U"kund\u00ADtj\u00e4nst sam\u200Bman\u200Dhang \u00ADhus\u00AD"),
+            (std::vector<std::string>{"kund\u00ADtjänst", "sam\u200Bman\u200Dhang", "hus"}));
+}
+
 TEST(WordBoundaries, NameTheJoinersAsExtraCharacters) {
   EXPECT_EQ(ExtraWordCharacters(), "0123456789-\u2010\u2011'\u2019:.");
   for (char32_t joiner : {U'-', U'\'', U':', U'.', U'\u2019'}) {

@@ -4,6 +4,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "diagnostics.h"
 
 namespace stavkoll::lsp {
 namespace {
@@ -39,6 +42,44 @@ TEST(DocumentChecker, FindsUnknownWordsWithTheirBytes) {
   EXPECT_EQ(doc.lines()[0].check.findings[0].byteLength, 5u);
   ASSERT_EQ(doc.lines()[1].check.findings.size(), 1u);
   EXPECT_EQ(doc.lines()[1].check.findings[0].byteOffset, 3u);
+}
+
+// Each language's markup is read by its rules, and a finding's range is
+// where the word stands in the line as written, over the entity or the
+// soft hyphen the prose read differently; the word is the one read.
+TEST(DocumentChecker, ReadsEachLanguagesMarkupAndMapsWordsBack) {
+  struct Case {
+    const char* languageId;
+    const char* text;
+    std::vector<std::string> written;  // each finding's range in its line
+    std::vector<std::string> words;    // the words read there
+  } const kCases[] = {
+      {"html", "<p title=\"k&ouml;mer\">jag <code>xx</code> k&#xF6;mer</p>",
+       {"k&ouml;mer", "k&#xF6;mer"}, {"kömer", "kömer"}},
+      {"latex", "jag k\\\"omer $xx$ \\verb|yy| kom\\-er", {"k\\\"omer", "kom\\-er"},
+       {"kömer", "komer"}},
+      {"markdown", "---\nxx: yy\n---\njag `xx` kom&shy;er [nu](zz)", {"kom&shy;er"}, {"komer"}},
+      {"plaintext", "jag kom\u00ADer", {"kom\u00ADer"}, {"komer"}},
+      {"gitcommit", "jag komer\n# komer", {"komer"}, {"komer"}},
+      {"cpp", "komer", {}, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    FakeSpeller fake;
+    DocumentChecker checker(WordByWord(fake.Check()));
+    Document doc(c.languageId, 1, c.text);
+    ASSERT_TRUE(checker.Update(doc, 100));
+    std::vector<std::string> written;
+    std::vector<std::string> words;
+    for (const Line& line : doc.lines()) {
+      for (const Finding& finding : line.check.findings) {
+        written.push_back(line.text.substr(finding.byteOffset, finding.byteLength));
+        words.push_back(WordOf(line, finding));
+      }
+    }
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(words, c.words);
+  }
 }
 
 // The cost of an edit in a big document is the lines it touched and the

@@ -79,6 +79,8 @@ TEST_P(DocumentEdit, LeavesTheTextTheClientHas) {
   Document doc("plaintext", 1, c.before);
   ASSERT_EQ(doc.Replace(c.range, c.text), EditResult::kApplied);
   EXPECT_EQ(doc.Text(), c.after);
+  // The limit on open documents goes by the size kept along the edits.
+  EXPECT_EQ(doc.bytes(), std::string_view(c.after).size());
   // The lines are what splitting the new text gives, breaks included.
   const Document fresh("plaintext", 1, c.after);
   ASSERT_EQ(doc.lines().size(), fresh.lines().size());

@@ -4,6 +4,7 @@ import json
 import queue
 import subprocess
 import threading
+import time
 
 
 class Client:
@@ -11,6 +12,8 @@ class Client:
         self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      env=env)
         self.messages = queue.Queue()
+        # Every message read, with when it came and its size in bytes.
+        self.arrivals = []
         self.next_id = 0
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -30,7 +33,9 @@ class Client:
                 if name.strip().lower() == b"content-length":
                     length = int(value)
             body = stream.read(length)
-            self.messages.put(json.loads(body.decode("utf-8")))
+            message = json.loads(body.decode("utf-8"))
+            self.arrivals.append((time.monotonic(), len(body), message))
+            self.messages.put(message)
 
     def send_raw(self, data):
         self.proc.stdin.write(data)
@@ -79,6 +84,16 @@ class Client:
             p = m["params"]
             return p["uri"] == uri and (version is None or p.get("version") == version)
         return self.wait(match, "diagnostics of %s" % uri)["params"]["diagnostics"]
+
+    def shown(self):
+        """The texts of the window/showMessage notifications read so far."""
+        return [m["params"]["message"] for _, _, m in list(self.arrivals)
+                if m.get("method") == "window/showMessage"]
+
+    def publications(self, uri):
+        """(time, bytes, params) of every publishDiagnostics of uri read so far."""
+        return [(t, n, m["params"]) for t, n, m in list(self.arrivals)
+                if m.get("method") == "textDocument/publishDiagnostics" and m["params"]["uri"] == uri]
 
     def log(self, message_type):
         return self.wait(lambda m: m.get("method") == "window/logMessage" and

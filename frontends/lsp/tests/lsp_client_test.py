@@ -4,6 +4,7 @@ outlives the session. Usage: lsp_client_test.py SERVER [ARG...]"""
 import os
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lsp_client import Client  # noqa: E402
@@ -153,6 +154,11 @@ def session(server, home, personal):
     check(add["command"]["arguments"] == ["Grzegorzewski"], "the word to add")
     client.call("workspace/executeCommand", add["command"])
     check(client.diagnostics(URI, 2) == [], "after adding Grzegorzewski")
+    # The save runs beside the messages; it is done within moments.
+    for _ in range(100):
+        if os.path.exists(personal) and os.path.getsize(personal) > 0:
+            break
+        time.sleep(0.05)
     check(os.path.getsize(personal) > 0, "the personal dictionary is saved")
 
     # Out-of-range positions: a request gets an error, a notification a log
@@ -185,6 +191,26 @@ def session(server, home, personal):
     client.notify("textDocument/didOpen", {"textDocument": {
         "uri": git_uri, "languageId": "gitcommit", "version": 1, "text": git}})
     check(words(client.diagnostics(git_uri, 1), git) == ["vakert"], "a commit message")
+
+    # LaTeX and HTML as stavkoll -t and -H read them; a word's range is its
+    # text as written, over the accent command or entity in it, and the
+    # message names the word as read.
+    tex_uri, tex = "file:///tmp/rapport.tex", (
+        "\\section{Inledning} Med $qq$ och \\verb|komer| s\\aa{} vakert.\n"
+        "\\begin{equation}\nrr\n\\end{equation}\nK\\\"{o}mer sedan.\n")
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": tex_uri, "languageId": "latex", "version": 1, "text": tex}})
+    found = client.diagnostics(tex_uri, 1)
+    check(words(found, tex) == ["vakert", 'K\\"{o}mer'], "LaTeX: %r" % words(found, tex))
+    check('"Kömer"' in found[1]["message"], "the word read: %r" % found[1]["message"])
+    html_uri, html = "file:///tmp/sida.html", (
+        '<p title="k&auml;nns">Det &auml;r <code>komer</code> v&auml;kert,\n'
+        '\U0001F600 k&#xF6;mer</p><script>vakert()</script>\n')
+    client.notify("textDocument/didOpen", {"textDocument": {
+        "uri": html_uri, "languageId": "html", "version": 1, "text": html}})
+    found = client.diagnostics(html_uri, 1)
+    check(words(found, html) == ["v&auml;kert", "k&#xF6;mer"], "HTML: %r" % words(found, html))
+    check('"kömer"' in found[1]["message"], "the word read: %r" % found[1]["message"])
 
     written_apart(client)
     long_words(client)
@@ -298,9 +324,9 @@ def finland_swedish(server, home, personal):
     """"sv_FI" among the dictionaries: Finland's names are not marked."""
     client, init = start(server, home, personal)
     init["initializationOptions"]["dictionaries"] = ["sv_FI"]
-    reply = client.call("initialize", init)
-    if "error" in reply and "sv_FI" in reply["error"]["message"]:
-        return  # a build without Finland-Swedish
+    client.call("initialize", init)
+    if any("sv_FI" in m for m in client.shown()):
+        return  # a build without Finland-Swedish: the default dictionary instead
     uri = "file:///tmp/esbo.txt"
     text = "Vi for från Esbo till Ekenäs och komer hem.\n"
     client.notify("textDocument/didOpen", {"textDocument": {

@@ -107,8 +107,17 @@ def default_dictionary() -> str:
 
 class Speller:
     """A Swedish speller over a dictionary file (the default Swedish one
-    when ``dictionary`` is None, Finland-Swedish for ``"sv_FI"``) and, optionally, a personal dictionary
-    file that ``add`` and ``save`` write (created when missing).
+    when ``dictionary`` is None, Finland-Swedish for ``"sv_FI"``) and a
+    personal word list that ``add`` writes to at once.
+
+    With ``personal`` None (the default) that is the user's list that every
+    stavkoll front end shares (``$XDG_DATA_HOME/stavkoll/personal.txt``,
+    created at the first added word), and the words of the user's Enchant
+    and LibreOffice lists are known too; words another program adds to any
+    of them are known from the next check on. A path (``~`` is the home
+    folder) names another list instead: plain text, one word a line, or the
+    library's own format; created as text when missing. ``personal=False``
+    keeps no list: added words last for the session.
 
     With ``compounds`` (the default) a word that the dictionary does not
     list is also accepted as a Swedish compound of listed parts
@@ -127,7 +136,7 @@ class Speller:
     def __init__(
         self,
         dictionary: Optional[PathLike] = None,
-        personal: Optional[PathLike] = None,
+        personal: Union[PathLike, None, bool] = None,
         compounds: bool = True,
         foreign: bool = True,
     ) -> None:
@@ -137,28 +146,68 @@ class Speller:
         if finland or dictionary is None:
             path = default_dictionary()
         else:
-            path = _path(dictionary, "dictionary")
+            path = os.path.expanduser(_path(dictionary, "dictionary"))
         if not os.path.isfile(path):
             raise FileNotFoundError(f"{path}: no such dictionary file")
-        own = None if personal is None else _path(personal, "personal")
+        if isinstance(personal, bool):
+            if personal:
+                raise TypeError("personal must be a path, None or False")
+            own, users = None, False
+        elif personal is None:
+            own, users = None, True
+        else:
+            own, users = os.path.expanduser(_path(personal, "personal")), False
         if not isinstance(compounds, bool):
             raise TypeError("compounds must be bool")
         if not isinstance(foreign, bool):
             raise TypeError("foreign must be bool")
         if finland and not os.path.isfile(os.path.join(os.path.dirname(path), "sv_FI.dic")):
             raise FileNotFoundError(f"no Finland-Swedish dictionary beside {path}")
-        self._native = _stavkoll.NativeSpeller(path, own, compounds, foreign, finland)
+        self._native = _stavkoll.NativeSpeller(path, own, users, compounds, foreign, finland)
         self.dictionary: str = path
-        self.personal: Optional[str] = own
+        # The list that add() writes to; None without one.
+        self.personal: Optional[str] = self._native.personal or None
 
-    def check(self, word: str) -> bool:
-        """Whether ``word`` is spelled right. A word with a character that
-        the dictionary's code page (Windows-1252) cannot hold is unknown."""
-        return self._native.check(_word(word))
+    def check(
+        self,
+        word: str,
+        *,
+        digits: bool = False,
+        capitals: bool = True,
+        capitalization: bool = True,
+        punctuation: bool = False,
+    ) -> bool:
+        """Whether ``word``, cut from a text by the caller, is spelled right,
+        with the same answers as ``check_text`` gives for the word in a
+        text. An abbreviation is right without the final period a caller
+        may have cut ("osv", "t.ex"), and a word with the sentence's period
+        behind it is right when the word is ("torsdag."). Characters that
+        take no room (a soft hyphen, a zero-width space) are left out.
 
-    def suggest(self, word: str) -> list[str]:
-        """Corrections for ``word``, the best first; [] for a known word."""
-        return self._native.suggest(_word(word))
+        A word with a digit ("covid-19", "H2O") is right unless ``digits``;
+        a word in all capitals ("KOMER") is checked unless ``capitals`` is
+        False; with ``capitalization`` False a word known in another case
+        form is right ("stockholm"). With ``punctuation`` the word comes as
+        a word processor hands it over, with the punctuation that sticks to
+        it: a word without a period had none ("osv" is then unknown).
+
+        A word with a character that the dictionary's code page
+        (Windows-1252) cannot hold is unknown, as is the empty word."""
+        for name, value in (("digits", digits), ("capitals", capitals),
+                            ("capitalization", capitalization), ("punctuation", punctuation)):
+            if not isinstance(value, bool):
+                raise TypeError(f"{name} must be bool")
+        return self._native.check(
+            _word(word), 1 if punctuation else 0, digits, capitals, capitalization
+        )
+
+    def suggest(self, word: str, *, punctuation: bool = False) -> list[str]:
+        """Corrections for ``word``, the best first; [] for a known word.
+        A word with a period behind it gets its suggestions with the
+        period ("torsdg." -> "torsdag."). ``punctuation`` as for ``check``."""
+        if not isinstance(punctuation, bool):
+            raise TypeError("punctuation must be bool")
+        return self._native.suggest(_word(word), 1 if punctuation else 0)
 
     def check_text(
         self, text: str, split_compounds: bool = True
@@ -185,17 +234,30 @@ class Speller:
                 yield WrittenApart(word, start, end, joined, kind == 2)
 
     def add(self, word: str) -> None:
-        """Adds ``word`` to the personal dictionary (for this session only
-        when there is none); ``save`` writes it to the file."""
+        """Adds ``word`` to the personal word list and saves it there at
+        once (for this session only when there is none). Raises
+        RuntimeError, naming the file, when it cannot be saved (another
+        program holding the file's lock for seconds); the word is known all
+        the same and saved by the next ``add`` or ``save``."""
         self._native.add(_word(word))
+
+    def remove(self, word: str) -> None:
+        """Takes ``word`` out of the personal word list (and the session's
+        words), saving the list at once; nothing happens for a word it does
+        not hold. A word of the user's Enchant or LibreOffice lists stays
+        known: it is taken out there. Raises RuntimeError, naming the file,
+        when the list cannot be written (for a list in the library's
+        format, also for a word saved to it before)."""
+        self._native.remove(_word(word))
 
     def add_to_session(self, word: str) -> None:
         """Accepts ``word`` until the speller is closed; nothing is saved."""
         self._native.add_to_session(_word(word))
 
     def save(self) -> None:
-        """Saves the personal dictionary; nothing happens without one.
-        Raises RuntimeError when the file cannot be written."""
+        """Saves the words of the personal word list that a failed save
+        left unsaved; nothing happens without them. Raises RuntimeError,
+        naming the file, when it cannot be written."""
         self._native.save()
 
     def close(self) -> None:

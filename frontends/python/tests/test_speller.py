@@ -26,6 +26,52 @@ def test_checks_words_with_the_case_policy(speller):
         assert not speller.check(word), word
 
 
+@pytest.mark.parametrize(
+    "word, options, right",
+    [
+        # A caller that cuts words drops the period of "osv." and "t.ex.".
+        ("osv", {}, True),
+        ("t.ex", {}, True),
+        ("fr.o.m", {}, True),
+        ("torsdag.", {}, True),
+        ("kundtjänst.", {"punctuation": True}, True),
+        ("osv", {"punctuation": True}, False),  # no period behind it in the text
+        ("komer.", {}, False),
+        ("kund\u00adtjänst", {}, True),  # a soft hyphen joins the halves
+        # Digits are skipped as in running text unless asked for.
+        ("covid-19", {}, True),
+        ("H2O", {}, True),
+        ("ABC806-dator", {}, True),
+        ("ABC806-dator", {"digits": True}, False),
+        ("KOMER", {}, False),
+        ("KOMER", {"capitals": False}, True),
+        ("stockholm", {"capitalization": False}, True),
+    ],
+)
+def test_words_as_a_caller_cut_them(speller, word, options, right):
+    assert speller.check(word, **options) is right
+
+
+def test_word_options_must_be_bool(speller):
+    for options in ({"digits": 1}, {"capitals": "no"}, {"punctuation": None}):
+        with pytest.raises(TypeError):
+            speller.check("hus", **options)
+    with pytest.raises(TypeError):
+        speller.suggest("hus", punctuation=1)
+
+
+def test_suggestions_keep_the_period(speller):
+    assert speller.suggest("kundtjänts.")[0] == "kundtjänst."
+    assert speller.suggest("kundtjänst.") == []
+
+
+def test_compounds_with_the_dictionary_named_by_its_path(speller):
+    path = speller.dictionary
+    speller.close()
+    with stavkoll.Speller(dictionary=path) as named:
+        assert named.check("datanätverk")
+
+
 def test_compounds_unless_turned_off(speller, tmp_path):
     assert speller.check("datanätverk") and speller.check("Datanätverk")
     assert not speller.check("allafall")  # a phrase written together
@@ -47,6 +93,13 @@ def test_check_text_gives_python_string_offsets(speller):
     assert [h.word for h in hits] == ["komer", "vakert"]
     for hit in hits:
         assert text[hit.start:hit.end] == hit.word
+
+
+def test_check_text_reads_a_word_whole_over_its_soft_hyphens(speller):
+    text = "Det kom\u00admer nu, k\u00adomer sedan.\n"
+    hits = list(speller.check_text(text))
+    assert [h.word for h in hits] == ["komer"]
+    assert text[hits[0].start:hits[0].end] == "k\u00adomer"
 
 
 @pytest.mark.parametrize("text, pairs", [

@@ -48,17 +48,17 @@ LockHandle LockFolderOf(const char* path, PathCoding coding) {
                 static_cast<unsigned long long>(hash));
   HANDLE mutex = ::CreateMutexA(nullptr, FALSE, name);
   if (mutex == nullptr) return kNoLock;
-  const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
+  const DWORD waited = ::WaitForSingleObject(mutex, kFolderLockWaitMs);
   // Abandoned: its last owner ended while holding it; it is ours now.
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
     ::CloseHandle(mutex);
-    return kNoLock;
+    return waited == WAIT_TIMEOUT ? kLockBusy : kNoLock;
   }
   return reinterpret_cast<LockHandle>(mutex);
 }
 
 void UnlockFolder(LockHandle lock) {
-  if (lock == kNoLock) return;
+  if (lock == kNoLock || lock == kLockBusy) return;
   HANDLE mutex = reinterpret_cast<HANDLE>(lock);
   ::ReleaseMutex(mutex);
   ::CloseHandle(mutex);

@@ -1,0 +1,33 @@
+#!/bin/sh
+# The Neovim set-up of docs/editors.md, as written: its Lua block is the
+# init.lua of a headless Neovim, stavkoll-lsp is found on PATH as a user
+# has it, and two Swedish files (text and Markdown) opened one after the
+# other must both get their diagnostics from the one server.
+# Usage: neovim_setup_test.sh STAVKOLL_LSP_BINARY EDITORS_MD. Exits 77
+# (skipped) only where Neovim is not installed.
+set -eu
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+doc=$2
+here=$(cd "$(dirname "$0")" && pwd)
+if ! command -v nvim >/dev/null 2>&1; then
+  echo "SKIP: nvim is not installed (Debian: apt-get install neovim)"
+  exit 77
+fi
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# The first Lua block after the Neovim heading.
+awk '/^\*\*Neovim\*\*/ { found = 1 } found && /^```lua$/ { on = 1; next }
+     on && /^```$/ { exit } on { print }' "$doc" >"$home/init.lua"
+if ! grep -q stavkoll-lsp "$home/init.lua"; then
+  echo "FAIL: no Neovim set-up in $doc"
+  exit 1
+fi
+mkdir -p "$home/bin" "$home/texts"
+ln -s "$program" "$home/bin/stavkoll-lsp"
+printf '%s\n' "Jag komer hem i morgon." "Det är vakert väder." >"$home/texts/brev.txt"
+printf '%s\n' "# Rubrik" "" "Vi ses på fredag, hälsningar från Grzegorzewski." >"$home/texts/notes.md"
+cd "$home/texts"
+HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state \
+  XDG_CACHE_HOME=$home/cache PATH=$home/bin:$PATH \
+  timeout 120 nvim --headless -u "$home/init.lua" -i NONE \
+  -c "luafile $here/neovim_setup_test.lua" </dev/null

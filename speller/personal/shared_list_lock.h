@@ -1,0 +1,41 @@
+// The lock that programs sharing a plain-text word list take on the file
+// itself before they change it: Enchant and Hunspell's tools append a word
+// under an exclusive flock on the list, so stavkoll takes the same lock, and
+// an append of theirs never interleaves with a read, append or rewrite of
+// ours. A holder that never lets go (a stopped editor, "flock -x FILE sleep")
+// must not freeze a front end: the lock is waited for a few seconds only.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace stavkoll::speller {
+
+// How long a save waits for another program's lock before it gives up and
+// keeps its words for the next save. Long enough for any save another
+// program makes (milliseconds), short enough for an editor to go on.
+inline constexpr std::chrono::milliseconds kSharedLockWait{3000};
+
+enum class LockOutcome {
+  kLocked,
+  kBusy,         // another holder kept it for all of the wait
+  kUnsupported,  // the file system has no flock (some network mounts): go on unlocked
+  kFailed
+};
+
+// Takes the exclusive flock on the open file fd, retrying with a growing
+// pause until wait has passed. The lock goes with the descriptor's close.
+// On Windows, where no other checker locks a list this way, kLocked at once.
+[[nodiscard]] LockOutcome LockSharedList(int fd, std::chrono::milliseconds wait = kSharedLockWait);
+
+// What another holder of fd's file holds, for a message: "an exclusive
+// flock lock" or "a shared flock lock". Asked after kBusy.
+std::string DescribeHeldLock(int fd);
+
+// The pause before the tries-th retry of a lock or of a save that found its
+// file replaced under it: a few milliseconds at first, doubling up to a
+// tenth of a second, with a little jitter so that waiters do not wake in
+// step.
+std::chrono::milliseconds RetryPause(int tries);
+
+}  // namespace stavkoll::speller
