@@ -195,7 +195,17 @@ bool CompoundLexicon::NodeOf(std::string_view word, std::uint32_t& offset) const
   if (graph_.empty() || word.empty()) return false;
   offset = rootEdges_[static_cast<unsigned char>(word[0])];
   if (offset == WalkPoint::kNowhere) return false;
-  for (const char c : word.substr(1)) {
+  std::size_t from = 1;
+  if (word.size() > 1) {
+    const unsigned char slot1 = letterSlot_[static_cast<unsigned char>(word[0])];
+    const unsigned char slot2 = letterSlot_[static_cast<unsigned char>(word[1])];
+    if (slot1 != 0 && slot2 != 0) {
+      offset = secondEdges_[slot1 * 32u + slot2];
+      if (offset == WalkPoint::kNowhere) return false;
+      from = 2;
+    }
+  }
+  for (const char c : word.substr(from)) {
     if (!Follow(offset, static_cast<unsigned char>(c))) return false;
   }
   return true;
