@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -181,7 +182,14 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
 
 bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const {
   ++listedChecks_;
-  candidate_.assign(word.substr(0, hit)).append(rep.to).append(word.substr(hit + rep.from.size()));
+  // In place, without the checks of assign and append: the guard makes
+  // about ten candidates for each compound it accepts.
+  const std::size_t rest = word.size() - hit - rep.from.size();
+  candidate_.resize(hit + rep.to.size() + rest);
+  char* out = candidate_.data();
+  std::memcpy(out, word.data(), hit);
+  std::memcpy(out + hit, rep.to.data(), rep.to.size());
+  std::memcpy(out + hit + rep.to.size(), word.data() + hit + rep.from.size(), rest);
   if (isListed_(candidate_)) return true;
   return candidate_.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate_);
 }

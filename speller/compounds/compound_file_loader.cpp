@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "compound_file_reader.h"
 
@@ -35,12 +34,16 @@ std::optional<CompoundLexicon> LoadCompoundFile(const std::string& path, std::st
     error = path + ": damaged compound data: the file is too large";
     return std::nullopt;
   }
+  // One read of the size asked for: a stream iterator's byte at a time was a
+  // tenth of the command line's start.
   std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || (!in && !in.eof())) {
     error = path + ": cannot read the compound data";
     return std::nullopt;
   }
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   std::string why;
   std::optional<CompoundLexicon> lexicon = DecodeCompoundFile(std::move(bytes), why);
   if (!lexicon) error = path + ": damaged compound data: " + why;

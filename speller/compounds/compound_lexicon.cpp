@@ -117,6 +117,24 @@ std::size_t CompoundLexicon::WalkFromRoot(std::string_view word, FoundForm* out,
   std::size_t count = 0;
   const FoundForm form = FormAt(graph_, first, 1);
   if (IsForm(form)) out[count++] = form;
+  const unsigned char slot1 = letterSlot_[static_cast<unsigned char>(word[0])];
+  const unsigned char slot2 =
+      word.size() > 1 ? letterSlot_[static_cast<unsigned char>(word[1])] : 0;
+  if (slot1 != 0 && slot2 != 0 && count < kMaxPrefixes) {
+    // The second letter's edge from the table, as Walk would follow it.
+    const std::uint32_t second = secondEdges_[slot1 * 32u + slot2];
+    if (second == WalkPoint::kNowhere) {
+      if (followed != nullptr) *followed = 1;
+      return count;
+    }
+    if (points != nullptr) points[1] = WalkPoint(second);
+    const FoundForm two = FormAt(graph_, second, 2);
+    if (IsForm(two)) out[count++] = two;
+    const std::size_t n =
+        Walk(second, 2, word.substr(2), out, count, points != nullptr ? points + 2 : nullptr, followed);
+    if (followed != nullptr) *followed += 2;
+    return n;
+  }
   const std::size_t n =
       Walk(first, 1, word.substr(1), out, count, points != nullptr ? points + 1 : nullptr, followed);
   if (followed != nullptr) ++*followed;
@@ -152,6 +170,24 @@ void CompoundLexicon::IndexRoot() {
     std::uint32_t offset = root_;
     if (Follow(offset, static_cast<unsigned char>(c))) rootEdges_[c] = offset;
   }
+  letterSlot_.fill(0);
+  secondEdges_.fill(WalkPoint::kNowhere);
+  unsigned char slots = 0;
+  for (std::size_t code = 0; code < labels_.size(); ++code) {
+    const unsigned char letter = labels_[code];
+    if (code == graph::kRawLabel || letter == 0 || letterSlot_[letter] != 0) continue;
+    letterSlot_[letter] = ++slots;
+  }
+  for (int c1 = 1; c1 < 256; ++c1) {
+    const unsigned char slot1 = letterSlot_[c1];
+    if (slot1 == 0 || rootEdges_[c1] == WalkPoint::kNowhere) continue;
+    for (int c2 = 1; c2 < 256; ++c2) {
+      const unsigned char slot2 = letterSlot_[c2];
+      if (slot2 == 0) continue;
+      std::uint32_t offset = rootEdges_[c1];
+      if (Follow(offset, static_cast<unsigned char>(c2))) secondEdges_[slot1 * 32u + slot2] = offset;
+    }
+  }
 }
 
 // The node word leads to from the root, or false.
@@ -159,7 +195,17 @@ bool CompoundLexicon::NodeOf(std::string_view word, std::uint32_t& offset) const
   if (graph_.empty() || word.empty()) return false;
   offset = rootEdges_[static_cast<unsigned char>(word[0])];
   if (offset == WalkPoint::kNowhere) return false;
-  for (const char c : word.substr(1)) {
+  std::size_t from = 1;
+  if (word.size() > 1) {
+    const unsigned char slot1 = letterSlot_[static_cast<unsigned char>(word[0])];
+    const unsigned char slot2 = letterSlot_[static_cast<unsigned char>(word[1])];
+    if (slot1 != 0 && slot2 != 0) {
+      offset = secondEdges_[slot1 * 32u + slot2];
+      if (offset == WalkPoint::kNowhere) return false;
+      from = 2;
+    }
+  }
+  for (const char c : word.substr(from)) {
     if (!Follow(offset, static_cast<unsigned char>(c))) return false;
   }
   return true;

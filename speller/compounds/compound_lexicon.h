@@ -133,6 +133,12 @@ class CompoundLexicon {
   std::array<unsigned char, 32> labels_{};    // the letters of the edge codes
   std::array<std::uint32_t, 1024> shared_{};  // the shared targets' offsets
   std::array<std::uint32_t, 256> rootEdges_{};  // WalkPoint's kNowhere: no edge
+  // The nodes of the words of two letters, for the letters of the edge
+  // codes (slots 1 to 31 by the byte, 0 for any other byte): the first
+  // letter's node has an edge for most second letters, which a walk from
+  // the root would search one by one.
+  std::array<unsigned char, 256> letterSlot_{};
+  std::array<std::uint32_t, 32 * 32> secondEdges_{};
   CompoundOptions options_;
   std::vector<std::string> ruleSets_;
   std::vector<RepPair> reps_;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace stavkoll::speller {
 namespace {
@@ -26,11 +25,13 @@ std::unique_ptr<WordFrequencies> WordFrequencies::Load(const std::string& path,
     return nullptr;
   }
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || (!in && !in.eof())) {
     error = path + ": cannot read the word frequencies";
     return nullptr;
   }
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   std::string why;
   std::optional<format::FrequencyTable> table = format::FrequencyTable::Decode(bytes, why);
   if (!table) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <iterator>
 #include <map>
 #include <random>
@@ -128,6 +130,18 @@ TEST(CompoundFile, RoundTripsALargeGraph) {
     ASSERT_GT(n, 0u);
     EXPECT_EQ(found[n - 1].length, form.word.size());
     EXPECT_EQ(lexicon->RuleFlags(found[n - 1].ruleSet), form.ruleFlags) << form.word;
+  }
+  // Every beginning of a form that has roles is found by the walk, whether
+  // its first two letters are among the edge codes' letters (the walk
+  // starts from a table) or one is written out (the walk follows edges).
+  for (std::size_t f = 0; f < data.forms.size(); f += 7) {
+    const std::string& word = data.forms[f].word;
+    const std::size_t n = lexicon->FormsBeginning(word, found);
+    for (std::size_t k = 1; k <= word.size(); ++k) {
+      if (lexicon->RolesOf(word.substr(0, k)) == 0) continue;
+      EXPECT_TRUE(std::any_of(found, found + n, [k](const FoundForm& x) { return x.length == k; }))
+          << word << " " << k;
+    }
   }
   for (const std::string& word : forbidden) EXPECT_TRUE(lexicon->IsForbidden(word)) << word;
   for (int i = 0; i < 2000; ++i) {

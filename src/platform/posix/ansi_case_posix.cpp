@@ -2,6 +2,8 @@
 // A-Z, the Latin-1 letters À-Þ (not ×), and the four pairs of the 0x80 row
 // (Š š, Œ œ, Ž ž, Ÿ ÿ). ß, µ, ƒ and every non-letter have no partner.
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/ansi_case.h"
 
@@ -49,8 +51,24 @@ void CharLowerBuffA(char* text, std::uint32_t length) {
 
 bool CharLowerCopyA(const char* text, char* out, std::uint32_t length) {
   const auto& t = Tables().lower;
-  unsigned changed = 0;
-  for (std::uint32_t i = 0; i < length; ++i) {
+  // Eight ASCII bytes at a time (nearly every word the checks ask about):
+  // a byte has A-Z when adding 0x80 - 'A' sets its top bit and adding
+  // 0x80 - 'Z' - 1 does not; below 0x80 no sum carries into the next byte.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kTops = kOnes * 0x80;
+  std::uint64_t capitals = 0;
+  std::uint32_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text + i, 8);
+    if ((x & kTops) != 0) break;
+    const std::uint64_t upper = ((x + kOnes * (0x80 - 'A')) ^ (x + kOnes * (0x80 - 'Z' - 1))) & kTops;
+    x |= upper >> 2;
+    capitals |= upper;
+    std::memcpy(out + i, &x, 8);
+  }
+  unsigned changed = capitals != 0 ? 1 : 0;
+  for (; i < length; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     out[i] = static_cast<char>(t[c]);
     changed |= t[c] ^ c;

@@ -110,6 +110,23 @@ TEST(AnsiCase, LoweredCopiesAreTheBuffersAndTellWhetherAnyByteChanged) {
   }
 }
 
+TEST(AnsiCase, LoweredCopiesOfLongWordsMatchTheBytewiseLowering) {
+  // Words past eight bytes: the capital in the first eight, in the bytes
+  // behind them, a letter of the 0x80 row or Latin-1 among ASCII ones, the
+  // bytes around A-Z, and a capital as the last of exactly eight.
+  for (const std::string text :
+       {"Kundtj\xE4nsten", "kundtj\xC4nsten", "arbetsgivareN", "arbetsgivare", "@AZ[`az{",
+        "abcdefgH", "\x8A" "abcdefghij", "abcdefgh\xDEij", "STORA BOKST\xC4VER"}) {
+    std::string lowered = text;
+    CharLowerBuffA(lowered.data(), static_cast<std::uint32_t>(lowered.size()));
+    std::string copy(text.size(), '\0');
+    EXPECT_EQ(CharLowerCopyA(text.data(), copy.data(), static_cast<std::uint32_t>(text.size())),
+              lowered != text)
+        << text;
+    EXPECT_EQ(copy, lowered) << text;
+  }
+}
+
 TEST(AnsiCase, SwedishLettersChangeCase) {
   // "ÅÄÖÉ" and "åäöé" in Windows-1252.
   std::string word = "\xC5\xC4\xD6\xC9";
