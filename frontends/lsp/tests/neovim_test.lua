@@ -73,7 +73,8 @@ local function run()
   local lines = vim.api.nvim_buf_get_lines(buf, 0, -1, true)
   local expected = { "Jag kommer hem i morgon.", "Det är vackert väder i Göteborg.", "Hälsningar från Grzegorzewski" }
   if not vim.deep_equal(lines, expected) then error("buffer: " .. vim.inspect(lines)) end
-  if vim.fn.getfsize(personal) <= 0 then error("the personal dictionary was not saved") end
+  -- The server saves on a worker after it has answered.
+  wait_for("the personal dictionary to be saved", function() return vim.fn.getfsize(personal) > 0 end)
 
   vim.lsp.stop_client(id)
   wait_for("the server to stop", function() return vim.lsp.get_client_by_id(id) == nil end)
