@@ -10,6 +10,21 @@ namespace {
 
 constexpr char32_t kSoftHyphen = 0x00AD;
 
+// Characters as the tokenizer counts them: each byte of a malformed
+// sequence is one, so that columns of text that is not UTF-8 agree too.
+std::size_t CountCharacters(std::string_view text, std::size_t from, std::size_t to) {
+  const std::string_view bounded = text.substr(0, to);
+  std::size_t chars = 0;
+  for (std::size_t pos = from; pos < to; ++chars) {
+    if (static_cast<unsigned char>(bounded[pos]) < 0x80) {
+      ++pos;
+    } else {
+      static_cast<void>(text::DecodeUtf8(bounded, pos));
+    }
+  }
+  return chars;
+}
+
 }  // namespace
 
 std::size_t ProseMap::SourceByte(std::size_t proseByte) const {
@@ -64,9 +79,7 @@ void ProseBuilder::AppendRun(std::size_t from, std::size_t to) {
   }
   // The run's bytes keep their place one for one, so only its start may need
   // an anchor, which Append of the first character set already.
-  for (std::size_t i = pos; i < to; ++i) {
-    if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++proseChars_;
-  }
+  proseChars_ += CountCharacters(source_, pos, to);
   prose_.text.append(source_.substr(pos, to - pos));
   std::size_t end = lastStart;
   last_ = text::DecodeUtf8(source_, end);
@@ -126,9 +139,8 @@ std::size_t ProseBuilder::SourceCharAt(std::size_t offset) {
     countedByte_ = 0;
     countedChars_ = 0;
   }
-  for (; countedByte_ < offset; ++countedByte_) {
-    if ((static_cast<unsigned char>(source_[countedByte_]) & 0xC0) != 0x80) ++countedChars_;
-  }
+  countedChars_ += CountCharacters(source_, countedByte_, offset);
+  countedByte_ = offset;
   return countedChars_;
 }
 
