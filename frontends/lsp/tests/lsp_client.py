@@ -8,6 +8,23 @@ import threading
 import time
 
 
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def words(diagnostics, text):
+    """The text under each diagnostic, its range read in UTF-16 code units
+    as the protocol counts them."""
+    lines = text.split("\n")
+    out = []
+    for d in diagnostics:
+        r = d["range"]
+        line = lines[r["start"]["line"]].encode("utf-16-le")
+        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
+    return out
+
+
 def scratch_env(home, default_dictionary=True):
     """The environment of a server whose user's home is the scratch folder
     home; with default_dictionary, the server finds its own dictionary, not
@@ -127,8 +144,7 @@ class Client:
     def initialize(self, options=None):
         """The handshake an editor starts with; gives the initialize result."""
         reply = self.call("initialize", initialize_params(options))
-        if "result" not in reply:
-            raise AssertionError("initialize answered: %r" % reply)
+        check("result" in reply, "initialize answered: %r" % reply)
         self.notify("initialized")
         return reply["result"]
 

@@ -7,7 +7,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, initialize_params, scratch_env  # noqa: E402
+from lsp_client import Client, check, initialize_params, scratch_env, words  # noqa: E402
 
 PARSE_ERROR, INVALID_REQUEST, METHOD_NOT_FOUND, INVALID_PARAMS = -32700, -32600, -32601, -32602
 NOT_INITIALIZED = -32002
@@ -19,24 +19,9 @@ TEXT = "Jag komer hem.\nDet är vakert väder i Göteborg 😀 komer\nGrzegorzew
 URI = "file:///tmp/brev.txt"
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
 def error_code(message):
     check("error" in message, "an error response: %r" % message)
     return message["error"]["code"]
-
-
-def words(diagnostics, text):
-    lines = text.split("\n")
-    out = []
-    for d in diagnostics:
-        r = d["range"]
-        line = lines[r["start"]["line"]].encode("utf-16-le")
-        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
-    return out
 
 
 def written_apart(client):

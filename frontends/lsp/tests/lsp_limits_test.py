@@ -13,25 +13,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, peak_memory_kib, scratch_env  # noqa: E402
+from lsp_client import Client, check, peak_memory_kib, scratch_env, words  # noqa: E402
 
 INVALID_PARAMS = -32602
 SEVERITY_INFORMATION = 3
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-def words(diagnostics, text):
-    lines = text.split("\n")
-    out = []
-    for d in diagnostics:
-        r = d["range"]
-        line = lines[r["start"]["line"]].encode("utf-16-le")
-        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
-    return out
 
 
 def start(server, home, options=None, limit=None):
