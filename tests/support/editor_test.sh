@@ -1,5 +1,5 @@
-# Set-up shared by the tests that drive a real editor: sourced (with `.`)
-# by a POSIX sh script after `set -eu`.
+# Set-up shared by the scripts that drive a real editor (the editor tests,
+# the language server's bench): sourced with `.` after `set -eu`.
 
 # The absolute path of $1, so that it still names the program after a cd
 # or through a symbolic link in the scratch home.
