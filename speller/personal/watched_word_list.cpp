@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "plain_word_file.h"
-#include "text_lines.h"
 #include "text_file_replacement.h"
+#include "text_lines.h"
 
 namespace stavkoll::speller {
 namespace {
