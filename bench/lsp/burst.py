@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "frontends", "lsp", "tests"))
-from lsp_client import Client  # noqa: E402
+from lsp_client import Client, peak_memory_kib, scratch_env  # noqa: E402
 
 URI = "file:///tmp/stor.md"
 LETTERS = "bcdfghjklmnpqrstvxz"
@@ -37,14 +37,6 @@ def document(words):
     line: 100,000 words make 5.3 MB."""
     return "".join("Vi for hem till %s i går och åt mat med dem.\n" % unknown_word(i)
                    for i in range(words)), words
-
-
-def peak_memory_kib(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
 
 
 def burst(client, version, line, interval):
@@ -76,10 +68,9 @@ def main():
             out.write(text)
         return
     with tempfile.TemporaryDirectory() as home:
-        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
-        client = Client([args.server], env)
-        client.call("initialize", {"processId": None, "rootUri": None, "capabilities": {}})
-        client.notify("initialized")
+        # The dictionary the bench names, as STAVKOLL_DICTIONARY says.
+        client = Client([args.server], scratch_env(home, default_dictionary=False))
+        client.initialize()
         opened = time.monotonic()
         client.notify("textDocument/didOpen", {"textDocument": {
             "uri": URI, "languageId": "markdown", "version": 1, "text": text}})
@@ -116,9 +107,7 @@ def main():
                    sum(n for _, n, _ in publications),
                    1000 * (publications[-1][0] - last)))
         print("peak memory of the server: %.0f MB" % (peak_memory_kib(client.proc.pid) / 1024))
-        client.call("shutdown")
-        client.notify("exit")
-        client.finish()
+        client.stop()
 
 
 if __name__ == "__main__":

@@ -23,8 +23,9 @@ server=$build/bin/stavkoll-lsp
 # Both servers check with this build's dictionary.
 export STAVKOLL_DICTIONARY=$build/share/stavkoll/sv_SE.dic
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$root/tests/support/editor_test.sh"
+editor_test_scratch_home
+work=$home
 document=$work/stor.md
 python3 "$here/burst.py" --write "$document" "$server"
 
@@ -35,9 +36,8 @@ for program in "$server" ${OTHER_SERVER:+"$OTHER_SERVER"}; do
   python3 "$here/burst.py" "$program" --interval-ms $intervals
   if command -v nvim >/dev/null; then
     for interval in $intervals; do
-      HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state \
-        XDG_CACHE_HOME=$work/cache STAVKOLL_LSP=$program STAVKOLL_BENCH_FILE=$document \
-        STAVKOLL_INTERVAL_MS=$interval timeout 600 \
+      editor_test_in_home STAVKOLL_LSP="$program" STAVKOLL_BENCH_FILE="$document" \
+        STAVKOLL_INTERVAL_MS="$interval" timeout 600 \
         nvim --headless --clean -c "luafile $here/neovim_burst.lua" </dev/null
     done
   else

@@ -5,24 +5,12 @@
 #include "personal_word.h"
 #include "text_file_append.h"
 #include "text_file_replacement.h"
+#include "text_lines.h"
 
 namespace stavkoll::speller {
 namespace {
 
 constexpr std::size_t kLibraryHeaderSize = 126;
-
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    visit(line);
-    start = end + 1;
-  }
-}
 
 }  // namespace
 

@@ -6,23 +6,12 @@
 
 #include "plain_word_file.h"
 #include "text_file_replacement.h"
+#include "text_lines.h"
 
 namespace stavkoll::speller {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    visit(line);
-    start = end + 1;
-  }
-}
 
 // Whether a word book's "lang:" is one whose words are Swedish words:
 // "<none>" (all languages, LibreOffice's default for standard.dic) or sv*.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "default_speller_fixture.h"
 #include "markup.h"
 #include "speller.h"
-#include "support/default_dictionary.h"
 #include "tokenizer.h"
 
 namespace stavkoll::markup {
@@ -16,16 +16,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-class MarkupWords : public ::testing::Test {
+class MarkupWords : public speller::DefaultSpellerTest {
  protected:
-  void SetUp() override {
-    const std::string path = testing::DefaultDictionaryPath();
-    if (path.empty()) GTEST_SKIP() << "the default dictionary share/stavkoll/sv_SE.dic is not built";
-    ASSERT_EQ(speller_.OpenDictionary(path), TRV_OK);
-    std::string error;
-    ASSERT_TRUE(speller_.UseCompoundDataBeside(path, error)) << error;
-  }
-
   // The unknown words of text read in format, each as the line has it.
   Words Unknown(Format format, const std::string& text) {
     Words unknown;
@@ -46,8 +38,6 @@ class MarkupWords : public ::testing::Test {
     }
     return unknown;
   }
-
-  speller::Speller speller_;
 };
 
 TEST_F(MarkupWords, ReportOnlyTheMisspellingsOfTheProse) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "default_speller_fixture.h"
 #include "letters.h"
 #include "speller.h"
-#include "support/default_dictionary.h"
 #include "support/fixture_files.h"
 #include "windows1252.h"
 
@@ -23,18 +23,14 @@ std::size_t RankOf(const std::vector<std::string>& list, const std::string& inte
   return at == list.end() ? 0 : static_cast<std::size_t>(at - list.begin()) + 1;
 }
 
-class SpellerRanking : public ::testing::Test {
+class SpellerRanking : public DefaultSpellerTest {
  protected:
   void SetUp() override {
-    const std::string path = testing::DefaultDictionaryPath();
-    if (path.empty()) GTEST_SKIP() << "the default dictionary share/stavkoll/sv_SE.dic is not built";
-    ASSERT_EQ(speller_.OpenDictionary(path), TRV_OK);
+    DefaultSpellerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     std::string error;
-    ASSERT_TRUE(speller_.UseCompoundDataBeside(path, error)) << error;
-    ASSERT_TRUE(speller_.UseFrequenciesBeside(path, error)) << error;
+    ASSERT_TRUE(speller_.UseFrequenciesBeside(path_, error)) << error;
   }
-
-  Speller speller_;
 };
 
 // Which part of the noisy channel a case leans on: some errors are as

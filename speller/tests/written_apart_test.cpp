@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "compound_data.h"
+#include "default_speller_fixture.h"
 #include "speller.h"
-#include "support/default_dictionary.h"
 #include "tokenizer.h"
 #include "written_apart.h"
 #include "written_apart_check.h"
@@ -159,14 +159,11 @@ namespace {
 
 // The speller layer over the default Swedish dictionary and its compound
 // data; skipped when the build has not made them.
-class SwedishText : public ::testing::Test {
+class SwedishText : public DefaultSpellerTest {
  protected:
   void SetUp() override {
-    const std::string path = testing::DefaultDictionaryPath();
-    if (path.empty()) GTEST_SKIP() << "no default dictionary in this build";
-    ASSERT_EQ(speller_.OpenDictionary(path), TRV_OK);
-    std::string error;
-    ASSERT_TRUE(speller_.UseCompoundDataBeside(path, error)) << error;
+    DefaultSpellerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(speller_.HasCompoundData());
   }
 
@@ -178,8 +175,6 @@ class SwedishText : public ::testing::Test {
     }
     return out;
   }
-
-  Speller speller_;
 };
 
 TEST_F(SwedishText, FindsCompoundsWrittenApartInProse) {

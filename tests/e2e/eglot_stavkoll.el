@@ -10,22 +10,7 @@
   (kill-emacs 77))
 (require 'flymake)
 (require 'seq)
-
-(defun stavkoll-test-documented-eglot-settings ()
-  "The forms of the elisp block that follows the documentation's eglot
-paragraph, as a user pastes them into an init file."
-  (with-temp-buffer
-    (insert-file-contents (getenv "STAVKOLL_EDITORS_DOC"))
-    (re-search-forward "^\\*\\*Emacs\\*\\* with eglot")
-    (re-search-forward "^```elisp\n")
-    (let ((start (point)) forms)
-      (re-search-forward "^```$")
-      (narrow-to-region start (match-beginning 0))
-      (goto-char start)
-      (condition-case nil
-          (while t (push (read (current-buffer)) forms))
-        (end-of-file nil))
-      (or (nreverse forms) (error "no eglot settings in the documentation")))))
+(load (expand-file-name "editors_doc.el" (file-name-directory load-file-name)) nil t)
 
 (defun stavkoll-test-wait (what predicate)
   (let ((deadline (+ (float-time) 60)))
@@ -41,7 +26,7 @@ paragraph, as a user pastes them into an init file."
 
 (condition-case err
     (progn
-      (mapc #'eval (stavkoll-test-documented-eglot-settings))
+      (mapc #'eval (stavkoll-test-documented-forms "^\\*\\*Emacs\\*\\* with eglot"))
       (find-file (getenv "STAVKOLL_TEST_FILE"))
       (unless (derived-mode-p 'text-mode) (error "the file is in %s" major-mode))
       ;; eglot-ensure connects after the command that opened the file.

@@ -5,20 +5,17 @@
 # later Emacs built in. Usage: eglot_test.sh STAVKOLL_LSP_BINARY EDITORS_MD
 # Exits 77 (skipped) only where Emacs or eglot is not installed.
 set -eu
-program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-doc=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-if ! command -v emacs >/dev/null 2>&1; then
-  echo "SKIP: emacs is not installed (Debian: apt-get install emacs-nox elpa-eglot)"
-  exit 77
-fi
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+. "$here/../support/editor_test.sh"
+program=$(editor_test_absolute "$1")
+doc=$(editor_test_absolute "$2")
+editor_test_require emacs "apt-get install emacs-nox elpa-eglot"
+editor_test_scratch_home
 mkdir "$home/bin" "$home/texts"
 ln -s "$program" "$home/bin/stavkoll-lsp"
 printf '%s\n' "Jag komer hem i morgon." "Det är vakert väder i Göteborg." >"$home/texts/brev.txt"
 # A fresh HOME keeps the user's own Emacs set-up out; -q, not -Q: the
 # site's start-up is what activates Debian's elpa packages, as it does for
 # every user.
-HOME=$home PATH=$home/bin:$PATH STAVKOLL_EDITORS_DOC=$doc STAVKOLL_TEST_FILE=$home/texts/brev.txt \
-  timeout 120 emacs --batch -q -l "$here/eglot_stavkoll.el"
+editor_test_in_home PATH="$home/bin:$PATH" STAVKOLL_EDITORS_DOC="$doc" \
+  STAVKOLL_TEST_FILE="$home/texts/brev.txt" timeout 120 emacs --batch -q -l "$here/eglot_stavkoll.el"

@@ -19,25 +19,9 @@
     (setq stavkoll-test-failures (1+ stavkoll-test-failures))
     (message "FAIL: %s: %S" what detail)))
 
-(defun stavkoll-test-documented-settings ()
-  "The forms of the first elisp block under the flyspell heading of the
-documentation, as a user pastes them into an init file."
-  (with-temp-buffer
-    (insert-file-contents (or (getenv "STAVKOLL_EDITORS_DOC")
-                              (error "STAVKOLL_EDITORS_DOC is not set")))
-    (re-search-forward "^## Emacs with ispell and flyspell")
-    (re-search-forward "^```elisp\n")
-    (let ((start (point)) forms)
-      (re-search-forward "^```$")
-      (narrow-to-region start (match-beginning 0))
-      (goto-char start)
-      (condition-case nil
-          (while t (push (read (current-buffer)) forms))
-        (end-of-file nil)
-        (invalid-read-syntax nil))
-      (or (nreverse forms) (error "no settings in the documentation")))))
+(load (expand-file-name "editors_doc.el" (file-name-directory load-file-name)) nil t)
 
-(mapc #'eval (stavkoll-test-documented-settings))
+(mapc #'eval (stavkoll-test-documented-forms "^## Emacs with ispell and flyspell"))
 ;; Each test below chooses its own personal dictionary.
 (setq ispell-personal-dictionary nil
       flyspell-issue-message-flag nil

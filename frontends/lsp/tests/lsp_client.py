@@ -1,10 +1,52 @@
 """A small Language Server Protocol client for the tests: starts the server,
 frames messages, and waits for the answers it expects."""
 import json
+import os
 import queue
 import subprocess
 import threading
 import time
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def words(diagnostics, text):
+    """The text under each diagnostic, its range read in UTF-16 code units
+    as the protocol counts them."""
+    lines = text.split("\n")
+    out = []
+    for d in diagnostics:
+        r = d["range"]
+        line = lines[r["start"]["line"]].encode("utf-16-le")
+        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
+    return out
+
+
+def scratch_env(home, default_dictionary=True):
+    """The environment of a server whose user's home is the scratch folder
+    home; with default_dictionary, the server finds its own dictionary, not
+    the one the caller's STAVKOLL_DICTIONARY names."""
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+    if default_dictionary:
+        env.pop("STAVKOLL_DICTIONARY", None)
+    return env
+
+
+def initialize_params(options=None):
+    return {"processId": None, "rootUri": None, "capabilities": {},
+            "initializationOptions": options or {}}
+
+
+def peak_memory_kib(pid):
+    """The process's peak resident memory, 0 where the system does not say."""
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
 
 
 class Client:
@@ -99,5 +141,18 @@ class Client:
         return self.wait(lambda m: m.get("method") == "window/logMessage" and
                          m["params"]["type"] == message_type, "a log message")["params"]["message"]
 
+    def initialize(self, options=None):
+        """The handshake an editor starts with; gives the initialize result."""
+        reply = self.call("initialize", initialize_params(options))
+        check("result" in reply, "initialize answered: %r" % reply)
+        self.notify("initialized")
+        return reply["result"]
+
     def finish(self, timeout=30):
         return self.proc.wait(timeout=timeout)
+
+    def stop(self):
+        """Shutdown and exit as an editor ends a session; gives the exit status."""
+        self.call("shutdown")
+        self.notify("exit")
+        return self.finish()

@@ -7,7 +7,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client  # noqa: E402
+from lsp_client import Client, check, initialize_params, scratch_env, words  # noqa: E402
 
 PARSE_ERROR, INVALID_REQUEST, METHOD_NOT_FOUND, INVALID_PARAMS = -32700, -32600, -32601, -32602
 NOT_INITIALIZED = -32002
@@ -19,24 +19,9 @@ TEXT = "Jag komer hem.\nDet är vakert väder i Göteborg 😀 komer\nGrzegorzew
 URI = "file:///tmp/brev.txt"
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
 def error_code(message):
     check("error" in message, "an error response: %r" % message)
     return message["error"]["code"]
-
-
-def words(diagnostics, text):
-    lines = text.split("\n")
-    out = []
-    for d in diagnostics:
-        r = d["range"]
-        line = lines[r["start"]["line"]].encode("utf-16-le")
-        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
-    return out
 
 
 def written_apart(client):
@@ -70,12 +55,9 @@ def written_apart(client):
 
 
 def start(server, home, personal):
-    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
-    env.pop("STAVKOLL_DICTIONARY", None)
-    client = Client(server, env)
-    return client, {"processId": None, "rootUri": None, "capabilities": {},
-                    "initializationOptions": {"severity": "warning",
-                                              "personalDictionary": personal}}
+    """A server not yet initialized, and the initialize params to send it."""
+    return Client(server, scratch_env(home)), initialize_params(
+        {"severity": "warning", "personalDictionary": personal})
 
 
 def session(server, home, personal):
@@ -315,9 +297,7 @@ def running_text(server, home, personal, foreign):
         "textDocument": {"uri": uri}, "range": broken["range"], "context": {"diagnostics": []}})
     titles = [a["title"] for a in actions["result"]]
     check(not any(t.startswith("Replace") for t in titles), "no replacement: %r" % titles)
-    client.call("shutdown")
-    client.notify("exit")
-    client.finish()
+    client.stop()
 
 
 def finland_swedish(server, home, personal):
@@ -333,9 +313,7 @@ def finland_swedish(server, home, personal):
         "uri": uri, "languageId": "plaintext", "version": 1, "text": text}})
     got = words(client.diagnostics(uri, 1), text)
     check(got == ["komer"], "sv_FI marks: %r" % got)
-    client.call("shutdown")
-    client.notify("exit")
-    client.finish()
+    client.stop()
 
 
 def main():

@@ -13,45 +13,23 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client  # noqa: E402
+from lsp_client import Client, check, peak_memory_kib, scratch_env, words  # noqa: E402
 
 INVALID_PARAMS = -32602
 SEVERITY_INFORMATION = 3
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-def words(diagnostics, text):
-    lines = text.split("\n")
-    out = []
-    for d in diagnostics:
-        r = d["range"]
-        line = lines[r["start"]["line"]].encode("utf-16-le")
-        out.append(line[2 * r["start"]["character"]:2 * r["end"]["character"]].decode("utf-16-le"))
-    return out
-
-
 def start(server, home, options=None, limit=None):
-    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
-    env.pop("STAVKOLL_DICTIONARY", None)
     command = list(server)
     if limit is not None:
         command = ["sh", "-c", 'ulimit -v %d && exec "$0" "$@"' % limit] + command
-    client = Client(command, env)
-    reply = client.call("initialize", {"processId": None, "rootUri": None, "capabilities": {},
-                                       "initializationOptions": options or {}})
-    check("result" in reply, "initialize answered: %r" % reply)
-    client.notify("initialized")
+    client = Client(command, scratch_env(home))
+    client.initialize(options)
     return client
 
 
 def stop(client):
-    client.call("shutdown")
-    client.notify("exit")
-    check(client.finish() == 0, "the server ends cleanly")
+    check(client.stop() == 0, "the server ends cleanly")
 
 
 def open_document(client, uri, text, language="plaintext"):
@@ -223,14 +201,6 @@ def open_size(server, home):
     check(not any(m.get("method") == "window/logMessage" for _, _, m in client.arrivals),
           "no errors logged")
     stop(client)
-
-
-def peak_memory_kib(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
 
 
 def memory(server, home):

@@ -1,19 +1,8 @@
 -- Run by neovim_setup_test.sh after the set-up of docs/editors.md: the
 -- set-up alone must start the server for a text file and a Markdown file
 -- and bring their diagnostics.
-local function wait_for(what, predicate)
-  if not vim.wait(30000, predicate, 20) then error("timed out waiting for " .. what) end
-end
-
-local function words(buf)
-  local out = {}
-  for _, d in ipairs(vim.diagnostic.get(buf)) do
-    local line = vim.api.nvim_buf_get_lines(buf, d.lnum, d.lnum + 1, true)[1]
-    table.insert(out, line:sub(d.col + 1, d.end_col))
-  end
-  table.sort(out)
-  return table.concat(out, ",")
-end
+local support = dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "neovim_support.lua")
+local wait_for, words = support.wait_for, support.words
 
 local function check(file, filetype, expected)
   vim.cmd("edit " .. file)
@@ -44,11 +33,5 @@ local function run()
   for id in pairs(clients) do vim.lsp.stop_client(id) end
 end
 
-local ok, err = pcall(run)
-if ok then
-  io.stdout:write("ok: the Neovim set-up of the documentation on " .. string.format("%d.%d.%d", vim.version().major, vim.version().minor, vim.version().patch) .. "\n")
-  vim.cmd("qall!")
-else
-  io.stderr:write("FAIL: " .. tostring(err) .. "\n")
-  vim.cmd("cquit 1")
-end
+local v = vim.version()
+support.run(run, string.format("ok: the Neovim set-up of the documentation on %d.%d.%d", v.major, v.minor, v.patch))

@@ -6,15 +6,12 @@
 # Usage: neovim_setup_test.sh STAVKOLL_LSP_BINARY EDITORS_MD. Exits 77
 # (skipped) only where Neovim is not installed.
 set -eu
-program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-doc=$2
 here=$(cd "$(dirname "$0")" && pwd)
-if ! command -v nvim >/dev/null 2>&1; then
-  echo "SKIP: nvim is not installed (Debian: apt-get install neovim)"
-  exit 77
-fi
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+. "$here/../../../tests/support/editor_test.sh"
+program=$(editor_test_absolute "$1")
+doc=$2
+editor_test_require nvim "apt-get install neovim"
+editor_test_scratch_home
 # The first Lua block after the Neovim heading.
 awk '/^\*\*Neovim\*\*/ { found = 1 } found && /^```lua$/ { on = 1; next }
      on && /^```$/ { exit } on { print }' "$doc" >"$home/init.lua"
@@ -27,7 +24,6 @@ ln -s "$program" "$home/bin/stavkoll-lsp"
 printf '%s\n' "Jag komer hem i morgon." "Det är vakert väder." >"$home/texts/brev.txt"
 printf '%s\n' "# Rubrik" "" "Vi ses på fredag, hälsningar från Grzegorzewski." >"$home/texts/notes.md"
 cd "$home/texts"
-HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state \
-  XDG_CACHE_HOME=$home/cache PATH=$home/bin:$PATH \
+editor_test_in_home PATH="$home/bin:$PATH" \
   timeout 120 nvim --headless -u "$home/init.lua" -i NONE \
   -c "luafile $here/neovim_setup_test.lua" </dev/null

@@ -6,19 +6,8 @@ local server = os.getenv("STAVKOLL_LSP")
 local file = os.getenv("STAVKOLL_TEST_FILE")
 local personal = os.getenv("STAVKOLL_TEST_PERSONAL")
 
-local function wait_for(what, predicate)
-  if not vim.wait(30000, predicate, 20) then error("timed out waiting for " .. what) end
-end
-
-local function words(buf)
-  local out = {}
-  for _, d in ipairs(vim.diagnostic.get(buf)) do
-    local line = vim.api.nvim_buf_get_lines(buf, d.lnum, d.lnum + 1, true)[1]
-    table.insert(out, line:sub(d.col + 1, d.end_col))
-  end
-  table.sort(out)
-  return table.concat(out, ",")
-end
+local support = dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "neovim_support.lua")
+local wait_for, words = support.wait_for, support.words
 
 -- Picks the code action whose title is title from the menu.
 local function take_action(buf, title)
@@ -73,18 +62,11 @@ local function run()
   local lines = vim.api.nvim_buf_get_lines(buf, 0, -1, true)
   local expected = { "Jag kommer hem i morgon.", "Det är vackert väder i Göteborg.", "Hälsningar från Grzegorzewski" }
   if not vim.deep_equal(lines, expected) then error("buffer: " .. vim.inspect(lines)) end
-  -- The server saves on a worker after it has answered.
+  -- The server saves on a thread of its own, after the marks are gone.
   wait_for("the personal dictionary to be saved", function() return vim.fn.getfsize(personal) > 0 end)
 
   vim.lsp.stop_client(id)
   wait_for("the server to stop", function() return vim.lsp.get_client_by_id(id) == nil end)
 end
 
-local ok, err = pcall(run)
-if ok then
-  io.stdout:write("ok\n")
-  vim.cmd("qall!")
-else
-  io.stderr:write("FAIL: " .. tostring(err) .. "\n")
-  vim.cmd("cquit 1")
-end
+support.run(run, "ok")
