@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "dictionary_location.h"
@@ -147,8 +148,13 @@ bool EnglishWords::Contains(std::string_view utf8) const {
     static_cast<void>(Load(ignored));
   }
   if (!loaded_) return false;
-  for (const std::string& form : {std::string(utf8), LowerCased(utf8), Capitalised(utf8)}) {
-    std::string bytes;
+  const std::string forms[] = {std::string(utf8), LowerCased(utf8), Capitalised(utf8)};
+  std::string bytes;
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    const std::string& form = forms[i];
+    // A form like one before it has had its answer (most words are
+    // written in lower case, so two of the three are one).
+    if ((i > 0 && form == forms[0]) || (i > 1 && form == forms[1])) continue;
     if (Utf8ToWindows1252(form, bytes) != ConversionProblem::kNone) return false;
     if (Holds(bytes)) return true;
     // The list holds no possessives: "user's" is English when "user" is.
