@@ -70,15 +70,28 @@ bool CompactWordSet::Contains(std::string_view word) const {
   if (after == blocks_.begin()) return false;
   std::size_t pos = *(after - 1);
   const std::size_t end = after == blocks_.end() ? bytes_.size() : *after;
-  std::string current;
+  // The entries are walked without being put together: matched is how many
+  // bytes the entry read last shares with the word, which sorts before it.
+  // An entry sharing more than that with the one before differs from the
+  // word where that one did, by the same byte, and sorts before it too;
+  // one sharing no more is compared from where it shares.
+  std::size_t matched = 0;
   while (pos < end) {
     const std::size_t shared = static_cast<unsigned char>(bytes[pos]);
-    const std::string_view rest(bytes + pos + 1);
-    current.resize(std::min(shared, current.size()));
-    current.append(rest);
-    if (current == word) return true;
-    if (std::string_view(current) > word) return false;
-    pos += 1 + rest.size() + 1;
+    const char* rest = bytes + pos + 1;
+    std::size_t i = 0;
+    if (shared <= matched) {
+      while (shared + i < word.size() && rest[i] != '\0' && rest[i] == word[shared + i]) ++i;
+      const std::size_t at = shared + i;
+      if (rest[i] == '\0') {
+        if (at == word.size()) return true;
+      } else if (at == word.size() || static_cast<unsigned char>(rest[i]) >
+                                          static_cast<unsigned char>(word[at])) {
+        return false;
+      }
+      matched = at;
+    }
+    pos += 1 + i + std::strlen(rest + i) + 1;
   }
   return false;
 }
