@@ -148,6 +148,15 @@ bool EnglishWords::Contains(std::string_view utf8) const {
     static_cast<void>(Load(ignored));
   }
   if (!loaded_) return false;
+  const std::string key(utf8);
+  if (const auto kept = answers_.find(key); kept != answers_.end()) return kept->second;
+  const bool english = Looks(utf8);
+  if (answers_.size() == kKeptAnswers) answers_.clear();
+  answers_.emplace(key, english);
+  return english;
+}
+
+bool EnglishWords::Looks(std::string_view utf8) const {
   const std::string forms[] = {std::string(utf8), LowerCased(utf8), Capitalised(utf8)};
   std::string bytes;
   for (std::size_t i = 0; i < std::size(forms); ++i) {
