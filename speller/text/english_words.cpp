@@ -100,6 +100,13 @@ bool EnglishWords::MayContain(std::string_view utf8) {
   if (utf8.empty()) return false;
   std::size_t letters = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte < 0x80) {
+      // ASCII, most of a word: its own code point, never one of the three.
+      ++pos;
+      if (IsLetter(byte) && ++letters > kMaxLetters) return false;
+      continue;
+    }
     const char32_t cp = DecodeUtf8(utf8, pos);
     const char32_t lower = ToLower(cp);
     // Letters English never writes, which no passage hides: a Swedish
