@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Times the command-line checker as a whole process against Aspell's: `stavkoll
-# -l` (compounds on, the build's default dictionary and its data) and
-# `aspell -d sv list` over the same Swedish text (the translations of the
-# installed message catalogs and the Swedish manual pages), each reading the
-# text from standard input, the runs taken in turn; prints the medians and
-# rewrites the list table of bench/README.md.
+# -l` (compounds on, the build's default dictionary, its data and the English
+# list, as installed) and `aspell -d sv list` over the same Swedish text (the
+# translations of the installed message catalogs and the Swedish manual
+# pages), each reading the text from standard input, the runs taken in turn;
+# prints the medians and rewrites the list table of bench/README.md.
 #
 #   bench/list/run.sh
 #
@@ -25,10 +25,15 @@ done
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTAVKOLL_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j4 --target stavkoll_cli stavkoll_default_dictionary \
-  stavkoll_default_compounds stavkoll_default_frequencies >/dev/null
+  stavkoll_default_compounds stavkoll_default_frequencies stavkoll_english_words >/dev/null
 dictionary=$build/share/stavkoll/sv_SE.dic
 [ -f "$(dirname "$dictionary")/sv_SE.compounds" ] ||
   { echo "run.sh: no sv_SE.compounds beside $dictionary" >&2; exit 1; }
+# The English list as installed beside the dictionary: without it no
+# passage is told English, and the run would skip the lookups a user's
+# checker makes of the unknown words.
+[ -f "$(dirname "$dictionary")/english-1.dic" ] ||
+  { echo "run.sh: no English word list beside $dictionary" >&2; exit 1; }
 mkdir -p "$out"
 
 text=$out/swedish.txt

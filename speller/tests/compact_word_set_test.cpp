@@ -30,6 +30,25 @@ TEST(CompactWordSet, FindsEveryWordAcrossBlocksAndNoOther) {
   }
 }
 
+TEST(CompactWordSet, OrdersBytesAsUnsignedAtBothEndsOfTheList) {
+  // Windows-1252 letters above 0x7F sort behind ASCII ones: the list's first
+  // and last words, and words just outside or between them, prefixes and
+  // a word holding a NUL, are told apart by that order.
+  std::vector<std::string> words = {"Ab", "ab", "abc", "zz"};
+  for (char c = 'a'; c <= 'r'; ++c) words.push_back(std::string("zz") + c);
+  words.push_back("\xe5l");      // "ål"
+  words.push_back("\xf6\xf6");  // "öö", the last
+  const std::string data = Entries(words);
+  const CompactWordSet set = CompactWordSet::FromEntries(data.data(), data.size());
+  for (const std::string& word : words) EXPECT_TRUE(set.Contains(word)) << word;
+  for (const std::string& other :
+       {std::string("A"), std::string("AB"), std::string("a"), std::string("abcd"),
+        std::string("zzs"), std::string("\xe5"), std::string("\xf6"), std::string("\xf6\xf6" "a"),
+        std::string("\xff"), std::string("ab\0", 3), std::string("\0", 1)}) {
+    EXPECT_FALSE(set.Contains(other)) << other;
+  }
+}
+
 TEST(CompactWordSet, ReadsOnlyTheGivenBytes) {
   // No NUL at the end, empty entries, and entries out of order: nothing is
   // read past the data, and the words in order ("apa" to "zebra") are

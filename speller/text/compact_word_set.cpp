@@ -10,6 +10,21 @@ namespace {
 // A shared prefix is stored in one byte.
 constexpr std::size_t kMaxShared = 255;
 
+// Whether word sorts before the NUL-ended entry, in the order of
+// std::string_view (bytes as unsigned values, a prefix first), without
+// measuring the entry: the bisection's entries mostly differ from the
+// word in their first byte or two. An entry holds no NUL, so its end is
+// found where its byte is 0, whatever the word holds there.
+bool Before(std::string_view word, const char* entry) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto e = static_cast<unsigned char>(entry[i]);
+    if (e == 0) return false;  // the entry is a prefix of the word
+    const auto w = static_cast<unsigned char>(word[i]);
+    if (w != e) return w < e;
+  }
+  return entry[word.size()] != '\0';  // the word is a prefix of a longer entry
+}
+
 }  // namespace
 
 CompactWordSet CompactWordSet::FromEntries(const char* data, std::size_t size) {
@@ -33,6 +48,7 @@ CompactWordSet CompactWordSet::FromEntries(const char* data, std::size_t size) {
     set.bytes_.push_back(static_cast<char>(shared));
     set.bytes_.append(entry.substr(shared));
     set.bytes_.push_back('\0');
+    if (entry > std::string_view(set.greatest_)) set.greatest_.assign(entry);
     previous = entry;
     ++set.words_;
   }
@@ -42,27 +58,40 @@ CompactWordSet CompactWordSet::FromEntries(const char* data, std::size_t size) {
 }
 
 bool CompactWordSet::Contains(std::string_view word) const {
-  if (blocks_.empty() || word.empty()) return false;
+  if (blocks_.empty() || word.empty() || word > std::string_view(greatest_)) return false;
   const char* bytes = bytes_.data();
-  // A block's first entry: its shared count 0, then the word.
-  const auto firstOf = [&](std::uint32_t start) { return std::string_view(bytes + start + 1); };
-  // The last block whose first word is not behind the word.
-  const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), word,
-                                      [&](std::string_view w, std::uint32_t start) {
-                                        return w < firstOf(start);
-                                      });
+  // Before the first entry: in no block either.
+  if (Before(word, bytes + 1)) return false;
+  // The last block whose first word (after its shared count, 0) is not
+  // behind the word.
+  const auto after = std::upper_bound(
+      blocks_.begin(), blocks_.end(), word,
+      [bytes](std::string_view w, std::uint32_t start) { return Before(w, bytes + start + 1); });
   if (after == blocks_.begin()) return false;
   std::size_t pos = *(after - 1);
   const std::size_t end = after == blocks_.end() ? bytes_.size() : *after;
-  std::string current;
+  // The entries are walked without being put together: matched is how many
+  // bytes the entry read last shares with the word, which sorts before it.
+  // An entry sharing more than that with the one before differs from the
+  // word where that one did, by the same byte, and sorts before it too;
+  // one sharing no more is compared from where it shares.
+  std::size_t matched = 0;
   while (pos < end) {
     const std::size_t shared = static_cast<unsigned char>(bytes[pos]);
-    const std::string_view rest(bytes + pos + 1);
-    current.resize(std::min(shared, current.size()));
-    current.append(rest);
-    if (current == word) return true;
-    if (std::string_view(current) > word) return false;
-    pos += 1 + rest.size() + 1;
+    const char* rest = bytes + pos + 1;
+    std::size_t i = 0;
+    if (shared <= matched) {
+      while (shared + i < word.size() && rest[i] != '\0' && rest[i] == word[shared + i]) ++i;
+      const std::size_t at = shared + i;
+      if (rest[i] == '\0') {
+        if (at == word.size()) return true;
+      } else if (at == word.size() || static_cast<unsigned char>(rest[i]) >
+                                          static_cast<unsigned char>(word[at])) {
+        return false;
+      }
+      matched = at;
+    }
+    pos += 1 + i + std::strlen(rest + i) + 1;
   }
   return false;
 }

@@ -30,13 +30,19 @@ class CompactWordSet {
   bool Contains(std::string_view word) const;
   std::size_t Size() const { return words_; }
   // The bytes held, for the memory figures.
-  std::size_t Bytes() const { return bytes_.size() + blocks_.size() * sizeof(std::uint32_t); }
+  std::size_t Bytes() const {
+    return bytes_.size() + blocks_.size() * sizeof(std::uint32_t) + greatest_.size();
+  }
 
  private:
   // Per entry: the count of bytes shared with the entry before it (0 for a
   // block's first), then the rest of its bytes, then a NUL.
   std::string bytes_;
   std::vector<std::uint32_t> blocks_;  // where each block's first entry starts
+  // The greatest entry: a word behind it is in no block, which a list
+  // held in parts (each a range of the words) answers for all but one
+  // part without a bisection.
+  std::string greatest_;
   std::size_t words_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "dictionary_location.h"
@@ -99,6 +100,13 @@ bool EnglishWords::MayContain(std::string_view utf8) {
   if (utf8.empty()) return false;
   std::size_t letters = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte < 0x80) {
+      // ASCII, most of a word: its own code point, never one of the three.
+      ++pos;
+      if (IsLetter(byte) && ++letters > kMaxLetters) return false;
+      continue;
+    }
     const char32_t cp = DecodeUtf8(utf8, pos);
     const char32_t lower = ToLower(cp);
     // Letters English never writes, which no passage hides: a Swedish
@@ -147,8 +155,22 @@ bool EnglishWords::Contains(std::string_view utf8) const {
     static_cast<void>(Load(ignored));
   }
   if (!loaded_) return false;
-  for (const std::string& form : {std::string(utf8), LowerCased(utf8), Capitalised(utf8)}) {
-    std::string bytes;
+  const std::string key(utf8);
+  if (const auto kept = answers_.find(key); kept != answers_.end()) return kept->second;
+  const bool english = Looks(utf8);
+  if (answers_.size() == kKeptAnswers) answers_.clear();
+  answers_.emplace(key, english);
+  return english;
+}
+
+bool EnglishWords::Looks(std::string_view utf8) const {
+  const std::string forms[] = {std::string(utf8), LowerCased(utf8), Capitalised(utf8)};
+  std::string bytes;
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    const std::string& form = forms[i];
+    // A form like one before it has had its answer (most words are
+    // written in lower case, so two of the three are one).
+    if ((i > 0 && form == forms[0]) || (i > 1 && form == forms[1])) continue;
     if (Utf8ToWindows1252(form, bytes) != ConversionProblem::kNone) return false;
     if (Holds(bytes)) return true;
     // The list holds no possessives: "user's" is English when "user" is.

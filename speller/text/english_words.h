@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "compact_word_set.h"
@@ -61,13 +62,20 @@ class EnglishWords {
   std::size_t Bytes() const;
 
  private:
+  // The answers for this many words are kept, then forgotten all at once:
+  // a text's unknown words come back (names, terms, the same misspelling),
+  // and each lookup converts three case forms and searches every part.
+  static constexpr std::size_t kKeptAnswers = 2048;
+
   bool Holds(std::string_view windows1252) const;
+  bool Looks(std::string_view utf8) const;
 
   std::vector<std::string> parts_;
   mutable bool tried_ = false;
   mutable bool loaded_ = false;
   mutable std::vector<CompactWordSet> words_;  // Windows-1252, one set a part
   mutable std::string error_;
+  mutable std::unordered_map<std::string, bool> answers_;
 };
 
 // The English list beside the default dictionary (FindDefaultDictionary);
