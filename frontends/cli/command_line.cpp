@@ -164,7 +164,7 @@ const char* UsageText() {
          "  --suggest WORD    print the suggestions for WORD, one per line, the likeliest\n"
          "                    first\n"
          "  --engine-order    with --suggest: in the suggestion engine's own order\n"
-         "  -v, -vv           print an ispell-style version line\n"
+         "  -v, -vv, --version  print an ispell-style version line\n"
          "  -h, --help        print this help\n"
          "\n"
          "Dictionaries:\n"
@@ -206,7 +206,7 @@ const char* UsageText() {
          "../share/stavkoll/sv_SE.dic beside the program, then the installed copy.\n"
          "\n"
          "Exit status: 0 when every word is known, 1 when unknown words were reported,\n"
-         "2 on a usage, dictionary or input error.\n";
+         "2 on a usage, dictionary, input or output error.\n";
 }
 
 }  // namespace stavkoll::cli
