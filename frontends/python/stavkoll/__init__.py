@@ -85,7 +85,18 @@ def _path(value: PathLike, what: str) -> str:
 def _packaged_dictionary() -> Optional[str]:
     # A package installed with pip carries its own copy of the dictionary.
     candidate = Path(__file__).with_name("data") / "sv_SE.dic"
-    return str(candidate) if candidate.is_file() else None
+    if candidate.is_file():
+        return str(candidate)
+    # Installed with the project (<prefix>/lib/python3.X/dist-packages/stavkoll)
+    # or in the build tree (<build>/python/stavkoll), the package lies a few
+    # folders below the prefix's share/, also when the tree was moved or
+    # installed with cmake --install --prefix, where the path compiled into
+    # the module is not the tree's.
+    for folder in Path(__file__).resolve().parents[1:5]:
+        candidate = folder / "share" / "stavkoll" / "sv_SE.dic"
+        if candidate.is_file():
+            return str(candidate)
+    return None
 
 
 def default_dictionary() -> str:

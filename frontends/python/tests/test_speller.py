@@ -301,3 +301,14 @@ def test_threads_take_turns(speller):
     for t in threads:
         t.join()
     assert all(r == expected for r in results.values())
+
+
+def test_the_default_dictionary_is_found_in_the_packages_own_tree(tmp_path):
+    # Without $STAVKOLL_DICTIONARY the package finds the share/ of the tree it
+    # lies in (here the build tree), not only the prefix compiled into it,
+    # which a tree installed with cmake --install --prefix does not have.
+    env = {k: v for k, v in os.environ.items() if k != "STAVKOLL_DICTIONARY"}
+    found = subprocess.run(
+        [sys.executable, "-c", "import stavkoll; print(stavkoll.default_dictionary())"],
+        env=env, cwd=tmp_path, capture_output=True, text=True, check=True).stdout.strip()
+    assert Path(found).resolve() == Path(os.environ["STAVKOLL_DICTIONARY"]).resolve()
