@@ -21,9 +21,7 @@
 #include <vector>
 
 #include "candidate_search.h"
-#include "compound_file_reader.h"
-#include "compound_file_writer.h"
-#include "compound_text.h"
+#include "compiled_lexicon.h"
 #include "error_model.h"
 #include "suggestion_ranking.h"
 
@@ -48,12 +46,7 @@ struct Fixture {
   // Every word the search may find, with the number of its parts (fewest).
   std::map<std::string, std::size_t> language;
   Fixture() {
-    std::string error;
-    if (!stavkoll::compounds::ParseCompoundText(kText, data, error)) std::abort();
-    const std::optional<std::string> bytes = stavkoll::compounds::EncodeCompoundFile(data, error);
-    if (!bytes) std::abort();
-    lexicon = stavkoll::compounds::DecodeCompoundFile(*bytes, error);
-    if (!lexicon) std::abort();
+    lexicon.emplace(stavkoll::fuzzing::CompiledLexicon(kText, data));
     using namespace stavkoll::compounds;
     const std::set<std::string> forbidden(data.forbidden.begin(), data.forbidden.end());
     auto add = [this](const std::string& word, std::size_t parts) {

@@ -20,9 +20,7 @@
 #include <vector>
 
 #include "compound_checker.h"
-#include "compound_file_reader.h"
-#include "compound_file_writer.h"
-#include "compound_text.h"
+#include "compiled_lexicon.h"
 #include "misspelling_walks.h"
 
 namespace {
@@ -126,12 +124,7 @@ struct Fixture {
   CompoundData data;
   std::optional<CompoundLexicon> lexicon;
   Fixture() {
-    std::string error;
-    if (!stavkoll::compounds::ParseCompoundText(kText, data, error)) std::abort();
-    const std::optional<std::string> bytes = stavkoll::compounds::EncodeCompoundFile(data, error);
-    if (!bytes) std::abort();
-    lexicon = stavkoll::compounds::DecodeCompoundFile(*bytes, error);
-    if (!lexicon) std::abort();
+    lexicon.emplace(stavkoll::fuzzing::CompiledLexicon(kText, data));
   }
 };
 

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "compound_checker.h"
-#include "compound_file_reader.h"
-#include "compound_file_writer.h"
-#include "compound_text.h"
+#include "compiled_lexicon.h"
 #include "tokenizer.h"
 #include "windows1252.h"
 #include "written_apart.h"
@@ -77,12 +75,7 @@ struct Fixture {
   std::optional<CompoundChecker> checker;
   Fixture() {
     CompoundData data;
-    std::string error;
-    if (!stavkoll::compounds::ParseCompoundText(kText, data, error)) std::abort();
-    const std::optional<std::string> bytes = stavkoll::compounds::EncodeCompoundFile(data, error);
-    if (!bytes) std::abort();
-    lexicon = stavkoll::compounds::DecodeCompoundFile(*bytes, error);
-    if (!lexicon) std::abort();
+    lexicon.emplace(stavkoll::fuzzing::CompiledLexicon(kText, data));
     checker.emplace(*lexicon, [](std::string_view w) { return kListed.contains(w); });
   }
 };

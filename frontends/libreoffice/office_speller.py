@@ -182,3 +182,28 @@ def speller_for(country):
     with _lock:
         _open(variant)
         yield _speller if _variant == variant else None
+
+
+class ServiceInfo:
+    """What LibreOffice asks every component of this extension about itself
+    (XInitialization, XServiceInfo, XServiceDisplayName), answered from the
+    component's IMPLEMENTATION_NAME and SERVICE_NAMES. Listed before
+    unohelper.Base among a component's bases."""
+
+    IMPLEMENTATION_NAME = ""
+    SERVICE_NAMES = ()
+
+    def initialize(self, arguments):
+        pass
+
+    def getImplementationName(self):
+        return self.IMPLEMENTATION_NAME
+
+    def supportsService(self, name):
+        return name in self.SERVICE_NAMES
+
+    def getSupportedServiceNames(self):
+        return self.SERVICE_NAMES
+
+    def getServiceDisplayName(self, locale):
+        return "stavkoll"

@@ -66,8 +66,11 @@ def _properties(**values):
     return tuple(PropertyValue(Name=name, Value=value) for name, value in values.items())
 
 
-class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServiceInfo,
-                          XServiceDisplayName):
+class StavkollProofreader(office_speller.ServiceInfo, unohelper.Base, XProofreader,
+                          XInitialization, XServiceInfo, XServiceDisplayName):
+    IMPLEMENTATION_NAME = IMPLEMENTATION_NAME
+    SERVICE_NAMES = SERVICE_NAMES
+
     def __init__(self, ctx, *args):
         self._ctx = ctx
         self._settings = None
@@ -176,24 +179,6 @@ class StavkollProofreader(unohelper.Base, XProofreader, XInitialization, XServic
             self._settings_failed = True  # said once, not for every paragraph
             office_speller.report("cannot read " + SETTINGS)
             return False
-
-    # XInitialization
-    def initialize(self, arguments):
-        pass
-
-    # XServiceInfo
-    def getImplementationName(self):
-        return IMPLEMENTATION_NAME
-
-    def supportsService(self, name):
-        return name in SERVICE_NAMES
-
-    def getSupportedServiceNames(self):
-        return SERVICE_NAMES
-
-    # XServiceDisplayName
-    def getServiceDisplayName(self, locale):
-        return "stavkoll"
 
 
 g_ImplementationHelper = unohelper.ImplementationHelper()

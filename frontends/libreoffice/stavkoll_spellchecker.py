@@ -60,8 +60,12 @@ class Alternatives(unohelper.Base, XSpellAlternatives):
         return self._alternatives
 
 
-class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroadcaster,
-                           XInitialization, XServiceInfo, XServiceDisplayName):
+class StavkollSpellChecker(office_speller.ServiceInfo, unohelper.Base, XSpellChecker,
+                           XLinguServiceEventBroadcaster, XInitialization, XServiceInfo,
+                           XServiceDisplayName):
+    IMPLEMENTATION_NAME = IMPLEMENTATION_NAME
+    SERVICE_NAMES = SERVICE_NAMES
+
     def __init__(self, ctx, *args):
         self._ctx = ctx
         self._settings = None
@@ -152,24 +156,6 @@ class StavkollSpellChecker(unohelper.Base, XSpellChecker, XLinguServiceEventBroa
 
     def removeLinguServiceEventListener(self, listener):
         return False
-
-    # XInitialization
-    def initialize(self, arguments):
-        pass
-
-    # XServiceInfo
-    def getImplementationName(self):
-        return IMPLEMENTATION_NAME
-
-    def supportsService(self, name):
-        return name in SERVICE_NAMES
-
-    def getSupportedServiceNames(self):
-        return SERVICE_NAMES
-
-    # XServiceDisplayName
-    def getServiceDisplayName(self, locale):
-        return "stavkoll"
 
 
 g_ImplementationHelper = unohelper.ImplementationHelper()
