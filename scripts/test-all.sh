@@ -121,8 +121,48 @@ run_ctest() {
   total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
   # ctest counts a skipped test among the passed ones; it lists them apart.
   skip=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
-  if [ "$bad" -gt 0 ]; then remember_failure "$log"; fi
+  if [ "$bad" -gt 0 ]; then
+    bad=$(rerun_sanitizer_faults "$dir" "$log" "$bad")
+    if [ "$bad" -gt 0 ]; then remember_failure "$log"; fi
+  fi
   note "$stage" $((total - bad - skip)) "$bad" "$skip"
+}
+
+# LeakSanitizer sometimes fails in its own tracer at exit ("Tracer caught
+# signal 11", "LeakSanitizer has encountered a fatal error") after a test
+# passed, and more often on a loaded machine: that says nothing about the
+# code. A test that failed only so is run once more on its own; a test with
+# any other failure, a leak report or a sanitizer error among them, is not.
+# rerun_sanitizer_faults DIR LOG BAD: prints how many tests still failed.
+rerun_sanitizer_faults() {
+  local dir=$1 log=$2 bad=$3 names
+  names=$(awk '
+    function finish() {
+      if (name != "" && lsan_fault && !other) print name
+      name = ""
+    }
+    /^[0-9]+\/[0-9]+ Test +#[0-9]+: / || /^ +Start +[0-9]+: / || /tests passed, / {
+      finish()
+      if ($0 ~ /\*\*\*Failed|Subprocess aborted|Exception:/) {
+        name = $0; sub(/^[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+        lsan_fault = 0; other = 0
+      }
+      next
+    }
+    name != "" && /LeakSanitizer has encountered a fatal error/ { lsan_fault = 1; next }
+    name != "" && /ERROR: |runtime error:|\[  FAILED  \]|Failure$/ { other = 1 }
+    END { finish() }' "$log")
+  if [ -z "$names" ]; then echo "$bad"; return; fi
+  local again=0 name
+  for name in $names; do
+    echo "== LeakSanitizer failed in itself in $name; running it once more" >&2
+    if ctest --test-dir "$dir" --output-on-failure --timeout 900 -R "^${name}\$" >>"$log.rerun" 2>&1; then
+      again=$((again + 1))
+    else
+      cat "$log.rerun" >&2
+    fi
+  done
+  echo $((bad - again))
 }
 
 stage_native() {
