@@ -28,11 +28,13 @@ struct CompoundForm {
   std::string word;
   std::uint8_t roles = 0;  // Role bits; "may stand alone" is the dictionary's
   std::string ruleFlags;   // the flags of the form that COMPOUNDRULEs name
+  bool operator==(const CompoundForm&) const = default;
 };
 
 struct RepPair {
   std::string from;  // '^' and '$' anchors kept as written
   std::string to;    // '_' already turned into a space
+  bool operator==(const RepPair&) const = default;
 };
 
 struct CompoundOptions {
@@ -41,6 +43,7 @@ struct CompoundOptions {
   bool checkDuplicate = false;   // CHECKCOMPOUNDDUP: no "husshus"
   bool checkRep = false;         // CHECKCOMPOUNDREP: a REP fault of a listed word is no compound
   std::uint32_t minimumPart = 1; // COMPOUNDMIN: the shortest part, in bytes
+  bool operator==(const CompoundOptions&) const = default;
 };
 
 struct CompoundData {
@@ -51,6 +54,7 @@ struct CompoundData {
   std::vector<std::string> phrases;   // multi-word entries, "alla fall"
   std::vector<std::string> forbidden; // whole words refused before any split
   std::vector<CompoundForm> forms;    // forms with a role or rule flags, and kStandalone words
+  bool operator==(const CompoundData&) const = default;
 };
 
 }  // namespace stavkoll::compounds

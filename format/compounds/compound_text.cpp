@@ -115,8 +115,11 @@ bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& e
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
     start = end + 1;
+    // A file saved on Windows ends its lines with CR LF; the CR is no part
+    // of the last field (an option's value, a form's rule flags).
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
     const std::vector<std::string_view> f = Fields(line);

@@ -70,6 +70,21 @@ TEST(CompoundText, KeepsWhatTheCheckUses) {
   EXPECT_EQ(data.forms.back().roles, kStandalone);
 }
 
+// The same text with CR LF line ends, as an editor on Windows saves it.
+TEST(CompoundText, ReadsWindowsLineEndsAsLineEnds) {
+  std::string crlf;
+  for (const char c : std::string_view(testing::kFixtureCompoundText)) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  CompoundData lf;
+  CompoundData windows;
+  std::string error;
+  ASSERT_TRUE(ParseCompoundText(testing::kFixtureCompoundText, lf, error)) << error;
+  ASSERT_TRUE(ParseCompoundText(crlf, windows, error)) << error;
+  EXPECT_TRUE(windows == lf);
+}
+
 TEST(CompoundFile, RoundTripsEveryTable) {
   const std::optional<CompoundLexicon> lexicon = FixtureLexicon();
   ASSERT_TRUE(lexicon.has_value());
