@@ -4,7 +4,10 @@
 #include <random>
 #include <thread>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/file.h>
 #endif
 
@@ -42,11 +45,71 @@ std::string DescribeHeldLock(int fd) {
   return "an exclusive flock lock";
 }
 
+void UnlockSharedList(int fd) { static_cast<void>(::flock(fd, LOCK_UN)); }
+
 #else
 
-LockOutcome LockSharedList(int, std::chrono::milliseconds) { return LockOutcome::kLocked; }
+namespace {
 
-std::string DescribeHeldLock(int) { return "a lock"; }
+// Byte-range locks on Windows are mandatory: while one program held a lock
+// on the list's own bytes, every other program's read of them would fail,
+// and an editor could not even load the list while a word is added. So the
+// lock covers one byte far beyond the end of any real list (4 EiB in),
+// as databases place their lock bytes: appenders exclude each other on it,
+// and readers never touch it. The offset fits a signed 64-bit offset, for
+// file servers that map the lock onto POSIX locks.
+constexpr DWORD kLockByteHigh = 0x40000000;
+constexpr DWORD kLockByteLow = 0;
+
+OVERLAPPED LockByte() {
+  OVERLAPPED at{};
+  at.Offset = kLockByteLow;
+  at.OffsetHigh = kLockByteHigh;
+  return at;
+}
+
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
+
+}  // namespace
+
+LockOutcome LockSharedList(int fd, std::chrono::milliseconds wait) {
+  const HANDLE file = HandleOf(fd);
+  if (file == INVALID_HANDLE_VALUE) {
+    errno = EBADF;
+    return LockOutcome::kFailed;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (int tries = 0;; ++tries) {
+    OVERLAPPED at = LockByte();
+    if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+      return LockOutcome::kLocked;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION) {
+      return LockOutcome::kUnsupported;
+    }
+    if (error != ERROR_LOCK_VIOLATION) {
+      errno = error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+      return LockOutcome::kFailed;
+    }
+    const auto pause = RetryPause(tries);
+    if (std::chrono::steady_clock::now() + pause > deadline) return LockOutcome::kBusy;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+std::string DescribeHeldLock(int) {
+  // All that shows is that the lock byte is taken, not by whom or how.
+  return "a LockFileEx lock";
+}
+
+void UnlockSharedList(int fd) {
+  const HANDLE file = HandleOf(fd);
+  if (file == INVALID_HANDLE_VALUE) return;
+  OVERLAPPED at = LockByte();
+  // Fails harmlessly (ERROR_NOT_LOCKED) when the lock was never taken.
+  static_cast<void>(::UnlockFileEx(file, 0, 1, 0, &at));
+}
 
 #endif
 

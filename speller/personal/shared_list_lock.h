@@ -2,8 +2,12 @@
 // itself before they change it: Enchant and Hunspell's tools append a word
 // under an exclusive flock on the list, so stavkoll takes the same lock, and
 // an append of theirs never interleaves with a read, append or rewrite of
-// ours. A holder that never lets go (a stopped editor, "flock -x FILE sleep")
-// must not freeze a front end: the lock is waited for a few seconds only.
+// ours. On Windows, where no other checker locks a list, it is a LockFileEx
+// lock on one byte far beyond the list's end, which keeps stavkoll's own
+// programs (the checker, the language server, LibreOffice's) from appending
+// at once and never keeps anyone from reading. A holder that never lets go
+// (a stopped editor, "flock -x FILE sleep") must not freeze a front end:
+// the lock is waited for a few seconds only.
 #pragma once
 
 #include <chrono>
@@ -23,13 +27,20 @@ enum class LockOutcome {
   kFailed
 };
 
-// Takes the exclusive flock on the open file fd, retrying with a growing
-// pause until wait has passed. The lock goes with the descriptor's close.
-// On Windows, where no other checker locks a list this way, kLocked at once.
+// Takes the exclusive lock on the open file fd, retrying with a growing
+// pause until wait has passed; kFailed sets errno. fd must be open for
+// reading or writing (LockFileEx needs either right).
 [[nodiscard]] LockOutcome LockSharedList(int fd, std::chrono::milliseconds wait = kSharedLockWait);
 
+// Gives the lock back; call it before fd is closed. Closing fd releases a
+// flock as well, but Windows releases a byte lock of a closed handle only
+// "when resources allow", which could keep the next appender waiting. A
+// no-op when fd holds no lock.
+void UnlockSharedList(int fd);
+
 // What another holder of fd's file holds, for a message: "an exclusive
-// flock lock" or "a shared flock lock". Asked after kBusy.
+// flock lock" or "a shared flock lock"; on Windows, where the holder's kind
+// does not show, "a LockFileEx lock". Asked after kBusy.
 std::string DescribeHeldLock(int fd);
 
 // The pause before the tries-th retry of a lock or of a save that found its

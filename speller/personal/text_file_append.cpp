@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/file.h"
+#include "platform/file_replacement.h"
 #include "shared_list_lock.h"
 
 #if defined(_WIN32)
@@ -28,17 +29,19 @@ std::filesystem::path PathOf(const std::string& utf8) {
 }
 #endif
 
-// A descriptor closed on every way out; closing also releases its lock.
+// A descriptor closed on every way out, its lock given back first.
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
+    if (fd_ < 0) return;
+    UnlockSharedList(fd_);
 #if defined(_WIN32)
-    if (fd_ >= 0) ::_close(fd_);
+    ::_close(fd_);
 #else
-    if (fd_ >= 0) ::close(fd_);
+    ::close(fd_);
 #endif
   }
   int Get() const { return fd_; }
@@ -66,6 +69,8 @@ int OpenForAppending(const std::string& utf8Path) {
 // program (or by us) renames a new file over the old one.
 bool StillTheFile(int fd, const std::string& utf8Path) {
 #if defined(_WIN32)
+  // Nothing can be renamed over a file while it is open on Windows (the
+  // rename fails), so the file opened is the one the path names.
   (void)fd;
   (void)utf8Path;
   return true;
@@ -125,6 +130,18 @@ std::string AppendToTextFile(const std::string& utf8Path,
                              const std::function<std::string(const std::string& onDisk)>& addition,
                              std::string& after) {
   const auto deadline = std::chrono::steady_clock::now() + kSharedLockWait;
+#if defined(_WIN32)
+  // A rewrite of the list (text_file_replacement.cpp) must let go of the
+  // list's lock before it renames the new file into place, since Windows
+  // renames nothing over an open file; it holds the folder lock all along,
+  // and an append that takes that lock too cannot slip in between and be
+  // lost with the old file.
+  const platform::ReplacementTarget folder(utf8Path.c_str(), platform::PathCoding::Utf8);
+  if (folder.Busy()) {
+    return "cannot save to " + utf8Path + ": another program holds the lock of its folder"
+           " (a named mutex); the words are kept and saved at the next save";
+  }
+#endif
   for (int tries = 0;; ++tries) {
     const int fd = OpenForAppending(utf8Path);
     if (fd < 0) return "cannot write " + utf8Path + ": " + std::strerror(errno);
@@ -156,8 +173,10 @@ std::string AppendToTextFile(const std::string& utf8Path,
     const std::string added = addition(onDisk);
     if (!added.empty() && !WriteAll(fd, added)) {
       const std::string reason = std::strerror(errno);
-#if !defined(_WIN32)
       // No torn line for the next reader: the list ends where it ended.
+#if defined(_WIN32)
+      static_cast<void>(::_chsize_s(fd, static_cast<long long>(onDisk.size())));
+#else
       static_cast<void>(::ftruncate(fd, static_cast<off_t>(onDisk.size())));
 #endif
       return "cannot write " + utf8Path + ": " + reason;

@@ -10,9 +10,10 @@
 #include "shared_list_lock.h"
 #include "stale_copies.h"
 
-#if !defined(_WIN32)
 #include <fcntl.h>
-#include <sys/file.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -27,15 +28,18 @@ fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.be
 // holding the same lock while the list is read and replaced makes such an
 // append land either before the read (and be merged) or after the
 // replacement, never in between where it would be lost with the old file.
+// On Windows the lock must go before the rename (nothing is renamed over an
+// open file there); stavkoll's appends wait for the folder lock as well,
+// which the replacement keeps to the end.
 class AppendersLock {
  public:
   explicit AppendersLock(const std::string& path) {
-#if !defined(_WIN32)
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ >= 0 && LockSharedList(fd_) == LockOutcome::kBusy) busy_ = DescribeHeldLock(fd_);
+#if defined(_WIN32)
+    fd_ = ::_wopen(PathOf(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
-    (void)path;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
+    if (fd_ >= 0 && LockSharedList(fd_) == LockOutcome::kBusy) busy_ = DescribeHeldLock(fd_);
   }
   // What another program holds on the file when it outlasted the wait
   // ("an exclusive flock lock"); empty when the lock is ours or there is
@@ -43,10 +47,17 @@ class AppendersLock {
   const std::string& Busy() const { return busy_; }
   AppendersLock(const AppendersLock&) = delete;
   AppendersLock& operator=(const AppendersLock&) = delete;
-  ~AppendersLock() {
-#if !defined(_WIN32)
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  ~AppendersLock() { Release(); }
+
+  void Release() {
+    if (fd_ < 0) return;
+    UnlockSharedList(fd_);
+#if defined(_WIN32)
+    ::_close(fd_);
+#else
+    ::close(fd_);
 #endif
+    fd_ = -1;
   }
 
  private:
@@ -84,14 +95,19 @@ std::string ReplaceTextFile(
   namespace platform = stavkoll::platform;
   const platform::ReplacementTarget target(utf8Path.c_str(), platform::PathCoding::Utf8);
   const std::string path = target.Path();
-  const AppendersLock appenders(path);
+  AppendersLock appenders(path);
   if (!appenders.Busy().empty()) {
     return "cannot save to " + path + ": another program holds " + appenders.Busy() +
            " on it; the words are kept and saved at the next save";
   }
   if (target.Busy()) {
-    return "cannot save to " + path + ": another program holds the lock of its folder"
-           " (an exclusive flock lock); the words are kept and saved at the next save";
+#if defined(_WIN32)
+    const char* const kind = "a named mutex";
+#else
+    const char* const kind = "an exclusive flock lock";
+#endif
+    return "cannot save to " + path + ": another program holds the lock of its folder (" + kind +
+           "); the words are kept and saved at the next save";
   }
   RemoveStaleCopies(path);
   std::error_code ec;
@@ -102,6 +118,9 @@ std::string ReplaceTextFile(
     if (!onDisk) return "cannot read " + path + ": " + error;
   }
   const std::string contents = merge(onDisk);
+#if defined(_WIN32)
+  appenders.Release();
+#endif
   if (platform::ReplaceFile(target, contents.data(), contents.size()) ==
       platform::ReplaceResult::Replaced) {
     return {};
