@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "binary_layout.h"
 #include "module_path.h"
 
 #ifndef STAVKOLL_INSTALLED_DICTIONARY
@@ -19,6 +21,22 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(std::filesystem::path(utf8), ec);
 }
 
+void AddOnce(std::vector<std::string>& paths, std::string path) {
+  for (const std::string& p : paths) {
+    if (p == path) return;
+  }
+  paths.push_back(std::move(path));
+}
+
+std::filesystem::path FromUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.lexically_normal().u8string();
+  return {utf8.begin(), utf8.end()};
+}
+
 }  // namespace
 
 bool NamesDefaultDictionary(std::string_view name) { return name == "sv" || name == "sv_SE"; }
@@ -29,16 +47,17 @@ std::vector<std::string> DefaultDictionaryCandidates() {
   std::vector<std::string> candidates;
   const std::filesystem::path dir = ModuleDirectory();
   if (!dir.empty()) {
-    const std::filesystem::path beside = dir / ".." / "share" / "stavkoll" / "sv_SE.dic";
-    const std::u8string utf8 = beside.lexically_normal().u8string();
-    candidates.emplace_back(utf8.begin(), utf8.end());
+    const BinaryLayout layout = ThisBinarysLayout();
+    // The installed layout first: a tree's own binaries and data travel
+    // together, wherever the tree was installed or moved to.
+    for (const char* way : {layout.installed, layout.built}) {
+      AddOnce(candidates, Utf8(dir / FromUtf8(way) / "sv_SE.dic"));
+    }
   }
 #if !defined(_WIN32)
   // The install prefix is a Unix path; a Windows program finds its
   // dictionary beside itself only.
-  if (candidates.empty() || candidates.front() != STAVKOLL_INSTALLED_DICTIONARY) {
-    candidates.emplace_back(STAVKOLL_INSTALLED_DICTIONARY);
-  }
+  AddOnce(candidates, STAVKOLL_INSTALLED_DICTIONARY);
 #endif
   return candidates;
 }

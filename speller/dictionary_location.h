@@ -14,10 +14,12 @@ inline constexpr const char* kDictionaryVariable = "STAVKOLL_DICTIONARY";
 bool NamesDefaultDictionary(std::string_view name);
 
 // The places where the default dictionary is looked for, in order:
-// $STAVKOLL_DICTIONARY when set (and then only it), else
-// <folder of the program or module>/../share/stavkoll/sv_SE.dic (the build
-// tree, and a relocated install), then the installed path compiled in
-// (not on Windows, where that is a Unix path). Paths are UTF-8.
+// $STAVKOLL_DICTIONARY when set (and then only it), else sv_SE.dic in the
+// data folder seen from the program or module's own folder, the way an
+// installed tree lies (wherever it was installed or moved to) and then the
+// way the build tree lies (binary_layout.h), then the installed path
+// compiled in (not on Windows, where that is a Unix path). Paths are UTF-8,
+// each named once.
 std::vector<std::string> DefaultDictionaryCandidates();
 
 // The first candidate that is a file, or an empty string when none is.

@@ -2,13 +2,17 @@
 # The README's Install section as a user follows it, against an installed
 # tree: examples/host.c built with pkg-config and with find_package(stavkoll),
 # and with add_subdirectory from the sources, each run against the installed
-# default dictionary.
+# default dictionary; then the tree moved to another folder, where every
+# installed front end still finds its own data.
 # usage: check_install.sh PREFIX
 set -eu
 prefix=$1
 src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+moved=$tmp/elsewhere/tree
+# The tree goes back where it was found, also when a check fails while it
+# is moved.
+trap 'if [ -d "$moved" ]; then mv "$moved" "$prefix"; fi; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # "hus" is known, "komer" is not and has "kommer" among its suggestions; the
@@ -124,3 +128,101 @@ if [ -n "$module" ]; then
     *) cat "$tmp/enchant.log" >&2; fail "the installed Enchant provider" ;;
   esac
 fi
+
+# The tree moved: the prefix compiled into its binaries holds nothing, and
+# the program, the speller's library, the Enchant module and the Python
+# module each find the dictionary and the files beside it (compounds, the
+# English list, Finland-Swedish) from where they lie, without
+# STAVKOLL_DICTIONARY.
+mkdir -p "$(dirname "$moved")"
+mv "$prefix" "$moved"
+data=$moved/share/stavkoll
+[ ! -e "$prefix" ] || fail "$prefix is still there after the move"
+unset STAVKOLL_DICTIONARY
+
+# moved_cli WHAT TEXT EXPECTED [OPTION...]: stavkoll -l of the moved tree
+# lists exactly EXPECTED (words one a line, empty for none).
+moved_cli() {
+  what=$1 text=$2 expected=$3
+  shift 3
+  status=0
+  printf '%s\n' "$text" | "$moved/bin/stavkoll" -l "$@" > "$tmp/out" 2>&1 || status=$?
+  [ "$status" -le 1 ] && [ "$(cat "$tmp/out")" = "$expected" ] ||
+    { cat "$tmp/out" >&2; fail "moved tree, stavkoll -l $*: $what (exit status $status)"; }
+}
+# "datanätverk" is known only through the compound data.
+compound=""
+if [ -f "$data/sv_SE.compounds" ]; then compound=" datanätverk"; fi
+moved_cli "the default dictionary" "hus komer$compound" komer
+if [ -f "$data/english-1.dic" ]; then
+  moved_cli "the English list" "hus komer, the quick brown fox jumps" komer
+fi
+if [ -f "$data/sv_FI.dic" ]; then
+  moved_cli "Finland-Swedish" "Vi for till Esbo" "" -d sv_FI
+fi
+echo "install: stavkoll of a moved tree finds its data: ok"
+
+if [ -x "$tmp/speller-host" ]; then
+  status=0
+  env LD_LIBRARY_PATH="$(dirname "$(find "$moved" -name 'libstavkoll-speller.so*' | head -n 1)")" \
+    "$tmp/speller-host" > "$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 1 ] && grep -qx 'datanätverk: known' "$tmp/out" ||
+    { cat "$tmp/out" >&2; fail "moved tree: speller-host, exit status $status, or wrong answers"; }
+  echo "install: the speller's library of a moved tree finds its data: ok"
+fi
+
+# The Enchant module: loaded by its own path, it finds the library and the
+# data of its tree; then by enchant-2 through a link in Enchant's own folder
+# (a folder holding it alone, mounted over Enchant's in a private mount
+# namespace, so that no other provider answers for sv_SE in its stead), the
+# way a private tree's module is shown to Enchant. Through a link the loader
+# looks for the library beside the link, so it is named outright; the
+# module still finds its data beside where it really lies.
+module=$(find "$moved" -name enchant_stavkoll.so | head -n 1)
+if [ -n "$module" ]; then
+  # shellcheck disable=SC2046
+  cc "$src/tests/install/enchant_loader.c" $(pkg-config --cflags enchant-2) -ldl \
+    -o "$tmp/enchant-loader" || fail "enchant_loader.c does not build"
+  # shellcheck disable=SC2086
+  "$tmp/enchant-loader" "$module" sv_SE hus komer $compound > "$tmp/out" 2>&1 &&
+    [ "$(cat "$tmp/out")" = komer ] ||
+    { cat "$tmp/out" >&2; fail "moved tree: the Enchant module loaded by its path"; }
+  echo "install: the Enchant module of a moved tree finds its data: ok"
+  if unshare -m true 2>/dev/null && command -v enchant-2 > /dev/null; then
+    system_modules="$(pkg-config --variable=libdir enchant-2)/enchant-2"
+    mkdir -p "$tmp/modules" "$tmp/enchant"
+    ln -s "$module" "$tmp/modules/enchant_stavkoll.so"
+    printf 'sv_SE:stavkoll\n' > "$tmp/enchant/enchant.ordering"
+    status=0
+    # shellcheck disable=SC2016
+    printf 'hus komer%s\n' "$compound" |
+      env ENCHANT_CONFIG_DIR="$tmp/enchant" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" \
+        XDG_DATA_HOME="$tmp/data" LD_LIBRARY_PATH="$(dirname "$(dirname "$module")")" \
+        unshare -m sh -c 'mount --bind "$1" "$2" && exec enchant-2 -l -d sv_SE' sh \
+        "$tmp/modules" "$system_modules" > "$tmp/out" 2>&1 || status=$?
+    [ "$status" -eq 0 ] && [ "$(cat "$tmp/out")" = komer ] ||
+      { cat "$tmp/out" >&2; fail "moved tree: enchant-2 -l -d sv_SE (exit status $status)"; }
+    echo "install: enchant-2 with the Enchant module of a moved tree linked in finds its data: ok"
+  else
+    echo "install: enchant-2 not tried on the moved tree: no private mount namespace or no enchant-2"
+  fi
+fi
+
+# The Python package, with the interpreter it was built for (the first that
+# imports it).
+python_module=$(find "$moved" -name '_stavkoll*.so' | head -n 1)
+if [ -n "$python_module" ]; then
+  packages=$(dirname "$(dirname "$python_module")")
+  found=""
+  for python in python3 /usr/bin/python3; do
+    if found=$(PYTHONPATH="$packages" "$python" -c \
+        'import stavkoll; print(stavkoll.default_dictionary())' 2>/dev/null); then
+      break
+    fi
+  done
+  [ -n "$found" ] || fail "moved tree: no python3 imports the package in $packages"
+  [ "$found" -ef "$data/sv_SE.dic" ] ||
+    fail "moved tree: the Python package finds '$found', not $data/sv_SE.dic"
+  echo "install: the Python package of a moved tree finds its data: ok"
+fi
+mv "$moved" "$prefix"

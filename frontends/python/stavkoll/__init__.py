@@ -23,7 +23,6 @@ parallel, use several processes (``python3 -m stavkoll.corpus`` does).
 from __future__ import annotations
 
 import os
-from pathlib import Path
 from typing import Iterator, NamedTuple, Optional, Union
 
 from . import _stavkoll
@@ -82,32 +81,21 @@ def _path(value: PathLike, what: str) -> str:
     return _word(path, what)
 
 
-def _packaged_dictionary() -> Optional[str]:
-    # A package installed with pip carries its own copy of the dictionary.
-    candidate = Path(__file__).with_name("data") / "sv_SE.dic"
-    if candidate.is_file():
-        return str(candidate)
-    # Installed with the project (<prefix>/lib/python3.X/dist-packages/stavkoll)
-    # or in the build tree (<build>/python/stavkoll), the package lies a few
-    # folders below the prefix's share/, also when the tree was moved or
-    # installed with cmake --install --prefix, where the path compiled into
-    # the module is not the tree's.
-    for folder in Path(__file__).resolve().parents[1:5]:
-        candidate = folder / "share" / "stavkoll" / "sv_SE.dic"
-        if candidate.is_file():
-            return str(candidate)
-    return None
-
-
 def default_dictionary() -> str:
     """The default Swedish dictionary's file: ``$STAVKOLL_DICTIONARY`` when
-    set, else the copy inside the package, else where the command-line
-    checker looks (the installed ``share/stavkoll/sv_SE.dic``).
+    set, else the one of the tree the package lies in (the copy inside a
+    package installed with pip or carried by the LibreOffice extension, or
+    the ``share/stavkoll/sv_SE.dic`` of the prefix the package was installed
+    into, or of the build tree), else the installed one that the
+    command-line checker falls back to.
 
     Raises FileNotFoundError when there is none."""
     if not os.environ.get("STAVKOLL_DICTIONARY"):
-        packaged = _packaged_dictionary()
-        if packaged:
+        # The LibreOffice extension carries the module built for an install
+        # with a copy of the data beside it, a layout the module does not
+        # know; every other tree is the module's own business.
+        packaged = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "sv_SE.dic")
+        if os.path.isfile(packaged):
             return packaged
     found = _stavkoll.default_dictionary()
     if not found:
