@@ -1,6 +1,8 @@
 #include "shared_list_lock.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <thread>
 
@@ -14,11 +16,21 @@
 namespace stavkoll::speller {
 
 std::chrono::milliseconds RetryPause(int tries) {
-  static thread_local std::minstd_rand jitter(std::random_device{}());
+  // The jitter keeps processes that collided from retrying in step. One
+  // counter a process, stepped by a multiplier and mixed, is enough for
+  // that. No thread_local: this code is also loaded with dlopen (the
+  // Enchant module), where a thread_local is dynamic TLS, allocated per
+  // thread behind the host's back and misread by gcc 12's LeakSanitizer,
+  // whose tracer then crashes at exit.
+  static std::atomic<std::uint32_t> draws{std::random_device{}()};
+  std::uint32_t jitter = draws.fetch_add(0x9E3779B9u, std::memory_order_relaxed);
+  jitter ^= jitter >> 16;
+  jitter *= 0x85EBCA6Bu;
+  jitter ^= jitter >> 13;
   const int shift = tries < 6 ? tries : 6;
   const int base = 2 << shift;  // 2, 4, ... 128 ms
   const int capped = base < 100 ? base : 100;
-  return std::chrono::milliseconds(capped + static_cast<int>(jitter() % 4));
+  return std::chrono::milliseconds(capped + static_cast<int>(jitter % 4));
 }
 
 #if !defined(_WIN32)
