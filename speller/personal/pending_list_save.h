@@ -43,7 +43,11 @@ class PendingListSave {
   // programs' words too; taken out, once), and the file's stamp just after,
   // so that the list need not read the file again to know them.
   // Nothing when the save had nothing to write and did not read the file.
-  std::optional<std::set<std::string, std::less<>>> TakeWordsOnDisk() { return std::move(onDisk_); }
+  std::optional<std::set<std::string, std::less<>>> TakeWordsOnDisk() {
+    std::optional<std::set<std::string, std::less<>>> words = std::move(onDisk_);
+    onDisk_.reset();
+    return words;
+  }
   const ListStamp& StampAfter() const { return stampAfter_; }
 
   // The changes this save writes.
