@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "letters.h"
+#include "pending_list_save.h"
 #include "plain_word_file.h"
 #include "watched_word_list.h"
 #include "stavkoll.h"
@@ -221,16 +222,20 @@ class Speller {
   // for a few seconds at most; then it fails with LastSaveError naming the
   // file and the lock, and the words stay unsaved for the next save.
   ResultCode SavePersonalDictionary();
-  // For a front end that must not wait even those seconds on its loop (the
-  // language server): the plain-text list's unsaved words as a save of its
-  // own, which another thread runs (Save()) while this speller goes on;
-  // null when there is nothing to save, or when the personal dictionary is
-  // in the library's format, whose save must stay on this thread. Its
-  // result goes back through FinishDetachedSave, on this thread.
-  std::unique_ptr<PlainWordFile> DetachSave();
-  // error is what the detached save's Save() gave: on success its words are
-  // saved; else they stay unsaved, and LastSaveError tells why.
-  ResultCode FinishDetachedSave(const PlainWordFile& save, const std::string& error);
+  // For a front end that must not wait for the file on its loop (the
+  // language server: another program's lock, a slow disk, a network home
+  // folder): the plain-text list's unsaved words as a save of their own,
+  // whose Run() another thread does without this speller while it goes on
+  // (a word added meanwhile waits for the next save). Null when there is
+  // nothing to save, or when the personal dictionary is in the library's
+  // format, whose save must stay on this thread. The outcome goes back
+  // through FinishDetachedSave, on this thread; a save never finished
+  // leaves its words unsaved.
+  std::unique_ptr<PendingListSave> DetachSave();
+  // After save's Run(): on success its words are saved, and the words it
+  // found on disk are known without reading the file again; else they stay
+  // unsaved, TRV_ERR_CANNOT_CREATE, and LastSaveError tells why.
+  ResultCode FinishDetachedSave(PendingListSave& save);
   // The reason the last save failed, naming the file and the system's
   // reason or another program's lock; empty otherwise (and for a failure
   // of the library's own save that the result code tells).
@@ -300,15 +305,12 @@ class Speller {
 
   // Reads the watched lists again when their files changed.
   void RereadChangedLists() const;
-  // The folder of the users' list, made before its first save.
-  void MakeFolderOfList() const;
 
   // The library paths this speller opened, in opening order.
   std::vector<std::string> opened_;
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::string personalPath_;
-  bool makesFolder_ = false;  // the users' list: its folder may not be there yet
   std::unique_ptr<PlainWordFile> plain_;  // a plain-text personal dictionary
   mutable ListStamp plainStamp_;  // of plain_'s file when last read or saved
   std::vector<std::unique_ptr<WatchedWordList>> othersLists_;  // read only

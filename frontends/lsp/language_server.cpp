@@ -288,8 +288,8 @@ Json LanguageServer::CodeAction(const Json& params) {
   const Document& document = OpenDocument(params);
   const Range range = ParseRange(Member(params, "range"));
   const SuggestFunction suggest = [this](std::string_view word) { return speller_.Suggest(word); };
-  // A save under way holds this up; edits and other documents' messages
-  // never wait for one.
+  // A save holds the speller only for moments (and for the library's own
+  // format, its write), never for a plain list's I/O.
   const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
   return CodeActions(uri, document, range, checker_, suggest, severity_);
 }

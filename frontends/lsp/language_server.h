@@ -75,8 +75,8 @@ class LanguageServer {
   std::optional<Clock::time_point> NextWakeUp() const;
 
   // Checks at most lineBudget lines, and publishes the diagnostics of every
-  // checked document whose time has come. Does nothing while a save holds
-  // the speller (after a short wait for it).
+  // checked document whose time has come. Does nothing while a save of the
+  // library's format holds the speller (after a short wait for it).
   void DoPendingWork(std::size_t lineBudget);
 
   // Called on the save worker after each save, to wake the caller's loop,

@@ -1,9 +1,11 @@
 // Waits, with a bound, until no other program holds the lock that a save of
 // the personal dictionary takes: flock on the file (Enchant's and
 // Hunspell's tools lock a plain-text list so) and on its folder (the
-// library's format). The save itself waits for the lock without limit and
-// holds the speller meanwhile; waiting here first, without the speller,
-// keeps a lock holder that stopped from freezing the server's requests.
+// library's format). The library's save of its format waits for the lock
+// without limit and holds the speller meanwhile; waiting here first,
+// without the speller, keeps a lock holder that stopped from freezing the
+// server's requests. (A plain-text list waits for its lock in its own save,
+// which runs without the speller.)
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,7 @@
 #include "save_worker.h"
 
+#include <memory>
+
 #include "lock_probe.h"
 #include "result_codes.h"
 
@@ -44,14 +46,35 @@ bool SaveWorker::Idle() {
 
 std::string SaveWorker::SaveNow() {
   try {
+    std::unique_ptr<speller::PendingListSave> save;
+    {
+      const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
+      save = speller_.DetachSave();
+      if (!save && !speller_.HasUnsavedWords()) return "";
+    }
+    if (!save) return SaveInLibraryFormat();
+    // The file's I/O, lock wait and all, without the speller: a word added
+    // meanwhile is left for the next save.
+    static_cast<void>(save->Run());
     const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
-    const ResultCode rc = speller_.SavePersonalDictionary();
-    if (rc == TRV_OK) return "";
-    const std::string& reason = speller_.LastSaveError();
-    return reason.empty() ? path_ + ": " + speller::DescribeResult(rc) : reason;
+    const ResultCode rc = speller_.FinishDetachedSave(*save);
+    return rc == TRV_OK ? "" : Failure(rc);
   } catch (const std::exception& e) {
     return path_ + ": " + e.what();
   }
+}
+
+std::string SaveWorker::SaveInLibraryFormat() {
+  std::string holder;
+  if (!path_.empty() && !WaitUntilUnlocked(path_, kLockWait, holder)) return holder;
+  const std::lock_guard<std::timed_mutex> speller(spellerMutex_);
+  const ResultCode rc = speller_.SavePersonalDictionary();
+  return rc == TRV_OK ? "" : Failure(rc);
+}
+
+std::string SaveWorker::Failure(ResultCode rc) const {
+  const std::string& reason = speller_.LastSaveError();
+  return reason.empty() ? path_ + ": " + speller::DescribeResult(rc) : reason;
 }
 
 void SaveWorker::Run() {
@@ -62,8 +85,7 @@ void SaveWorker::Run() {
     requested_ = false;
     saving_ = true;
     lock.unlock();
-    std::string failure;
-    if (path_.empty() || WaitUntilUnlocked(path_, kLockWait, failure)) failure = SaveNow();
+    std::string failure = SaveNow();
     lock.lock();
     saving_ = false;
     if (!failure.empty()) failures_.push_back(std::move(failure));

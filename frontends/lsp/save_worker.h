@@ -1,8 +1,11 @@
-// Saves the personal dictionary on a thread of its own, so that a save
-// waiting for another program's lock on the file never holds up the
-// messages: the server adds the word in memory, asks for a save and answers
-// at once. The speller is not safe for two threads, so every use of it
-// holds the mutex the worker saves under.
+// Saves the personal dictionary on a thread of its own, so that no message
+// waits for a save (another program's lock on the file, a slow disk, a
+// large list, a network home folder): the server adds the word in memory,
+// asks for a save and answers at once. The speller is not safe for two
+// threads, so every use of it holds one mutex; the worker holds it only to
+// take the words to write and, after the file's I/O, to mark them saved.
+// The library's own format is saved by the library, under the mutex, after
+// a wait for other programs' locks without it.
 #pragma once
 
 #include <chrono>
@@ -19,12 +22,13 @@ namespace stavkoll::lsp {
 
 class SaveWorker {
  public:
-  // How long a save waits for another program's lock on the file.
+  // How long a save of the library's format waits for another program's
+  // lock on the file before it takes the speller.
   static constexpr std::chrono::milliseconds kLockWait{3000};
 
-  // path is the personal dictionary's file, whose lock is waited for
-  // before the speller is taken. done is called on the worker after each
-  // save, to wake the server's thread for the failures (it may be empty).
+  // path is the personal dictionary's file. done is called on the worker
+  // after each save, to wake the server's thread for the failures (it may
+  // be empty).
   SaveWorker(speller::Speller& speller, std::timed_mutex& spellerMutex, std::string path,
              std::function<void()> done);
   // Finishes the save under way and the one asked for, if any: a word the
@@ -46,8 +50,12 @@ class SaveWorker {
 
  private:
   void Run();
-  // One save under the speller's mutex; what went wrong, or "".
+  // One save; what went wrong, naming the file, or "".
   std::string SaveNow();
+  // A save in the library's format, which only the library can write.
+  std::string SaveInLibraryFormat();
+  // The failure of a save the speller gave rc for.
+  std::string Failure(ResultCode rc) const;
 
   speller::Speller& speller_;
   std::timed_mutex& spellerMutex_;

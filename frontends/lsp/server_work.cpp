@@ -9,8 +9,8 @@
 namespace stavkoll::lsp {
 namespace {
 
-// How long a check step waits for a save that holds the speller before the
-// loop looks at its messages again.
+// How long a check step waits for a save that holds the speller (the
+// library's format) before the loop looks at its messages again.
 constexpr std::chrono::milliseconds kSpellerWait{20};
 
 }  // namespace

@@ -55,7 +55,6 @@ ResultCode Speller::UsePersonalDictionary(const std::string& given) {
   ForgetVerdicts();
   const std::string path = ExpandHome(given);
   personalPath_ = path;
-  makesFolder_ = false;
   plain_.reset();
   std::error_code ec;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
@@ -157,29 +156,25 @@ void Speller::AcceptForSession(std::string_view word) {
   sessionWords_.emplace(word);
 }
 
-std::unique_ptr<PlainWordFile> Speller::DetachSave() {
+std::unique_ptr<PendingListSave> Speller::DetachSave() {
   if (!plain_ || !plain_->HasUnsaved()) return nullptr;
-  MakeFolderOfList();
-  return plain_->Detach();
+  return std::make_unique<PendingListSave>(plain_->TakePending());
 }
 
-ResultCode Speller::FinishDetachedSave(const PlainWordFile& save, const std::string& error) {
-  lastSaveError_ = error;
-  if (!plain_ || !error.empty()) return error.empty() ? ResultCode{TRV_OK} : ResultCode{TRV_ERR_CANNOT_CREATE};
+ResultCode Speller::FinishDetachedSave(PendingListSave& save) {
+  lastSaveError_ = save.Error();
+  const ResultCode rc = save.Succeeded() ? ResultCode{TRV_OK} : ResultCode{TRV_ERR_CANNOT_CREATE};
+  // A save of a list no longer in use changes nothing here.
+  if (!plain_ || plain_->Path() != save.Path()) return rc;
+  if (save.Succeeded()) {
+    // The file as the save left it, other programs' words too: known now,
+    // without the next look reading it again.
+    ForgetVerdicts();
+    plainStamp_ = save.StampAfter();
+  }
   plain_->Saved(save);
   unsaved_ = plain_->HasUnsaved();
-  // The file changed: read again at the next look, with the words other
-  // programs appended meanwhile.
-  plainStamp_ = ListStamp{};
-  return TRV_OK;
-}
-
-void Speller::MakeFolderOfList() const {
-  if (!makesFolder_ || !plain_) return;
-  std::error_code ignored;
-  const std::string& path = plain_->Path();
-  std::filesystem::create_directories(
-      std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path(), ignored);
+  return rc;
 }
 
 ResultCode Speller::SavePersonalDictionary() {
@@ -189,7 +184,6 @@ ResultCode Speller::SavePersonalDictionary() {
   if (!hasPersonal_) return TRV_OK;
   if (plain_) {
     if (!plain_->HasUnsaved()) return TRV_OK;
-    MakeFolderOfList();
     lastSaveError_ = plain_->Save();
     if (!lastSaveError_.empty()) return TRV_ERR_CANNOT_CREATE;
     plainStamp_ = StampOf(plain_->Path());

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "personal_word.h"
-#include "text_file_append.h"
-#include "text_file_replacement.h"
 #include "text_lines.h"
 
 namespace stavkoll::speller {
@@ -58,82 +56,47 @@ bool PlainWordFile::Remove(std::string_view word) {
 }
 
 void PlainWordFile::Reload(std::string_view contents) {
-  words_.clear();
+  std::set<std::string, std::less<>> onDisk;
   ForEachLine(contents, [&](std::string_view line) {
     std::string word = WordOfLine(line);
-    if (!word.empty() && !removed_.contains(word)) words_.insert(std::move(word));
+    if (!word.empty()) onDisk.insert(std::move(word));
   });
+  Rebase(std::move(onDisk));
+}
+
+void PlainWordFile::Rebase(std::set<std::string, std::less<>> onDisk) {
+  words_ = std::move(onDisk);
+  for (const std::string& word : removed_) {
+    if (const auto it = words_.find(word); it != words_.end()) words_.erase(it);
+  }
   for (const std::string& word : added_) words_.insert(word);
 }
 
-std::string PlainWordFile::Addition(std::string_view onDisk) const {
-  std::set<std::string, std::less<>> there;
-  ForEachLine(onDisk, [&](std::string_view line) {
-    std::string word = WordOfLine(line);
-    if (!word.empty()) there.insert(std::move(word));
-  });
-  // Keep the file's own line ends: CR LF in a file from Windows.
-  const std::string_view eol = onDisk.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  std::string out;
-  for (const std::string& word : added_) {
-    if (there.insert(word).second) out.append(word).append(eol);
-  }
-  // A last line without its line end (written by hand, or by a program
-  // that does not end its lines) is ended first, so it keeps its word.
-  if (!out.empty() && !onDisk.empty() && onDisk.back() != '\n') out.insert(0, eol);
-  return out;
-}
+PendingListSave PlainWordFile::TakePending() const { return PendingListSave(path_, added_, removed_, folder_); }
 
-std::string PlainWordFile::Rewritten(std::string_view onDisk) const {
-  const std::string_view eol = onDisk.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  std::string out;
-  ForEachLine(onDisk, [&](std::string_view line) {
-    if (!removed_.contains(WordOfLine(line))) out.append(line).append(eol);
-  });
-  return out + Addition(out);
-}
-
-void PlainWordFile::Saved(const PlainWordFile& copy) {
-  for (const std::string& word : copy.added_) std::erase(added_, word);
-  for (const std::string& word : copy.removed_) {
+void PlainWordFile::Saved(PendingListSave& save) {
+  if (!save.Succeeded()) return;
+  // The file has the save's added words now and none of its removed ones.
+  for (const std::string& word : save.Added()) {
+    // Removed while the save ran: still to be taken out of the file.
+    if (!words_.contains(word)) continue;
+    std::erase(added_, word);
     if (const auto it = removed_.find(word); it != removed_.end()) removed_.erase(it);
   }
-}
-
-void PlainWordFile::TakeSaved(std::string_view contents) {
-  // Words other programs saved meanwhile are known from now on too.
-  added_.clear();
-  removed_.clear();
-  Reload(contents);
+  // Added again while the save ran, a removed word is in added_ still, and
+  // goes back into the file with the next save.
+  for (const std::string& word : save.Removed()) {
+    if (const auto it = removed_.find(word); it != removed_.end()) removed_.erase(it);
+  }
+  if (auto onDisk = save.TakeWordsOnDisk()) Rebase(std::move(*onDisk));
 }
 
 std::string PlainWordFile::Save() {
-  if (!removed_.empty()) {
-    std::string written;
-    const std::string error =
-        ReplaceTextFile(path_, [&](const std::optional<std::string>& onDisk) {
-          written = Rewritten(onDisk.value_or(std::string()));
-          return written;
-        });
-    if (!error.empty()) return error;
-    TakeSaved(written);
-    return {};
-  }
-  if (added_.empty()) return {};
-  bool libraryFormat = false;
-  std::string after;
-  const std::string error = AppendToTextFile(path_, [&](const std::string& onDisk) {
-    // Put in this place by the library meanwhile: a text line behind its
-    // binary data would be lost at its next save.
-    libraryFormat = IsLibraryFormat(onDisk);
-    return libraryFormat ? std::string() : Addition(onDisk);
-  }, after);
-  if (!error.empty()) return error;
-  if (libraryFormat) {
-    return "cannot save to " + path_ + ": it is in the library's format now, not a word list";
-  }
-  TakeSaved(after);
-  return {};
+  if (!HasUnsaved()) return {};
+  PendingListSave save = TakePending();
+  std::string error = save.Run();
+  Saved(save);
+  return error;
 }
 
 }  // namespace stavkoll::speller

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pending_list_save.h"
+
 namespace stavkoll::speller {
 
 class PlainWordFile {
@@ -40,36 +42,36 @@ class PlainWordFile {
   // the words added or removed here and not saved yet stay so.
   void Reload(std::string_view contents);
 
-  // Writes the list. Added words are appended to what is on disk now, under
-  // the lock other checkers take to append theirs (text_file_append.h), so
-  // that a word another program appends meanwhile is kept; the file is
-  // created as text when missing. Only a removal rewrites the whole file.
+  // Writes the list on this thread (TakePending, Run, Saved): appends the
+  // added words, rewrites the file only for a removal (PendingListSave::Run).
   // Gives an empty string on success, else a message naming the file and
   // the reason; the words stay unsaved then, for the next save.
   std::string Save();
 
-  // A copy that another thread may save while this list goes on (a front
-  // end that must not wait for another program's lock on its loop); then
-  // Saved(copy) here, after the copy saved without error.
-  std::unique_ptr<PlainWordFile> Detach() const { return std::make_unique<PlainWordFile>(*this); }
-  // The words a detached copy saved are no longer unsaved here; words added
-  // or removed since it was made stay so.
-  void Saved(const PlainWordFile& copy);
+  // The save of what is not on disk yet, for another thread to run while
+  // this list goes on (the list's words are not copied: a large list stays
+  // here); its outcome comes back through Saved.
+  PendingListSave TakePending() const;
+  // After save ran: on success the words it wrote are no longer unsaved
+  // here, while words added or removed since it was taken stay so, and the
+  // words it found on disk (other programs' too) are the list's, with the
+  // changes since; its words on disk are taken. On a failure nothing
+  // changes: its words go with the next save.
+  void Saved(PendingListSave& save);
+
+  // Saves make the list's folder when it is missing (the users' list).
+  void MakeFolderAtSave() { folder_ = ListFolder::kMadeAtSave; }
 
  private:
-  // What to append to the file's contents: the added words it lacks, each
-  // on a line of its own, with the file's own line end.
-  std::string Addition(std::string_view onDisk) const;
-  // The file's contents without the removed words' lines, and with the
-  // added ones it lacks.
-  std::string Rewritten(std::string_view onDisk) const;
-  // Takes the words of what is on disk after a save.
-  void TakeSaved(std::string_view contents);
+  // The list's words: those of onDisk, without the removed ones not saved
+  // yet, with the added ones.
+  void Rebase(std::set<std::string, std::less<>> onDisk);
 
   std::string path_;
   std::set<std::string, std::less<>> words_;
   std::vector<std::string> added_;  // in the order added, not yet on disk
   std::set<std::string, std::less<>> removed_;  // still on disk
+  ListFolder folder_ = ListFolder::kExists;
 };
 
 // The word a line of a plain list stands for; empty for none (a blank

@@ -64,7 +64,8 @@ ResultCode Speller::UseUsersWordLists() {
   ForgetVerdicts();
   if (lists.personal.empty()) return TRV_OK;
   const ResultCode rc = UsePersonalDictionary(lists.personal);
-  makesFolder_ = true;
+  // Its folder may not be there yet.
+  if (plain_) plain_->MakeFolderAtSave();
   return rc;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "support/fixture_files.h"
 
@@ -162,6 +164,80 @@ TEST(PlainWordFile, RemovingRewritesTheListWithoutTheWord) {
   EXPECT_EQ(list.Save(), "");
   EXPECT_EQ(ReadFileBytes(path), "personal_ws-1.1 sv 0 utf-8\nbil\nbåt\n");
   EXPECT_FALSE(list.Words().contains("hus"));
+}
+
+// A save taken from the list and run elsewhere while the list goes on: what
+// it wrote is saved, and a change made meanwhile is left for the next save,
+// also when it undoes or redoes one the save wrote.
+TEST(PlainWordFile, ChangesMadeWhileADetachedSaveRunsGoWithTheNextSave) {
+  // Changes are words with "+" (added) or "-" (removed) before them.
+  const struct Case {
+    const char* what;
+    const char* file;    // before the save was taken
+    const char* taken;   // the changes the save takes
+    const char* during;  // the changes while it runs
+    const char* first;   // the file after the save
+    bool unsaved;        // whether a change waits then
+    const char* second;  // the file after the next save
+  } kCases[] = {
+      {"a word added meanwhile", "hus\n", "+bil", "+båt", "hus\nbil\n", true, "hus\nbil\nbåt\n"},
+      {"the saved word removed meanwhile", "hus\n", "+bil", "-bil", "hus\nbil\n", true, "hus\n"},
+      {"the saved word removed and added again", "hus\n", "+bil", "-bil +bil", "hus\nbil\n", false,
+       "hus\nbil\n"},
+      {"the removed word added again", "hus\nbil\n", "-bil", "+bil", "hus\n", true, "hus\nbil\n"},
+      {"nothing meanwhile", "hus\nbil\n", "-hus +båt", "", "bil\nbåt\n", false, "bil\nbåt\n"},
+  };
+  const auto apply = [](PlainWordFile& list, std::string_view changes) {
+    for (std::size_t at = 0; at < changes.size();) {
+      std::size_t end = changes.find(' ', at);
+      if (end == std::string_view::npos) end = changes.size();
+      const std::string_view change = changes.substr(at, end - at);
+      EXPECT_TRUE(change[0] == '+' ? list.Add(change.substr(1)) : list.Remove(change.substr(1))) << change;
+      at = end + 1;
+    }
+  };
+  // The file without the word another program appended.
+  const auto ours = [](std::string file) {
+    const std::size_t at = file.find("annan\n");
+    return at == std::string::npos ? "(annan lost) " + file : file.erase(at, 6);
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.Write("egen.txt", c.file);
+    PlainWordFile list(path, c.file);
+    apply(list, c.taken);
+    PendingListSave save = list.TakePending();
+    apply(list, c.during);
+    const std::set<std::string, std::less<>> known = list.Words();
+    // Another program appends a word before the save takes the file's lock.
+    dir.Write("egen.txt", std::string(c.file) + "annan\n");
+    ASSERT_EQ(save.Run(), "");
+    list.Saved(save);
+    EXPECT_EQ(ours(ReadFileBytes(path)), c.first);
+    EXPECT_EQ(list.HasUnsaved(), c.unsaved);
+    // Known without a read of the file: its words, and those of this list.
+    for (const std::string& word : known) EXPECT_TRUE(list.Words().contains(word)) << word;
+    EXPECT_TRUE(list.Words().contains("annan"));
+    EXPECT_EQ(list.Save(), "");
+    EXPECT_EQ(ours(ReadFileBytes(path)), c.second);
+    EXPECT_EQ(list.Words().size(), known.size() + 1);
+  }
+}
+
+// A failed detached save changes nothing: every word is saved by the next.
+TEST(PlainWordFile, AFailedDetachedSaveKeepsItsWords) {
+  TempDir dir;
+  PlainWordFile list(dir.PathOf("saknas/egen.txt"));
+  list.Add("hus");
+  PendingListSave save = list.TakePending();
+  list.Add("bil");
+  EXPECT_NE(save.Run().find("egen.txt"), std::string::npos);
+  list.Saved(save);
+  std::filesystem::create_directory(dir.PathOf("saknas"));
+  EXPECT_EQ(list.Save(), "");
+  EXPECT_EQ(ReadFileBytes(dir.PathOf("saknas/egen.txt")), "hus\nbil\n");
+  EXPECT_FALSE(list.HasUnsaved());
 }
 
 }  // namespace

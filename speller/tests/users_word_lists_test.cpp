@@ -98,7 +98,8 @@ TEST(UsersWordLists, ReadTheFormsOtherCheckersWrite) {
 
 // The language server saves on a thread of its own while its loop goes on
 // checking and adding: what the detached save wrote is saved, what was
-// added meanwhile is left for the next save, and a failed one keeps all.
+// added meanwhile is left for the next save, a word another program saved
+// is known at once, and a failed save keeps all.
 TEST(DetachedSave, SavesWhatItTookAndLeavesTheRest) {
   TempDir dir;
   Speller speller;
@@ -108,24 +109,40 @@ TEST(DetachedSave, SavesWhatItTookAndLeavesTheRest) {
   ASSERT_EQ(speller.UsePersonalDictionary(own), TRV_OK);
   EXPECT_EQ(speller.DetachSave(), nullptr);  // nothing to save
   ASSERT_EQ(speller.AddWord("qwxz"), TRV_OK);
-  const std::unique_ptr<PlainWordFile> save = speller.DetachSave();
+  const std::unique_ptr<PendingListSave> save = speller.DetachSave();
   ASSERT_NE(save, nullptr);
   ASSERT_EQ(speller.AddWord("zyxa"), TRV_OK);  // while the save runs
-  std::string error = "not run";
-  std::thread worker([&] { error = save->Save(); });
+  dir.Write("egen.txt", "annan\n");  // and another program saves a word
+  std::thread worker([&] { static_cast<void>(save->Run()); });
   worker.join();
-  ASSERT_EQ(speller.FinishDetachedSave(*save, error), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(own), "qwxz\n");
+  ASSERT_EQ(speller.FinishDetachedSave(*save), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(own), "annan\nqwxz\n");
   EXPECT_TRUE(speller.HasUnsavedWords());
   EXPECT_TRUE(IsKnown(speller.Check("zyxa").verdict));
+  EXPECT_TRUE(IsKnown(speller.Check("annan").verdict));
 
-  const std::unique_ptr<PlainWordFile> failing = speller.DetachSave();
+  const std::unique_ptr<PendingListSave> all = speller.DetachSave();
+  ASSERT_NE(all, nullptr);
+  ASSERT_EQ(all->Run(), "");
+  ASSERT_EQ(speller.FinishDetachedSave(*all), TRV_OK);
+  EXPECT_EQ(ReadFileBytes(own), "annan\nqwxz\nzyxa\n");
+  EXPECT_FALSE(speller.HasUnsavedWords());
+  EXPECT_EQ(speller.DetachSave(), nullptr);
+
+  // A file the save cannot write (a folder stands in its place).
+  ASSERT_EQ(speller.AddWord("xqvw"), TRV_OK);
+  const std::unique_ptr<PendingListSave> failing = speller.DetachSave();
   ASSERT_NE(failing, nullptr);
-  EXPECT_EQ(speller.FinishDetachedSave(*failing, "cannot save to egen.txt: held"),
-            TRV_ERR_CANNOT_CREATE);
-  EXPECT_EQ(speller.LastSaveError(), "cannot save to egen.txt: held");
+  std::filesystem::rename(own, dir.PathOf("undan.txt"));
+  std::filesystem::create_directory(own);
+  EXPECT_NE(failing->Run(), "");
+  EXPECT_EQ(speller.FinishDetachedSave(*failing), TRV_ERR_CANNOT_CREATE);
+  EXPECT_NE(speller.LastSaveError().find(own), std::string::npos) << speller.LastSaveError();
+  EXPECT_TRUE(speller.HasUnsavedWords());
+  std::filesystem::remove(own);
+  std::filesystem::rename(dir.PathOf("undan.txt"), own);
   EXPECT_EQ(speller.SavePersonalDictionary(), TRV_OK);
-  EXPECT_EQ(ReadFileBytes(own), "qwxz\nzyxa\n");
+  EXPECT_EQ(ReadFileBytes(own), "annan\nqwxz\nzyxa\nxqvw\n");
   EXPECT_FALSE(speller.HasUnsavedWords());
 }
 

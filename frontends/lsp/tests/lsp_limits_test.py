@@ -1,13 +1,15 @@
 """The language server at an editor's pace and size, with the default
 dictionary: diagnostics sent once a burst of edits pauses and only when they
 changed, at most as many as the client chose, options that are wrong or
-name missing files, a "word" too long to add, saves that fail or wait for
-another program's lock, and documents beyond the size limit.
+name missing files, a "word" too long to add, saves that fail, wait for
+another program's lock or are held up in their I/O, and documents beyond the
+size limit.
 Usage: lsp_limits_test.py SERVER          the behaviours
        lsp_limits_test.py --memory SERVER a 64 MiB document in a 2 GB address space"""
 import fcntl
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -180,6 +182,60 @@ def saves(server, home):
     check("Grzegorzewski" in kept and "Kowalczyk" in kept, "both words saved: %r" % kept)
 
 
+def held_save(server, home):
+    """A save held up in its own I/O, after any lock (its open of the list
+    for writing waits for another program's lease on the file), holds up no
+    message: the document is marked anew, a code action and another added
+    word are answered at once; once the file is let go, both words are on
+    disk when the server ends."""
+    personal = os.path.join(home, "lists", "egen.dic")
+    os.makedirs(os.path.dirname(personal))
+    open(personal, "w").close()
+    client = start(server, home, {"personalDictionary": personal})
+    uri, text = "file:///tmp/namn.txt", "Grzegorzewski och Kowalczyk kom.\n"
+    open_document(client, uri, text)
+    check(words(client.diagnostics(uri, 1), text) == ["Grzegorzewski", "Kowalczyk"], "the names")
+    # The kernel tells the lease's holder by SIGIO that a writer waits.
+    previous = signal.signal(signal.SIGIO, signal.SIG_IGN)
+    lease = os.open(personal, os.O_RDONLY)
+    try:
+        try:
+            fcntl.fcntl(lease, fcntl.F_SETLEASE, fcntl.F_RDLCK)
+        except OSError as e:
+            print("no lease on %s (%s): the held save is not tried" % (personal, e))
+            stop(client)
+            return
+        client.call("workspace/executeCommand",
+                    {"command": "stavkoll.addWord", "arguments": ["Grzegorzewski"]})
+        deadline = time.monotonic() + 10
+        while fcntl.fcntl(lease, fcntl.F_GETLEASE) != fcntl.F_UNLCK:
+            check(time.monotonic() < deadline, "the save opens the list for writing")
+            time.sleep(0.01)
+        held = time.monotonic()
+        check(words(client.diagnostics(uri, 1), text) == ["Kowalczyk"], "marked anew")
+        check(time.monotonic() - held < 1.0, "marked anew while the save is held")
+        asked = time.monotonic()
+        client.call("textDocument/codeAction", {
+            "textDocument": {"uri": uri},
+            "range": {"start": {"line": 0, "character": 19}, "end": {"line": 0, "character": 19}},
+            "context": {"diagnostics": []}})
+        check(time.monotonic() - asked < 1.0, "a code action answered while the save is held")
+        asked = time.monotonic()
+        client.call("workspace/executeCommand", {"command": "stavkoll.addWord", "arguments": ["Kowalczyk"]})
+        check(time.monotonic() - asked < 1.0, "a word added while the save is held")
+        check(words(client.diagnostics(uri, 1), text) == [], "both names known")
+        time.sleep(max(0.0, held + 5 - time.monotonic()))
+        check(os.path.getsize(personal) == 0, "the save held all along")
+        fcntl.fcntl(lease, fcntl.F_SETLEASE, fcntl.F_UNLCK)
+    finally:
+        os.close(lease)
+        signal.signal(signal.SIGIO, previous)
+    stop(client)  # the server ends after its saves
+    with open(personal, encoding="utf-8") as saved:
+        kept = saved.read().split()
+    check(kept == ["Grzegorzewski", "Kowalczyk"], "both words saved: %r" % kept)
+
+
 def open_size(server, home):
     """A document that would take the open documents over maxOpenMegabytes
     is not checked, and the user is told; the others go on."""
@@ -235,7 +291,7 @@ def main():
         print("ok")
         return
     server = sys.argv[1:]
-    for test in (publishing, cap, bad_options, long_words, saves, open_size):
+    for test in (publishing, cap, bad_options, long_words, saves, held_save, open_size):
         home = tempfile.mkdtemp()
         try:
             test(server, home)
