@@ -159,10 +159,38 @@ class Search {
     for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
       byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
     }
+    // A row this close to the budget that no rule or swap can rescue has
+    // a child within it only through a letter that matches, or cheaply
+    // substitutes for, a typed letter whose entry leaves room for it
+    // (every insertion costs more than the room left): the other children
+    // are left without working out their rows, which would only show them
+    // dearer than the budget.
+    const bool nearBudget = byRules > limits_.budget &&
+                            least_[j] + model_.CheapestInsertion() > limits_.budget &&
+                            (j == 0 || least_[j - 1] + model_.SwapCost() > limits_.budget);
+    std::uint64_t roomy = 0;  // the typed letters whose entry leaves room for a match
+    std::array<std::uint64_t, 4> substitutes{};  // the letters within the room of one
+    bool roomMeasured = false;
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
       if (matchOnly && (model_.PositionsOf(Lower(letter)) & live) == 0) continue;
+      if (nearBudget && !model_.RuleEndsIn(Lower(letter))) {
+        if (!roomMeasured) {
+          for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
+            const int room = limits_.budget - rows_[j][i];
+            if (room < 0) continue;
+            roomy |= std::uint64_t{1} << i;
+            if (room >= model_.CheapestSubstitution()) model_.AddCheapSubstitutes(i, room, substitutes);
+          }
+          roomMeasured = true;
+        }
+        const unsigned char x = Lower(letter);
+        if ((model_.PositionsOf(x) & roomy) == 0 &&
+            (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
+          continue;
+        }
+      }
       path_[j] = static_cast<char>(letter);
       lowered_[j] = static_cast<char>(Lower(letter));
       depth_ = j + 1;

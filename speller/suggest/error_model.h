@@ -68,6 +68,20 @@ class ErrorModel {
   // side of one, for what LeastAhead allows.
   int CheapestRule() const { return cheapestRule_; }
   std::size_t LongestMeant() const { return longestMeant_; }
+  // The cheapest insertion of a letter and a swap of two: a row whose
+  // entries are all dearer than the budget less these, with no rule
+  // ending in a letter, leads a child through that letter within the
+  // budget only by a substitution within it (LettersWithin).
+  int CheapestInsertion() const { return cheapestInsertion_; }
+  int SwapCost() const { return swapCost_; }
+  bool RuleEndsIn(unsigned char letter) const { return !rulesByLast_[letter].empty(); }
+  // The cheapest substitution of one letter for another (an accent).
+  int CheapestSubstitution() const { return cheapestSubstitution_; }
+  // Sets in letters (a bit a byte) each letter other than the typed letter
+  // i that may stand for it at a cost of at most cost, for a cost below
+  // CheapestInsertion(): an accent, a vowel of its family.
+  void AddCheapSubstitutes(std::size_t i, int cost, std::array<std::uint64_t, 4>& letters) const;
+
   // Bit i set where the typed word's letter i is letter.
   std::uint64_t PositionsOf(unsigned char letter) const { return positions_[letter]; }
 
@@ -104,6 +118,9 @@ class ErrorModel {
   std::array<int, kLongestCosted> jointDeletions_{};  // where a part ends behind the letter
   std::array<std::uint64_t, 256> positions_{};
   int cheapestEdit_ = 0;
+  int cheapestInsertion_ = 0;
+  int swapCost_ = 0;
+  int cheapestSubstitution_ = 0;
   std::vector<std::array<std::uint16_t, kLongestCosted>> substitutions_;  // by candidate letter
   std::array<std::vector<std::uint16_t>, 256> rulesByLast_;  // by the last letter meant
   // By length k (2 to 4): the first k letters of the meant sides longer
