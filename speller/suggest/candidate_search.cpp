@@ -159,15 +159,15 @@ class Search {
     for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
       byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
     }
-    // A row this close to the budget that no rule or swap can rescue has
-    // a child within it only through a letter that matches, or cheaply
-    // substitutes for, a typed letter whose entry leaves room for it
-    // (every insertion costs more than the room left): the other children
-    // are left without working out their rows, which would only show them
-    // dearer than the budget.
-    const bool nearBudget = byRules > limits_.budget &&
-                            least_[j] + model_.CheapestInsertion() > limits_.budget &&
-                            (j == 0 || least_[j - 1] + model_.SwapCost() > limits_.budget);
+    // Close to the budget, where no rule begun before can rescue a child
+    // (byRules over it), most children come within it only through a
+    // letter that matches, or cheaply substitutes for, a typed letter
+    // whose entry leaves room for it: those whose letter is dearer to
+    // insert than the room the least entry leaves, makes no swap and ends
+    // no rule are left without working out their rows when their letter
+    // is neither, which would only show them dearer than the budget.
+    const bool nearBudget = byRules > limits_.budget;
+    const unsigned char before = j == 0 ? 0 : static_cast<unsigned char>(lowered_[j - 1]);
     std::uint64_t roomy = 0;  // the typed letters whose entry leaves room for a match
     std::array<std::uint64_t, 4> substitutes{};  // the letters within the room of one
     bool roomMeasured = false;
@@ -175,20 +175,26 @@ class Search {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
       if (matchOnly && (model_.PositionsOf(Lower(letter)) & live) == 0) continue;
-      if (nearBudget && !model_.RuleEndsIn(Lower(letter))) {
-        if (!roomMeasured) {
-          for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
-            const int room = limits_.budget - rows_[j][i];
-            if (room < 0) continue;
-            roomy |= std::uint64_t{1} << i;
-            if (room >= model_.CheapestSubstitution()) model_.AddCheapSubstitutes(i, room, substitutes);
-          }
-          roomMeasured = true;
-        }
+      if (nearBudget) {
         const unsigned char x = Lower(letter);
-        if ((model_.PositionsOf(x) & roomy) == 0 &&
-            (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
-          continue;
+        const int insertion = model_.LeastInsertion(x, before);
+        if (least_[j] + insertion > limits_.budget && insertion <= model_.PlainInsertion() &&
+            !model_.RuleEndsIn(x) && (j == 0 || !model_.Swaps(x, before))) {
+          if (!roomMeasured) {
+            for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
+              const int room = limits_.budget - rows_[j][i];
+              if (room < 0) continue;
+              roomy |= std::uint64_t{1} << i;
+              if (room >= model_.CheapestSubstitution()) {
+                model_.AddCheapSubstitutes(i, room, substitutes);
+              }
+            }
+            roomMeasured = true;
+          }
+          if ((model_.PositionsOf(x) & roomy) == 0 &&
+              (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
+            continue;
+          }
         }
       }
       path_[j] = static_cast<char>(letter);

@@ -201,8 +201,7 @@ const SubstitutionTable& Substitutions() {
 }
 
 // For each typed letter, the letters meant for it that cost more than 0 and
-// less than the cheapest insertion.
-constexpr int kCheapestInsertion = std::min({kInsertion, kDoubling, kJointS, kMissingSpace, kMissingHyphen});
+// less than a plain insertion.
 
 struct CheapSubstitute {
   unsigned char letter = 0;
@@ -216,7 +215,7 @@ const CheapSubstituteTable& CheapSubstitutes() {
     for (int t = 0; t < 256; ++t) {
       for (int x = 0; x < 256; ++x) {
         const int cost = Substitutions()[t][x];
-        if (cost > 0 && cost < kCheapestInsertion) {
+        if (cost > 0 && cost < kInsertion) {
           (*made)[t].push_back({static_cast<unsigned char>(x), cost});
         }
       }
@@ -229,7 +228,7 @@ const CheapSubstituteTable& CheapSubstitutes() {
 // The cheapest cost of a letter typed for another.
 int CheapestSubstitutionOf() {
   static const int cheapest = [] {
-    int least = kCheapestInsertion;
+    int least = kInsertion;
     for (const std::vector<CheapSubstitute>& list : CheapSubstitutes()) {
       for (const CheapSubstitute& s : list) least = std::min(least, s.cost);
     }
@@ -271,8 +270,20 @@ ErrorModel::ErrorModel(std::string_view typed)
     jointDeletions_[i] = typed_[i] == 's' ? std::min(deletions_[i], kJointS) : deletions_[i];
     positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
   }
-  cheapestInsertion_ = kCheapestInsertion;
-  swapCost_ = kTransposition;
+  // As Step prices an insertion, a joint s at its cheapest.
+  for (int c = 0; c < 256; ++c) {
+    const auto x = static_cast<unsigned char>(c);
+    int plain = kInsertion;
+    int doubled = IsVowel(x) ? kInsertion : kDoubling;
+    if (x == 's') {
+      plain = std::min(plain, kJointS);
+      doubled = std::min(doubled, kJointS);
+    }
+    if (x == ' ') plain = doubled = kMissingSpace;
+    if (x == '-') plain = doubled = kMissingHyphen;
+    leastInsertion_[x] = static_cast<std::uint16_t>(plain);
+    leastDoubling_[x] = static_cast<std::uint16_t>(doubled);
+  }
   cheapestSubstitution_ = CheapestSubstitutionOf();
   cheapestEdit_ = std::min({kSubstitution, kNeighbourKey, kVowelForVowel, kSameVowelFamily, kAccent,
                             kInsertion, kDeletion, kDoubling, kJointS, kTransposition,
@@ -299,6 +310,8 @@ ErrorModel::ErrorModel(std::string_view typed)
     }
   }
 }
+
+int ErrorModel::PlainInsertion() const { return kInsertion; }
 
 void ErrorModel::AddCheapSubstitutes(std::size_t i, int cost,
                                      std::array<std::uint64_t, 4>& letters) const {
