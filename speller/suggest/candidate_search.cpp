@@ -159,14 +159,17 @@ class Search {
     for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
       byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
     }
-    // Close to the budget, where no rule begun before can rescue a child
-    // (byRules over it), most children come within it only through a
+    // Close to the budget most children come within it only through a
     // letter that matches, or cheaply substitutes for, a typed letter
-    // whose entry leaves room for it: those whose letter is dearer to
-    // insert than the room the least entry leaves, makes no swap and ends
-    // no rule are left without working out their rows when their letter
-    // is neither, which would only show them dearer than the budget.
-    const bool nearBudget = byRules > limits_.budget;
+    // whose entry leaves room for it: a child whose letter is dearer to
+    // insert than the room the least entry leaves, makes no swap, ends no
+    // rule and is neither is left without working out its row, which would
+    // only show it dearer than the budget, unless a rule begun before may
+    // still rescue it (LeastAhead, asked with the child's row as dear as
+    // can be: its own least entry is over the budget either way). A row
+    // whose least entry is within the cheapest rule of the budget lets
+    // every child through LeastAhead, so it needs no closer look.
+    const bool nearBudget = least_[j] + model_.CheapestRule() > limits_.budget;
     const unsigned char before = j == 0 ? 0 : static_cast<unsigned char>(lowered_[j - 1]);
     std::uint64_t roomy = 0;  // the typed letters whose entry leaves room for a match
     std::array<std::uint64_t, 4> substitutes{};  // the letters within the room of one
@@ -193,7 +196,10 @@ class Search {
           }
           if ((model_.PositionsOf(x) & roomy) == 0 &&
               (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
-            continue;
+            if (byRules > limits_.budget) continue;
+            lowered_[j] = static_cast<char>(x);
+            least_[j + 1] = kNoCandidate;
+            if (model_.LeastAhead({lowered_.data(), j + 1}, least_.data()) > limits_.budget) continue;
           }
         }
       }

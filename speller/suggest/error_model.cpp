@@ -270,6 +270,7 @@ ErrorModel::ErrorModel(std::string_view typed)
     jointDeletions_[i] = typed_[i] == 's' ? std::min(deletions_[i], kJointS) : deletions_[i];
     positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
   }
+  plainInsertion_ = kInsertion;
   // As Step prices an insertion, a joint s at its cheapest.
   for (int c = 0; c < 256; ++c) {
     const auto x = static_cast<unsigned char>(c);
@@ -310,8 +311,6 @@ ErrorModel::ErrorModel(std::string_view typed)
     }
   }
 }
-
-int ErrorModel::PlainInsertion() const { return kInsertion; }
 
 void ErrorModel::AddCheapSubstitutes(std::size_t i, int cost,
                                      std::array<std::uint64_t, 4>& letters) const {

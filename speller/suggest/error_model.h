@@ -79,7 +79,7 @@ class ErrorModel {
   int LeastInsertion(unsigned char letter, unsigned char before) const {
     return letter == before ? leastDoubling_[letter] : leastInsertion_[letter];
   }
-  int PlainInsertion() const;
+  int PlainInsertion() const { return plainInsertion_; }
   bool Swaps(unsigned char letter, unsigned char before) const {
     return letter != before && ((positions_[letter] << 1) & positions_[before]) != 0;
   }
@@ -127,6 +127,7 @@ class ErrorModel {
   std::array<int, kLongestCosted> jointDeletions_{};  // where a part ends behind the letter
   std::array<std::uint64_t, 256> positions_{};
   int cheapestEdit_ = 0;
+  int plainInsertion_ = 0;
   std::array<std::uint16_t, 256> leastInsertion_{};
   std::array<std::uint16_t, 256> leastDoubling_{};  // of a letter behind itself
   int cheapestSubstitution_ = 0;
