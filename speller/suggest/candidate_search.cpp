@@ -165,8 +165,8 @@ class Search {
     // insert than the room the least entry leaves, makes no swap, ends no
     // rule and is neither is left without working out its row, which would
     // only show it dearer than the budget, unless a rule begun before may
-    // still rescue it (LeastAhead, asked with the child's row as dear as
-    // can be: its own least entry is over the budget either way). A row
+    // still rescue it (LeastAhead, asked with the child's least entry just
+    // over the budget, where it is either way). A row
     // whose least entry is within the cheapest rule of the budget lets
     // every child through LeastAhead, so it needs no closer look.
     const bool nearBudget = least_[j] + model_.CheapestRule() > limits_.budget;
@@ -198,7 +198,7 @@ class Search {
               (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
             if (byRules > limits_.budget) continue;
             lowered_[j] = static_cast<char>(x);
-            least_[j + 1] = kNoCandidate;
+            least_[j + 1] = limits_.budget + 1;
             if (model_.LeastAhead({lowered_.data(), j + 1}, least_.data()) > limits_.budget) continue;
           }
         }
