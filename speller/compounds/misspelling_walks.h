@@ -54,6 +54,16 @@ class MisspellingWalks {
 
   Overlap OverlapWith(std::string_view candidate) const;
 
+  // Whether the walk along the shared prefix tells already that no form
+  // begins the candidate of overlap: it ended within the prefix without
+  // one (most candidates with a capital, and many others).
+  bool BeginsNoForm(const Overlap& overlap) const {
+    if (overlap.prefix == 0) return false;
+    const bool other = overlap.otherFirst;
+    return (other ? otherFollowed_ : followed_[0]) < overlap.prefix &&
+           (other ? otherCount_ : counts_[0]) == 0;
+  }
+
   // The forms that begin candidate at pos (pos < candidate.size()), as
   // CompoundLexicon::FormsBeginning finds them; buffer (kMaxPrefixes
   // forms) holds them when they are not the misspelling's as they stand.
