@@ -166,9 +166,9 @@ class Search {
     // rule and is neither is left without working out its row, which would
     // only show it dearer than the budget, unless a rule begun before may
     // still rescue it (LeastAhead, asked with the child's least entry just
-    // over the budget, where it is either way). A row
-    // whose least entry is within the cheapest rule of the budget lets
-    // every child through LeastAhead, so it needs no closer look.
+    // over the budget, where it is either way). A row whose least entry is
+    // within the cheapest rule of the budget lets every child through
+    // LeastAhead, so it needs no closer look.
     const bool nearBudget = least_[j] + model_.CheapestRule() > limits_.budget;
     const unsigned char before = j == 0 ? 0 : static_cast<unsigned char>(lowered_[j - 1]);
     std::uint64_t roomy = 0;  // the typed letters whose entry leaves room for a match

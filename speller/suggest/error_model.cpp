@@ -202,7 +202,6 @@ const SubstitutionTable& Substitutions() {
 
 // For each typed letter, the letters meant for it that cost more than 0 and
 // less than a plain insertion.
-
 struct CheapSubstitute {
   unsigned char letter = 0;
   int cost = 0;
