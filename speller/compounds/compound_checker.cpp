@@ -19,13 +19,14 @@ using RefusedPart = std::function<bool(std::string_view)>;
 // states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
+  // overlap is misspelling's with word, when misspelling has walked a word
+  // of lexicon (misspelling null otherwise).
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
-        const MisspellingWalks* misspelling, const RefusedPart* refused, SplitScratch& scratch)
+        const MisspellingWalks* misspelling, Overlap overlap, const RefusedPart* refused,
+        SplitScratch& scratch)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
-        options_(lexicon.Options()), s_(scratch), refused_(refused),
-        misspelling_(misspelling != nullptr && misspelling->Walked(lexicon) ? misspelling
-                                                                             : nullptr) {
-    if (misspelling_ != nullptr) overlap_ = misspelling_->OverlapWith(word);
+        options_(lexicon.Options()), s_(scratch), refused_(refused), misspelling_(misspelling),
+        overlap_(overlap) {
     s_.found.reset();
     if (s_.lists.size() < word.size()) s_.lists.resize(word.size());
     // Grown only: shrinking and growing again would clear it each time.
@@ -160,9 +161,15 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
 bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
                               const MisspellingWalks* misspelling) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
+  if (misspelling != nullptr && !misspelling->Walked(lexicon_)) misspelling = nullptr;
+  const Overlap overlap = misspelling != nullptr ? misspelling->OverlapWith(word) : Overlap{};
+  // Neither a split nor a rule has a first part then, and the split's
+  // buffers are left as they are.
+  if (misspelling != nullptr && misspelling->BeginsNoForm(overlap)) return false;
   bool joined = false;
   {
-    Split split(lexicon_, word, capital, misspelling, refused_ ? &refused_ : nullptr, scratch_);
+    Split split(lexicon_, word, capital, misspelling, overlap, refused_ ? &refused_ : nullptr,
+                scratch_);
     // No form begins the word (most candidates with a capital): neither a
     // split nor a rule has a first part.
     joined = split.FormsAt(0).size != 0 &&

@@ -47,6 +47,8 @@ void MisspellingWalks::Walk(const CompoundLexicon& lexicon, std::string_view wor
                                           forms_.data() + pos * CompoundLexicon::kMaxPrefixes,
                                           points_.data() + pos * n, followed_[pos]);
   }
+  edgeLettersRead_.assign(n * n + n, false);
+  if (edgeLetters_.size() < n * n + n) edgeLetters_.resize(n * n + n);
   otherFirst_ = otherFirst;
   if (n == 0 || otherFirst == word[0]) return;
   other_.assign(word);
@@ -64,6 +66,8 @@ void MisspellingWalks::Clear() {
     forms_ = {};
     points_ = {};
     otherPoints_ = {};
+    edgeLetters_ = {};
+    edgeLettersRead_ = {};
   }
   lexicon_ = nullptr;
   word_.clear();
@@ -98,9 +102,27 @@ FormList MisspellingWalks::ResumedAt(std::string_view candidate, const Overlap& 
     return {mine, within};
   }
   std::copy(mine, mine + within, buffer);
+  const std::size_t slot = other ? n * n + shared - 1 : pos * n + shared - 1;
   const WalkPoint there = other ? otherPoints_[shared - 1] : points_[pos * n + shared - 1];
+  if (!HasEdge(slot, there, static_cast<unsigned char>(candidate[overlap.prefix]))) {
+    return {buffer, within};
+  }
   return {buffer, lexicon_->FormsContinuing(there, shared, candidate.substr(overlap.prefix),
                                             buffer, within)};
+}
+
+bool MisspellingWalks::HasEdge(std::size_t slot, WalkPoint point, unsigned char letter) const {
+  std::array<std::uint64_t, 4>& letters = edgeLetters_[slot];
+  if (!edgeLettersRead_[slot]) {
+    edgeLettersRead_[slot] = true;
+    letters = {};
+    if (edges_.size() < 256) edges_.resize(256);
+    const std::size_t count = lexicon_->EdgesOf(point, edges_.data());
+    for (std::size_t e = 0; e < count; ++e) {
+      letters[edges_[e].letter >> 6] |= std::uint64_t{1} << (edges_[e].letter & 63);
+    }
+  }
+  return (letters[letter >> 6] & (std::uint64_t{1} << (letter & 63))) != 0;
 }
 
 FormList MisspellingWalks::FormsAt(std::string_view candidate, Overlap& overlap, std::size_t pos,

@@ -17,6 +17,7 @@
 // begins with that letter shares its prefix with that walk.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,6 +55,16 @@ class MisspellingWalks {
 
   Overlap OverlapWith(std::string_view candidate) const;
 
+  // Whether the walk along the shared prefix tells already that no form
+  // begins the candidate of overlap: it ended within the prefix without
+  // one (most candidates with a capital, and many others).
+  bool BeginsNoForm(const Overlap& overlap) const {
+    if (overlap.prefix == 0) return false;
+    const bool other = overlap.otherFirst;
+    return (other ? otherFollowed_ : followed_[0]) < overlap.prefix &&
+           (other ? otherCount_ : counts_[0]) == 0;
+  }
+
   // The forms that begin candidate at pos (pos < candidate.size()), as
   // CompoundLexicon::FormsBeginning finds them; buffer (kMaxPrefixes
   // forms) holds them when they are not the misspelling's as they stand.
@@ -68,6 +79,10 @@ class MisspellingWalks {
   // The forms of the walk from pos that shares the candidate's prefix.
   FormList ResumedAt(std::string_view candidate, const Overlap& overlap, std::size_t pos,
                      FoundForm* buffer) const;
+  // Whether the node at point, the slot-th of the walks' points, has an
+  // edge for letter: most candidates' walks resumed from a point end at
+  // their first letter, so each point's letters are read once a request.
+  bool HasEdge(std::size_t slot, WalkPoint point, unsigned char letter) const;
 
   const CompoundLexicon* lexicon_ = nullptr;
   std::string word_;
@@ -87,6 +102,11 @@ class MisspellingWalks {
   std::size_t otherCount_ = 0;
   std::size_t otherFollowed_ = 0;
   std::vector<WalkPoint> otherPoints_;
+  // The letters of the edges of each point (those of points_, then those
+  // of otherPoints_), read when first asked.
+  mutable std::vector<std::array<std::uint64_t, 4>> edgeLetters_;
+  mutable std::vector<bool> edgeLettersRead_;
+  mutable std::vector<GraphEdge> edges_;  // room for the edges of one node
 };
 
 }  // namespace stavkoll::compounds

@@ -159,10 +159,50 @@ class Search {
     for (std::size_t k = 1; k < model_.LongestMeant() && k <= j + 1; ++k) {
       byRules = std::min(byRules, least_[j + 1 - k] + model_.CheapestRule());
     }
+    // Close to the budget most children come within it only through a
+    // letter that matches, or cheaply substitutes for, a typed letter
+    // whose entry leaves room for it: a child whose letter is dearer to
+    // insert than the room the least entry leaves, makes no swap, ends no
+    // rule and is neither is left without working out its row, which would
+    // only show it dearer than the budget, unless a rule begun before may
+    // still rescue it (LeastAhead, asked with the child's least entry just
+    // over the budget, where it is either way). A row whose least entry is
+    // within the cheapest rule of the budget lets every child through
+    // LeastAhead, so it needs no closer look.
+    const bool nearBudget = least_[j] + model_.CheapestRule() > limits_.budget;
+    const unsigned char before = j == 0 ? 0 : static_cast<unsigned char>(lowered_[j - 1]);
+    std::uint64_t roomy = 0;  // the typed letters whose entry leaves room for a match
+    std::array<std::uint64_t, 4> substitutes{};  // the letters within the room of one
+    bool roomMeasured = false;
     for (std::size_t e = 0; e < count && visited_ <= limits_.maxNodes; ++e) {
       const unsigned char letter = edges[e].letter;
       if (j == 0 && !firstLetters_[Lower(letter)]) continue;
       if (matchOnly && (model_.PositionsOf(Lower(letter)) & live) == 0) continue;
+      if (nearBudget) {
+        const unsigned char x = Lower(letter);
+        const int insertion = model_.LeastInsertion(x, before);
+        if (least_[j] + insertion > limits_.budget && insertion <= model_.PlainInsertion() &&
+            !model_.RuleEndsIn(x) && (j == 0 || !model_.Swaps(x, before))) {
+          if (!roomMeasured) {
+            for (std::size_t i = 0; i < model_.TypedLength(); ++i) {
+              const int room = limits_.budget - rows_[j][i];
+              if (room < 0) continue;
+              roomy |= std::uint64_t{1} << i;
+              if (room >= model_.CheapestSubstitution()) {
+                model_.AddCheapSubstitutes(i, room, substitutes);
+              }
+            }
+            roomMeasured = true;
+          }
+          if ((model_.PositionsOf(x) & roomy) == 0 &&
+              (substitutes[x >> 6] & (std::uint64_t{1} << (x & 63))) == 0) {
+            if (byRules > limits_.budget) continue;
+            lowered_[j] = static_cast<char>(x);
+            least_[j + 1] = limits_.budget + 1;
+            if (model_.LeastAhead({lowered_.data(), j + 1}, least_.data()) > limits_.budget) continue;
+          }
+        }
+      }
       path_[j] = static_cast<char>(letter);
       lowered_[j] = static_cast<char>(Lower(letter));
       depth_ = j + 1;

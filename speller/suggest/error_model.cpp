@@ -200,6 +200,42 @@ const SubstitutionTable& Substitutions() {
   return *table;
 }
 
+// For each typed letter, the letters meant for it that cost more than 0 and
+// less than a plain insertion.
+struct CheapSubstitute {
+  unsigned char letter = 0;
+  int cost = 0;
+};
+using CheapSubstituteTable = std::array<std::vector<CheapSubstitute>, 256>;
+
+const CheapSubstituteTable& CheapSubstitutes() {
+  static const std::unique_ptr<CheapSubstituteTable> table = [] {
+    auto made = std::make_unique<CheapSubstituteTable>();
+    for (int t = 0; t < 256; ++t) {
+      for (int x = 0; x < 256; ++x) {
+        const int cost = Substitutions()[t][x];
+        if (cost > 0 && cost < kInsertion) {
+          (*made)[t].push_back({static_cast<unsigned char>(x), cost});
+        }
+      }
+    }
+    return made;
+  }();
+  return *table;
+}
+
+// The cheapest cost of a letter typed for another.
+int CheapestSubstitutionOf() {
+  static const int cheapest = [] {
+    int least = kInsertion;
+    for (const std::vector<CheapSubstitute>& list : CheapSubstitutes()) {
+      for (const CheapSubstitute& s : list) least = std::min(least, s.cost);
+    }
+    return least;
+  }();
+  return cheapest;
+}
+
 // Rules are short, so a loop beats a call of memcmp.
 bool EndsWith(std::string_view text, std::string_view end) {
   if (text.size() < end.size()) return false;
@@ -233,6 +269,22 @@ ErrorModel::ErrorModel(std::string_view typed)
     jointDeletions_[i] = typed_[i] == 's' ? std::min(deletions_[i], kJointS) : deletions_[i];
     positions_[static_cast<unsigned char>(typed_[i])] |= std::uint64_t{1} << i;
   }
+  plainInsertion_ = kInsertion;
+  // As Step prices an insertion, a joint s at its cheapest.
+  for (int c = 0; c < 256; ++c) {
+    const auto x = static_cast<unsigned char>(c);
+    int plain = kInsertion;
+    int doubled = IsVowel(x) ? kInsertion : kDoubling;
+    if (x == 's') {
+      plain = std::min(plain, kJointS);
+      doubled = std::min(doubled, kJointS);
+    }
+    if (x == ' ') plain = doubled = kMissingSpace;
+    if (x == '-') plain = doubled = kMissingHyphen;
+    leastInsertion_[x] = static_cast<std::uint16_t>(plain);
+    leastDoubling_[x] = static_cast<std::uint16_t>(doubled);
+  }
+  cheapestSubstitution_ = CheapestSubstitutionOf();
   cheapestEdit_ = std::min({kSubstitution, kNeighbourKey, kVowelForVowel, kSameVowelFamily, kAccent,
                             kInsertion, kDeletion, kDoubling, kJointS, kTransposition,
                             kMissingSpace, kMissingHyphen, cheapestRule_});
@@ -256,6 +308,13 @@ ErrorModel::ErrorModel(std::string_view typed)
       const std::uint32_t packed = Packed(std::string_view(rule.meant).substr(0, k));
       if (std::find(starts.begin(), starts.end(), packed) == starts.end()) starts.push_back(packed);
     }
+  }
+}
+
+void ErrorModel::AddCheapSubstitutes(std::size_t i, int cost,
+                                     std::array<std::uint64_t, 4>& letters) const {
+  for (const CheapSubstitute& s : CheapSubstitutes()[static_cast<unsigned char>(typed_[i])]) {
+    if (s.cost <= cost) letters[s.letter >> 6] |= std::uint64_t{1} << (s.letter & 63);
   }
 }
 

@@ -68,6 +68,29 @@ class ErrorModel {
   // side of one, for what LeastAhead allows.
   int CheapestRule() const { return cheapestRule_; }
   std::size_t LongestMeant() const { return longestMeant_; }
+  // What a child's row may get below its row above's least entry other
+  // than by a substitution, for the letter (lower case) behind before (0
+  // at the start): the cheapest insertion of the letter wherever a part of
+  // a compound ends, whether the two make a swap of two typed letters,
+  // whether a rule ends in the letter. A row whose entries all leave
+  // less room than the insertion, with no swap and no rule, leads a child
+  // within the budget only by a substitution within the room of an entry
+  // (AddCheapSubstitutes).
+  int LeastInsertion(unsigned char letter, unsigned char before) const {
+    return letter == before ? leastDoubling_[letter] : leastInsertion_[letter];
+  }
+  int PlainInsertion() const { return plainInsertion_; }
+  bool Swaps(unsigned char letter, unsigned char before) const {
+    return letter != before && ((positions_[letter] << 1) & positions_[before]) != 0;
+  }
+  bool RuleEndsIn(unsigned char letter) const { return !rulesByLast_[letter].empty(); }
+  // The cheapest substitution of one letter for another (an accent).
+  int CheapestSubstitution() const { return cheapestSubstitution_; }
+  // Sets in letters (a bit a byte) each letter other than the typed letter
+  // i that may stand for it at a cost of at most cost, for a cost below
+  // PlainInsertion(): an accent, a vowel of its family.
+  void AddCheapSubstitutes(std::size_t i, int cost, std::array<std::uint64_t, 4>& letters) const;
+
   // Bit i set where the typed word's letter i is letter.
   std::uint64_t PositionsOf(unsigned char letter) const { return positions_[letter]; }
 
@@ -104,6 +127,10 @@ class ErrorModel {
   std::array<int, kLongestCosted> jointDeletions_{};  // where a part ends behind the letter
   std::array<std::uint64_t, 256> positions_{};
   int cheapestEdit_ = 0;
+  int plainInsertion_ = 0;
+  std::array<std::uint16_t, 256> leastInsertion_{};
+  std::array<std::uint16_t, 256> leastDoubling_{};  // of a letter behind itself
+  int cheapestSubstitution_ = 0;
   std::vector<std::array<std::uint16_t, kLongestCosted>> substitutions_;  // by candidate letter
   std::array<std::vector<std::uint16_t>, 256> rulesByLast_;  // by the last letter meant
   // By length k (2 to 4): the first k letters of the meant sides longer

@@ -14,7 +14,11 @@ int CompareFirstWord(const unsigned char* word, const BlockIndexEntry& block) {
 
 BlockChoice ChooseBlockByKeys(const FirstWordKeys& keys, const BlockIndex& blocks,
                               const unsigned char* word) {
-  const std::uint64_t key = PrefixKey(word);
+  return ChooseBlockByKeys(keys, blocks, word, PrefixKey(word));
+}
+
+BlockChoice ChooseBlockByKeys(const FirstWordKeys& keys, const BlockIndex& blocks,
+                              const unsigned char* word, std::uint64_t key) {
   std::size_t b = keys.CountAtMost(key);
   if (b > 0 && keys.At(b - 1) == key) {
     // First words that begin as the word does: their bytes decide.

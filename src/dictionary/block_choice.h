@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "dictionary/compressed_block_loader.h"
 #include "dictionary/first_word_keys.h"
@@ -23,6 +24,9 @@ struct BlockChoice {
 // keys tie, the first words' bytes decide.
 BlockChoice ChooseBlockByKeys(const FirstWordKeys& keys, const BlockIndex& blocks,
                               const unsigned char* word);
+// The same with the word's PrefixKey known already.
+BlockChoice ChooseBlockByKeys(const FirstWordKeys& keys, const BlockIndex& blocks,
+                              const unsigned char* word, std::uint64_t key);
 
 // By bisection over the first words alone (blocks not empty): the choice for
 // blocks out of order, whose path decides the answers, so it must not change.

@@ -6,6 +6,7 @@
 #include "dictionary/block_choice.h"
 #include "dictionary/block_search.h"
 #include "dictionary/pair_table.h"
+#include "dictionary/prefix_key.h"
 #include "platform/memory_shortage.h"
 
 namespace stavkoll::dictionary {
@@ -103,14 +104,15 @@ bool CompressedWordList::Contains(const char* word) {
   LookupCache::Probe probe;
   const LookupCache::Answer kept = cache_.Find(w, &probe);
   if (kept != LookupCache::Answer::Unknown) return kept == LookupCache::Answer::Present;
-  const bool found = Search(w);
+  // The cache has read the first bytes of a word it may keep already.
+  const bool found = Search(w, probe.Imaged() ? PrefixKeyOfBytes(probe.image[0]) : PrefixKey(w));
   cache_.Keep(probe, found);
   return found;
 }
 
-bool CompressedWordList::Search(const unsigned char* w) {
+bool CompressedWordList::Search(const unsigned char* w, std::uint64_t key) {
   const BlockChoice choice = firstWordKeys_.Empty() ? BisectBlocks(blocks_, w)
-                                                    : ChooseBlockByKeys(firstWordKeys_, blocks_, w);
+                                                    : ChooseBlockByKeys(firstWordKeys_, blocks_, w, key);
   // Before the first block, and so before every block.
   if (choice.block == BlockChoice::kNoBlock) return false;
   if (choice.equal) return true;

@@ -78,8 +78,8 @@ class CompressedWordList final : public WordList {
   // the list answers all the same, only slower.
   void BuildIndexes();
   // Contains without the cache: the choice of a block by its first word,
-  // then the search of that block.
-  bool Search(const unsigned char* word);
+  // then the search of that block. key is the word's PrefixKey.
+  bool Search(const unsigned char* word, std::uint64_t key);
 
   BlockIndex blocks_;
   platform::MemoryBlock block_;

@@ -38,6 +38,8 @@ class LookupCache {
   struct Probe {
     std::uint64_t image[2];  // as Slot::image, the answer bits 0
     std::size_t set;         // the first slot of its set; kNoSet when not kept
+    // Whether image holds the word: its bytes 0-7 are then image[0].
+    bool Imaged() const { return set != kNoSet; }
   };
 
   LookupCache() = default;

@@ -25,6 +25,18 @@ inline std::uint64_t PrefixKey(const unsigned char* s, unsigned char stop = 0) {
   return i == kPrefixKeyBytes ? key : key << (8 * (kPrefixKeyBytes - i));
 }
 
+// The key of a string whose first eight bytes (zeros behind its NUL) are
+// bytes, byte i in bits 8 i: the same number as PrefixKey of the string.
+inline std::uint64_t PrefixKeyOfBytes(std::uint64_t bytes) {
+#if defined(__GNUC__)
+  return __builtin_bswap64(bytes);
+#else
+  std::uint64_t key = 0;
+  for (unsigned i = 0; i < kPrefixKeyBytes; ++i) key = key << 8 | ((bytes >> (8 * i)) & 0xFF);
+  return key;
+#endif
+}
+
 // The number of keys[0..n-1], in ascending order, that are at most key (or
 // below it): the bisection moves by a conditional move instead of a branch,
 // which a processor could not predict on the keys of a new word.

@@ -11,6 +11,7 @@
 #include "dictionary/compressed_word_list.h"
 #include "dictionary/file_format.h"
 #include "dictionary/pair_table.h"
+#include "dictionary/prefix_key.h"
 #include "platform/memory_block.h"
 
 namespace stavkoll::dictionary {
@@ -446,6 +447,19 @@ TEST(CompressedWordList, IndexesBlocksWithFlatExpansionsAndFewEnoughCodes) {
   // Word-coded blocks compare codes and keep no entry index.
   EXPECT_EQ(Loaded(kThreeWordBlocks, Coding::Word)->IndexedBlockCount(), 0u);
   EXPECT_EQ(Loaded(kThreeStreamBlocks, Coding::Stream)->IndexedBlockCount(), 3u);
+}
+
+TEST(PrefixKey, FromTheFirstEightBytesAsTheLookupCacheHoldsThem) {
+  // Byte i in bits 8 i, zeros behind the NUL: the choice of a block takes
+  // the key from there for a word the cache has read.
+  for (const char* word : {"", "a", "\xF6l", "abcdefg", "abcdefgh", "abcdefghijklmn", "\xFF\x01\xE4"}) {
+    const auto* w = reinterpret_cast<const unsigned char*>(word);
+    std::uint64_t bytes = 0;
+    for (std::size_t i = 0; i < kPrefixKeyBytes && w[i] != 0; ++i) {
+      bytes |= std::uint64_t{w[i]} << (8 * i);
+    }
+    EXPECT_EQ(PrefixKeyOfBytes(bytes), PrefixKey(w)) << word;
+  }
 }
 
 }  // namespace
