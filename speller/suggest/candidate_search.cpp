@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -36,15 +37,41 @@ constexpr std::array<unsigned char, 256> kLower = [] {
 
 unsigned char Lower(unsigned char c) { return kLower[c]; }
 
-// The edges of the node at each depth of a search's path: a few hundred
-// kilobytes would be built anew for every search, so a thread keeps one.
+// The edges of the node at each depth of a search's path: about a hundred
+// kilobytes, too many to build anew for every search. One set is kept for
+// the next search; a search that finds it taken (by a search on another
+// thread) builds its own. Not a thread_local: this code is also loaded
+// with dlopen (the Enchant module), where a thread_local is dynamic TLS,
+// allocated per thread behind the host's back and misread by gcc 12's
+// LeakSanitizer, whose tracer then crashes at exit.
 constexpr std::size_t kMostEdges = 256;
 
-GraphEdge* EdgeBuffer() {
-  thread_local const std::unique_ptr<GraphEdge[]> buffer =
-      std::make_unique<GraphEdge[]>((kLongestPath + 1) * kMostEdges);
-  return buffer.get();
-}
+class PathEdges {
+ public:
+  PathEdges() : edges_(Spare().exchange(nullptr)) {
+    if (edges_ == nullptr) edges_.reset(new GraphEdge[(kLongestPath + 1) * kMostEdges]);
+  }
+  ~PathEdges() {
+    GraphEdge* none = nullptr;
+    if (Spare().compare_exchange_strong(none, edges_.get())) static_cast<void>(edges_.release());
+  }
+  PathEdges(const PathEdges&) = delete;
+  PathEdges& operator=(const PathEdges&) = delete;
+
+  GraphEdge* AtDepth(std::size_t depth) const { return edges_.get() + depth * kMostEdges; }
+
+ private:
+  struct Kept {
+    std::atomic<GraphEdge*> edges{nullptr};
+    ~Kept() { delete[] edges.load(); }
+  };
+  static std::atomic<GraphEdge*>& Spare() {
+    static Kept kept;
+    return kept.edges;
+  }
+
+  std::unique_ptr<GraphEdge[]> edges_;
+};
 
 bool IsForm(const FoundForm& form) {
   return form.roles != 0 || form.ruleSet != compounds::kNoRuleFlags;
@@ -56,8 +83,7 @@ class Search {
       : lexicon_(lexicon),
         model_(model),
         limits_(limits),
-        rows_(kLongestPath + 1),
-        edges_(EdgeBuffer()) {}
+        rows_(kLongestPath + 1) {}
 
   std::vector<SearchHit> Run(std::size_t* visited) {
     least_[0] = model_.FirstRow(rows_[0]);
@@ -126,7 +152,7 @@ class Search {
   void Children(WalkPoint node, Place place = kInPart) {
     const std::size_t j = depth_;
     if (j >= kLongestPath || visited_ > limits_.maxNodes) return;
-    GraphEdge* edges = edges_ + j * kMostEdges;
+    GraphEdge* edges = edges_.AtDepth(j);
     const std::size_t count = lexicon_.EdgesOf(node, edges);
     // Near the budget only a letter that matches a typed letter the row
     // reaches within it can go on, unless a rule begun before may still
@@ -248,7 +274,7 @@ class Search {
   std::size_t visited_ = 0;
   std::array<bool, 256> firstLetters_{};  // the letters a word may begin with
   std::unordered_map<std::string, SearchHit> found_;
-  GraphEdge* edges_;  // kMostEdges for each depth of the path
+  PathEdges edges_;  // kMostEdges for each depth of the path
 };
 
 }  // namespace
