@@ -13,6 +13,8 @@ namespace stavkoll::compounds {
 namespace {
 
 using SplitScratch = CompoundChecker::SplitScratch;
+// The longest form the compound file holds.
+constexpr std::size_t kLongestForm = 255;
 using RefusedPart = std::function<bool(std::string_view)>;
 
 // One word's split: the forms beginning each position, found once, and the
@@ -153,7 +155,9 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
     if (atStart) from.remove_prefix(1);
     const bool atEnd = from.ends_with('$');
     if (atEnd) from.remove_suffix(1);
-    if (!from.empty()) reps_.push_back({from, pair.to, atStart, atEnd});
+    if (!from.empty()) {
+      reps_.push_back({from, pair.to, atStart, atEnd, pair.to.find(' ') != std::string::npos});
+    }
   }
 }
 
@@ -180,10 +184,35 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
   return !(lexicon_.Options().checkRep && HasRepFault(word));
 }
 
-bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const {
+bool CompoundChecker::GraphRulesOut(std::string_view word, std::size_t hit, const Rep& rep,
+                                    GraphPath& path) const {
+  if (!path.walked) {
+    path.walked = true;
+    // Phrases are not in the graph: a compound with a space is asked about.
+    path.used = lexicon_.Options().holdsEveryWord && onlyItsDictionary_ &&
+                word.find(' ') == std::string_view::npos && onlyItsDictionary_();
+    if (path.used) path.followed = lexicon_.PathOf(word, points_.data());
+  }
+  if (!path.used || rep.toHasSpace ||
+      word.size() - rep.from.size() + rep.to.size() > kLongestForm) {
+    return false;
+  }
+  // The first hit letters are the compound's: past where its walk ended,
+  // no form begins with them.
+  if (hit > path.followed) return true;
+  const std::string_view rest = word.substr(hit + rep.from.size());
+  if (hit > 0) return !lexicon_.EndsForm(points_[hit - 1], rep.to, rest);
+  candidate_.assign(rep.to).append(rest);
+  return !lexicon_.EndsForm(lexicon_.Root(), candidate_, {});
+}
+
+bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep,
+                                  GraphPath& path) const {
+  if (GraphRulesOut(word, hit, rep, path)) return false;
   ++listedChecks_;
-  // In place, without the checks of assign and append: the guard makes
-  // about ten candidates for each compound it accepts.
+  // In place, without the checks of assign and append: the guard made
+  // about ten candidates for each compound it accepted before the graph
+  // ruled most of them out.
   const std::size_t rest = word.size() - hit - rep.from.size();
   candidate_.resize(hit + rep.to.size() + rest);
   char* out = candidate_.data();
@@ -204,6 +233,7 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
   // kMostRepChecks; a pair skipped below has no match in the word, so a
   // word past the bound stops at the same match as a plain search would.
   std::size_t checks = 0;
+  GraphPath path;
   for (const Rep& rep : reps_) {
     const auto first = static_cast<unsigned char>(rep.from.front());
     if ((present[first >> 6] & (std::uint64_t{1} << (first & 63))) == 0) continue;
@@ -216,13 +246,13 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
         continue;
       }
       if (++checks > kMostRepChecks) return false;
-      if (MakesListed(word, hit, rep)) return true;
+      if (MakesListed(word, hit, rep, path)) return true;
       continue;
     }
     for (std::size_t hit = word.find(rep.from); hit != std::string_view::npos;
          hit = word.find(rep.from, hit + 1)) {
       if (++checks > kMostRepChecks) return false;
-      if (MakesListed(word, hit, rep)) return true;
+      if (MakesListed(word, hit, rep, path)) return true;
     }
   }
   return false;

@@ -95,6 +95,7 @@ ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
   // through the set-up alone; opening it again would be refused.
   const bool registered = TRVGetDictionaryInfoByPath(bytes.c_str(), &info) == TRV_OK;
   ResultCode rc = TRVInitEditableDictionary(bytes.c_str(), nullptr);
+  if (rc == TRV_OK) libraryPersonal_ = true;
   if (rc == TRV_OK && !registered) rc = OpenLibraryDictionary(bytes);
   hasPersonal_ = rc == TRV_OK;
   return rc;
