@@ -104,7 +104,7 @@ bool EnglishWords::MayContain(std::string_view utf8) {
     if (byte < 0x80) {
       // ASCII, most of a word: its own code point, never one of the three.
       ++pos;
-      if (IsLetter(byte) && ++letters > kMaxLetters) return false;
+      if (IsLetterFast(byte) && ++letters > kMaxLetters) return false;
       continue;
     }
     const char32_t cp = DecodeUtf8(utf8, pos);

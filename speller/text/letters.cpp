@@ -113,7 +113,7 @@ std::string MapLetters(std::string_view utf8, Map map) {
     } else {
       AppendUtf8(mapped, out);
     }
-    if (IsLetter(cp)) first = false;
+    if (IsLetterFast(cp)) first = false;
   }
   return out;
 }
