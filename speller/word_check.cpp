@@ -122,9 +122,10 @@ CheckResult Speller::Check(std::string_view word) const {
   CheckResult result;
   // Not cached: the key would be a copy of the whole blob.
   if (word.size() > kLongestWord) return result;
-  if (verdicts_.Find(word, result)) return result;
+  const std::size_t bucket = VerdictCache::BucketOf(word);
+  if (verdicts_.Find(bucket, word, result)) return result;
   result = CheckAnew(word);
-  verdicts_.Store(word, result);
+  verdicts_.Store(bucket, word, result);
   return result;
 }
 
