@@ -106,9 +106,14 @@ bool Speller::IsUsersWord(std::string_view word) const {
 }
 
 bool Speller::IsOwnWord(std::string_view word) const {
-  if (sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word))) return true;
+  // Asked of most words a text's check looks at anew, while the lists are
+  // mostly empty: an empty set is passed over without a search.
+  const auto holds = [word](const std::set<std::string, std::less<>>& words) {
+    return !words.empty() && words.contains(word);
+  };
+  if (holds(sessionWords_) || (plain_ && holds(plain_->Words()))) return true;
   for (const auto& list : othersLists_) {
-    if (list->Words().contains(word)) return true;
+    if (holds(list->Words())) return true;
   }
   return false;
 }
