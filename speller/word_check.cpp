@@ -89,8 +89,9 @@ bool Speller::IsCompound(std::string_view word, std::string_view written, CaseSh
   for (std::size_t i = 0; i < count; ++i) {
     if (!checker_->Accepts(bytes[i], capital)) continue;
     // A forbidden word stays refused in every case form: the form tried
-    // first refuses it. Searched only for a word that splits, which few do.
-    for (std::size_t j = 0; j <= i; ++j) {
+    // first refuses it. Searched only for a word that splits, which few do;
+    // the form accepted is no forbidden word, or it would not have split.
+    for (std::size_t j = 0; j < i; ++j) {
       if (lexicon_->IsForbidden(bytes[j])) return false;
     }
     return true;
