@@ -21,12 +21,17 @@ using RefusedPart = std::function<bool(std::string_view)>;
 // states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
+  // The followed value of a walk from the word's start that is not known.
+  static constexpr std::size_t kNotWalked = static_cast<std::size_t>(-1);
+
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
-        const MisspellingWalks* misspelling, const RefusedPart* refused, SplitScratch& scratch)
+        const MisspellingWalks* misspelling, const RefusedPart* refused, SplitScratch& scratch,
+        WalkPoint* points)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
         options_(lexicon.Options()), s_(scratch), refused_(refused),
         misspelling_(misspelling != nullptr && misspelling->Walked(lexicon) ? misspelling
-                                                                             : nullptr) {
+                                                                             : nullptr),
+        points_(points) {
     if (misspelling_ != nullptr) overlap_ = misspelling_->OverlapWith(word);
     s_.found.reset();
     if (s_.lists.size() < word.size()) s_.lists.resize(word.size());
@@ -45,6 +50,10 @@ class Split {
   Split& operator=(const Split&) = delete;
 
   bool Run() { return From(0, {0, 0}, false); }
+  // How many letters from the start the graph follows, with points set for
+  // each; kNotWalked when the forms at 0 came from elsewhere or the walk
+  // stopped at kMaxPrefixes forms.
+  std::size_t FollowedFromStart() const { return followed_; }
 
   // The forms that begin the word at pos, found once: from the one walk
   // made there, or from the misspelling's walks.
@@ -53,9 +62,17 @@ class Split {
     if (!s_.found[pos]) {
       s_.found[pos] = true;
       FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
-      list = misspelling_ != nullptr
-                 ? misspelling_->FormsAt(word_, overlap_, pos, at)
-                 : FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
+      if (misspelling_ != nullptr) {
+        list = misspelling_->FormsAt(word_, overlap_, pos, at);
+      } else if (pos == 0) {
+        // The walk from the start, kept: how far the graph goes along the
+        // word tells the forbidden words and the REP guard what they need.
+        std::size_t followed = 0;
+        list = FormList{at, lexicon_.FormsBeginning(word_, at, points_, followed)};
+        if (list.size < CompoundLexicon::kMaxPrefixes) followed_ = followed;
+      } else {
+        list = FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
+      }
       if (refused_ != nullptr) list = WithoutRefused(pos, list, at);
     }
     return list;
@@ -140,6 +157,8 @@ class Split {
   SplitScratch& s_;
   const RefusedPart* refused_;  // null when every form may be a part
   const MisspellingWalks* misspelling_;
+  WalkPoint* points_;  // kLongestWord of them
+  std::size_t followed_ = kNotWalked;
   Overlap overlap_;
   std::string pair_;
 };
@@ -165,23 +184,30 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
                               const MisspellingWalks* misspelling) const {
   if (word.size() < 2 || word.size() > kLongestWord) return false;
   bool joined = false;
+  std::size_t followed = Split::kNotWalked;
   {
-    Split split(lexicon_, word, capital, misspelling, refused_ ? &refused_ : nullptr, scratch_);
+    Split split(lexicon_, word, capital, misspelling, refused_ ? &refused_ : nullptr, scratch_,
+                points_.data());
     // No form begins the word (most candidates with a capital): neither a
     // split nor a rule has a first part.
     joined = split.FormsAt(0).size != 0 &&
              (split.Run() ||
               rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); }));
+    followed = split.FollowedFromStart();
   }
   // The split's buffers grow with the square of the word (about 1 KB a
   // byte for its forms alone) and would otherwise stay as large as the
   // longest word ever checked needed; a longer word than kHeldSplitBytes,
   // rare in text, gives them back.
   if (word.size() > kHeldSplitBytes) scratch_ = SplitScratch{};
+  if (!joined) return false;
   // A forbidden word is refused whatever its split; asked only of words
-  // that split, which are few.
-  if (!joined || lexicon_.IsForbidden(word)) return false;
-  return !(lexicon_.Options().checkRep && HasRepFault(word));
+  // that split, which are few, and not of those the graph leaves before
+  // their end (no word of it, forbidden or not, is as long).
+  if ((followed == Split::kNotWalked || followed >= word.size()) && lexicon_.IsForbidden(word)) {
+    return false;
+  }
+  return !(lexicon_.Options().checkRep && HasRepFault(word, followed));
 }
 
 bool CompoundChecker::GraphRulesOut(std::string_view word, std::size_t hit, const Rep& rep,
@@ -191,7 +217,10 @@ bool CompoundChecker::GraphRulesOut(std::string_view word, std::size_t hit, cons
     // Phrases are not in the graph: a compound with a space is asked about.
     path.used = lexicon_.Options().holdsEveryWord && onlyItsDictionary_ &&
                 word.find(' ') == std::string_view::npos && onlyItsDictionary_();
-    if (path.used) path.followed = lexicon_.PathOf(word, points_.data());
+    // The split's walk from the start set the points already, when it ran.
+    if (path.used && path.followed == Split::kNotWalked) {
+      path.followed = lexicon_.PathOf(word, points_.data());
+    }
   }
   if (!path.used || rep.toHasSpace ||
       word.size() - rep.from.size() + rep.to.size() > kLongestForm) {
@@ -223,7 +252,7 @@ bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const 
   return candidate_.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate_);
 }
 
-bool CompoundChecker::HasRepFault(std::string_view word) const {
+bool CompoundChecker::HasRepFault(std::string_view word, std::size_t followed) const {
   ByteSet present{};
   for (const char c : word) {
     const auto b = static_cast<unsigned char>(c);
@@ -234,6 +263,7 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
   // word past the bound stops at the same match as a plain search would.
   std::size_t checks = 0;
   GraphPath path;
+  path.followed = followed;
   for (const Rep& rep : reps_) {
     const auto first = static_cast<unsigned char>(rep.from.front());
     if ((present[first >> 6] & (std::uint64_t{1} << (first & 63))) == 0) continue;

@@ -130,7 +130,9 @@ class CompoundChecker {
     std::size_t followed = 0;
   };
 
-  bool HasRepFault(std::string_view word) const;
+  // followed: how far the split's walk from the start went along word,
+  // with points_ set (or the split's kNotWalked).
+  bool HasRepFault(std::string_view word, std::size_t followed) const;
   // Whether the replacement of from at hit makes word a listed word or a
   // listed phrase.
   bool MakesListed(std::string_view word, std::size_t hit, const Rep& rep, GraphPath& path) const;
@@ -147,7 +149,8 @@ class CompoundChecker {
   std::vector<Rep> reps_;  // in the lexicon's order, which the check bound depends on
   mutable SplitScratch scratch_;
   mutable std::string candidate_;  // the replaced word, kept from check to check
-  mutable std::array<WalkPoint, kLongestWord> points_;  // GraphPath's walk
+  // The walk from a word's start: the split's, or GraphPath's own.
+  mutable std::array<WalkPoint, kLongestWord> points_;
   mutable std::uint64_t listedChecks_ = 0;
 };
 

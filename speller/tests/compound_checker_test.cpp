@@ -182,6 +182,24 @@ TEST(CompoundRepGuard, AsksOnlyAboutCandidatesTheGraphHoldsWhenItMay) {
   }
 }
 
+// A word with more forms at its start than a walk collects: the guard
+// walks the graph along it itself, and still finds the candidate far
+// behind them.
+TEST(CompoundRepGuard, FindsCandidatesBehindManyForms) {
+  constexpr std::size_t kAs = CompoundLexicon::kMaxPrefixes + 6;
+  std::string text = "option\tCHECKCOMPOUNDREP\nrep\tb\tc\nform\tb\te\t\n";
+  for (std::size_t n = 1; n <= kAs; ++n) text += "form\t" + std::string(n, 'a') + "\tbm\t\n";
+  const std::string fault = std::string(kAs, 'a') + "c";
+  text += "form\t" + fault + "\ts\t\n";
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text, true);
+  ASSERT_TRUE(lexicon.has_value());
+  CompoundChecker checker(*lexicon, [&](std::string_view w) { return w == fault; });
+  checker.AskOnlyAboutForms([] { return true; });
+  EXPECT_FALSE(checker.Accepts(std::string(kAs, 'a') + "b", WrittenCapital::kNo));
+  EXPECT_EQ(checker.ListedChecks(), 1u);
+  EXPECT_TRUE(checker.Accepts(std::string(kAs - 1, 'a') + "b", WrittenCapital::kNo));
+}
+
 TEST_F(CompoundCheck, ForceCapitalNeedsTheCapital) {
   EXPECT_TRUE(Accepts("sydafrika", WrittenCapital::kYes));
   EXPECT_FALSE(Accepts("sydafrika", WrittenCapital::kNo));
