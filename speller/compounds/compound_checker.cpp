@@ -174,9 +174,13 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
     if (atStart) from.remove_prefix(1);
     const bool atEnd = from.ends_with('$');
     if (atEnd) from.remove_suffix(1);
-    if (!from.empty()) {
-      reps_.push_back({from, pair.to, atStart, atEnd, pair.to.find(' ') != std::string::npos});
+    if (from.empty()) continue;
+    ByteSet bytes{};
+    for (const char c : from) {
+      const auto b = static_cast<unsigned char>(c);
+      bytes[b >> 6] |= std::uint64_t{1} << (b & 63);
     }
+    reps_.push_back({from, pair.to, atStart, atEnd, pair.to.find(' ') != std::string::npos, bytes});
   }
 }
 
@@ -265,8 +269,11 @@ bool CompoundChecker::HasRepFault(std::string_view word, std::size_t followed) c
   GraphPath path;
   path.followed = followed;
   for (const Rep& rep : reps_) {
-    const auto first = static_cast<unsigned char>(rep.from.front());
-    if ((present[first >> 6] & (std::uint64_t{1} << (first & 63))) == 0) continue;
+    // Every byte of from must be in the word; most pairs have one missing.
+    if ((present[0] & rep.bytes[0]) != rep.bytes[0] || (present[1] & rep.bytes[1]) != rep.bytes[1] ||
+        (present[2] & rep.bytes[2]) != rep.bytes[2] || (present[3] & rep.bytes[3]) != rep.bytes[3]) {
+      continue;
+    }
     if (rep.atStart || rep.atEnd) {
       // An anchored pair matches once at most: at the start (a later hit
       // ends the search), or where from ends the word.
@@ -277,6 +284,17 @@ bool CompoundChecker::HasRepFault(std::string_view word, std::size_t followed) c
       }
       if (++checks > kMostRepChecks) return false;
       if (MakesListed(word, hit, rep, path)) return true;
+      continue;
+    }
+    if (rep.from.size() == 1) {
+      // Most pairs replace one letter: its places in a short word are
+      // found without a call each.
+      const char letter = rep.from.front();
+      for (std::size_t hit = 0; hit < word.size(); ++hit) {
+        if (word[hit] != letter) continue;
+        if (++checks > kMostRepChecks) return false;
+        if (MakesListed(word, hit, rep, path)) return true;
+      }
       continue;
     }
     for (std::size_t hit = word.find(rep.from); hit != std::string_view::npos;

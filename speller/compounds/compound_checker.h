@@ -109,6 +109,9 @@ class CompoundChecker {
   std::uint64_t ListedChecks() const { return listedChecks_; }
 
  private:
+  // Which bytes a word holds: a pair with a byte not among them cannot
+  // match, and most of sv_SE's 59 pairs do not in a given word.
+  using ByteSet = std::array<std::uint64_t, 4>;
   // A REP pair with its anchors taken apart once, not for every compound.
   struct Rep {
     std::string_view from;  // without '^' and '$'; never empty
@@ -116,10 +119,8 @@ class CompoundChecker {
     bool atStart;
     bool atEnd;
     bool toHasSpace;  // a phrase's replacement ("i_akt")
+    ByteSet bytes;    // those of from
   };
-  // Which bytes a word holds: a pair whose first byte is not among them
-  // cannot match, and most of sv_SE's 59 pairs do not in a given word.
-  using ByteSet = std::array<std::uint64_t, 4>;
 
   // The form graph's walk along a compound, made for its first REP match:
   // a candidate is in the graph only if the letters before its replacement
