@@ -61,7 +61,12 @@ bool VerdictCache::Find(std::size_t bucket, std::string_view word, CheckResult& 
     const unsigned char* text = b + pos + kEntryHead;
     if (wordLength == word.size() && std::memcmp(text, word.data(), wordLength) == 0) {
       result.verdict = static_cast<Verdict>(b[pos + 1]);
-      result.root.assign(reinterpret_cast<const char*>(text) + wordLength, rootLength);
+      // Most verdicts have no root: no copy for those.
+      if (rootLength == 0) {
+        result.root.clear();
+      } else {
+        result.root.assign(reinterpret_cast<const char*>(text) + wordLength, rootLength);
+      }
       if (pos > 0) {
         // Used last: first, the ones before it one place on.
         unsigned char entry[kBucketBytes];
