@@ -183,11 +183,10 @@ bool EnglishWords::Contains(std::string_view utf8) const {
     static_cast<void>(Load(ignored));
   }
   if (!loaded_) return false;
-  const std::string key(utf8);
-  if (const auto kept = answers_.find(key); kept != answers_.end()) return kept->second;
+  if (const auto kept = answers_.find(utf8); kept != answers_.end()) return kept->second;
   const bool english = Looks(utf8);
   if (answers_.size() == kKeptAnswers) answers_.clear();
-  answers_.emplace(key, english);
+  answers_.emplace(std::string(utf8), english);
   return english;
 }
 

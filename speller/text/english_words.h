@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -83,7 +84,14 @@ class EnglishWords {
   mutable std::vector<std::size_t> ranged_;
   mutable std::vector<std::string_view> firsts_;
   mutable std::string error_;
-  mutable std::unordered_map<std::string, bool> answers_;
+  // Looked up by the word as it came, without a copy of it.
+  struct AnswerHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>{}(word);
+    }
+  };
+  mutable std::unordered_map<std::string, bool, AnswerHash, std::equal_to<>> answers_;
 };
 
 // The English list beside the default dictionary (FindDefaultDictionary);
