@@ -104,8 +104,20 @@ void RunningText::AddLine(std::string_view line) {
       return;
     }
     if (token.skipped) return;  // numbers and addresses neither start nor end a passage
-    last = token;
-    hasLast = true;
+    // Only the word that a breaking hyphen ends the line behind may go on
+    // at the next line's start ("sam-"): that one is held for the line's
+    // end, with no word behind it; any other is checked now, in the same
+    // order, without a copy.
+    const std::string_view rest = line.substr(gapStart);
+    // Each hyphen begins with one of these bytes: most words are followed
+    // by none, and are not asked about.
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '\xE2' || rest[0] == '\xC2') &&
+        BreakingHyphen(rest) > 0) {
+      last = token;
+      hasLast = true;
+      return;
+    }
+    CheckWord(number, token, token.text.size());
   });
   if (first && broken_) {
     // No word on this line: an empty line ends a paragraph, and a word is
