@@ -42,12 +42,14 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
   if (!loaded) return false;
   ForgetVerdicts();
   checker_.reset();
+  compoundDictionary_.clear();
   lexicon_ = std::make_unique<CompoundLexicon>(std::move(*loaded));
   checker_ = std::make_unique<CompoundChecker>(*lexicon_, [this](std::string_view bytes) {
     // A withdrawn form is not the word a REP misspelling stands for:
     // "fullservad" is no misspelling of sv_SE's "fullservat" in sv_FI.
     return ListedAsWritten(bytes) && !withdrawn_.contains(bytes);
   });
+  checker_->AskOnlyAboutForms([this] { return OnlyCompoundDataDictionary(); });
   WithdrawFromCompounds();
   requestWalks_ = std::make_unique<MisspellingWalks>();
   breakPatterns_.clear();
@@ -64,7 +66,19 @@ bool Speller::UseCompoundData(const std::string& path, std::string& error) {
 
 bool Speller::UseCompoundDataBeside(const std::string& dictionaryPath, std::string& error) {
   const std::string path = compounds::CompoundFileBeside(dictionaryPath);
-  return !compounds::CompoundFileExists(path) || UseCompoundData(path, error);
+  if (!compounds::CompoundFileExists(path)) return true;
+  if (!UseCompoundData(path, error)) return false;
+  std::string bytes;
+  if (LibraryPath(dictionaryPath, bytes)) compoundDictionary_ = std::move(bytes);
+  return true;
+}
+
+bool Speller::OnlyCompoundDataDictionary() const {
+  if (libraryPersonal_ || opened_.size() != 1 || opened_[0] != compoundDictionary_) return false;
+  DictionaryInfo info;
+  if (TRVGetDictionaryInfo(1, &info) == TRV_OK) return false;
+  return TRVGetDictionaryInfo(0, &info) == TRV_OK && info.caseSensitive != 0 &&
+         opened_[0] == info.path;
 }
 
 std::uint64_t Speller::CompoundLookups() const {

@@ -272,6 +272,12 @@ class Speller {
   // Tells the compound check to refuse the withdrawn forms as parts, or
   // none when there are none.
   void WithdrawFromCompounds();
+  // Whether the library's words are those of the dictionary the compound
+  // data lay beside and no more: no other dictionary open (by anyone in
+  // the process), no personal dictionary in the library, and one that keeps
+  // its words' capitals, so that a word listed as written is one of its
+  // words as it stands.
+  bool OnlyCompoundDataDictionary() const;
   // Every answer may change: a word was added, a dictionary opened.
   void ForgetVerdicts() {
     verdicts_.Clear();
@@ -308,6 +314,12 @@ class Speller {
 
   // The library paths this speller opened, in opening order.
   std::vector<std::string> opened_;
+  // The library path of the dictionary the compound data was found beside
+  // (empty for data loaded by its own path).
+  std::string compoundDictionary_;
+  // A personal dictionary in the library's format was set up once: the
+  // library may hold words of the user's since.
+  bool libraryPersonal_ = false;
   bool hasPersonal_ = false;
   bool unsaved_ = false;
   std::string personalPath_;

@@ -40,8 +40,17 @@ class VerdictCache {
 
   // The verdict stored for word since the last Clear, into result; false
   // when there is none.
-  bool Find(std::string_view word, CheckResult& result);
-  void Store(std::string_view word, const CheckResult& result);
+  bool Find(std::string_view word, CheckResult& result) {
+    return Find(BucketOf(word), word, result);
+  }
+  void Store(std::string_view word, const CheckResult& result) {
+    Store(BucketOf(word), word, result);
+  }
+  // The same with the word's bucket given, so that a Find and the Store
+  // after it hash the word once.
+  static std::size_t BucketOf(std::string_view word);
+  bool Find(std::size_t bucket, std::string_view word, CheckResult& result);
+  void Store(std::size_t bucket, std::string_view word, const CheckResult& result);
   void Clear();
 
  private:
@@ -53,7 +62,6 @@ class VerdictCache {
     std::array<unsigned char, kBucketBytes> bytes;
   };
 
-  Bucket& BucketOf(std::string_view word);
 
   std::unique_ptr<std::array<Bucket, kBuckets>> buckets_;  // made at the first Store
 };

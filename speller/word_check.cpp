@@ -89,8 +89,9 @@ bool Speller::IsCompound(std::string_view word, std::string_view written, CaseSh
   for (std::size_t i = 0; i < count; ++i) {
     if (!checker_->Accepts(bytes[i], capital)) continue;
     // A forbidden word stays refused in every case form: the form tried
-    // first refuses it. Searched only for a word that splits, which few do.
-    for (std::size_t j = 0; j <= i; ++j) {
+    // first refuses it. Searched only for a word that splits, which few do;
+    // the form accepted is no forbidden word, or it would not have split.
+    for (std::size_t j = 0; j < i; ++j) {
       if (lexicon_->IsForbidden(bytes[j])) return false;
     }
     return true;
@@ -122,9 +123,10 @@ CheckResult Speller::Check(std::string_view word) const {
   CheckResult result;
   // Not cached: the key would be a copy of the whole blob.
   if (word.size() > kLongestWord) return result;
-  if (verdicts_.Find(word, result)) return result;
+  const std::size_t bucket = VerdictCache::BucketOf(word);
+  if (verdicts_.Find(bucket, word, result)) return result;
   result = CheckAnew(word);
-  verdicts_.Store(word, result);
+  verdicts_.Store(bucket, word, result);
   return result;
 }
 

@@ -15,11 +15,17 @@ if(given)
 endif()
 
 if(expanded AND TARGET stavkoll-mkcompounds)
+  # The word list only when sv_SE.dic is compiled from it here: the file
+  # then tells that its form graph holds every word of that dictionary.
+  set(covered_list "")
+  if(compiled)
+    set(covered_list ${word_list})
+  endif()
   add_custom_command(
     OUTPUT ${compounds}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/share/stavkoll
-    COMMAND stavkoll-mkcompounds ${compound_text} ${compounds}
-    DEPENDS stavkoll-mkcompounds ${compound_text}
+    COMMAND stavkoll-mkcompounds ${compound_text} ${compounds} ${covered_list}
+    DEPENDS stavkoll-mkcompounds ${compound_text} ${covered_list}
     COMMENT "Compiling the compound data of the default Swedish dictionary")
   set(compounds_found ${compounds})
 elseif(given AND EXISTS ${given_compounds})

@@ -43,6 +43,13 @@ struct CompoundOptions {
   bool checkDuplicate = false;   // CHECKCOMPOUNDDUP: no "husshus"
   bool checkRep = false;         // CHECKCOMPOUNDREP: a REP fault of a listed word is no compound
   std::uint32_t minimumPart = 1; // COMPOUNDMIN: the shortest part, in bytes
+  // Every word of the word list the dictionary was compiled from, but the
+  // phrases, is a form here (kStandalone or with a role): while that
+  // dictionary is the only one open, a word the form graph does not hold is
+  // not listed, and the REP guard need not ask the dictionaries about it.
+  // No .aff option: stavkoll-mkcompounds sets it when it has checked that
+  // list.
+  bool holdsEveryWord = false;
   bool operator==(const CompoundOptions&) const = default;
 };
 

@@ -19,6 +19,9 @@ inline constexpr std::size_t kSections = 8;
 
 // The option bits.
 inline constexpr std::uint32_t kTriple = 1, kSimplified = 2, kDuplicate = 4, kRep = 8;
+// The form graph holds every word of its dictionary (CompoundOptions::
+// holdsEveryWord). A reader that does not know the bit loses only that.
+inline constexpr std::uint32_t kEveryWord = 16;
 
 // A node's rule-flag set is a byte: one value stays for "none".
 inline constexpr std::size_t kMaxRuleSets = 255;

@@ -358,7 +358,8 @@ std::optional<std::string> EncodeCompoundFile(const CompoundData& data, std::str
   PutU32(out, file::kVersion);
   const CompoundOptions& o = data.options;
   PutU32(out, (o.checkTriple ? file::kTriple : 0) | (o.simplifiedTriple ? file::kSimplified : 0) |
-                  (o.checkDuplicate ? file::kDuplicate : 0) | (o.checkRep ? file::kRep : 0));
+                  (o.checkDuplicate ? file::kDuplicate : 0) | (o.checkRep ? file::kRep : 0) |
+                  (o.holdsEveryWord ? file::kEveryWord : 0));
   PutU32(out, o.minimumPart);
   PutU32(out, graphSections.root);
   PutSection(out, graphSections.nodes);

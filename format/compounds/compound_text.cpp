@@ -171,4 +171,27 @@ bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& e
   return true;
 }
 
+bool FormsHoldEveryWord(const CompoundData& data, std::string_view list, std::string& missing) {
+  std::string bytes;
+  for (std::size_t start = 0; start < list.size();) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string_view::npos) end = list.size();
+    std::string_view word = list.substr(start, end - start);
+    start = end + 1;
+    if (word.ends_with('\r')) word.remove_suffix(1);
+    if (word.empty() || word.find(' ') != std::string_view::npos || !Encoded(word, bytes) ||
+        bytes.size() > kLongestForm) {
+      continue;
+    }
+    const auto at = std::lower_bound(
+        data.forms.begin(), data.forms.end(), bytes,
+        [](const CompoundForm& form, const std::string& w) { return form.word < w; });
+    if (at == data.forms.end() || at->word != bytes) {
+      missing.assign(word);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace stavkoll::compounds

@@ -44,7 +44,7 @@ class Reporter {
       ++unknown;
       if (!out_) return;
       if (style_.listOnly) {
-        out_ << Shown(word.token.text) << '\n';
+        WriteListed(word.token.text);
       } else {
         Report(name, word.line, word.token, word.result.verdict);
       }
@@ -74,6 +74,18 @@ class Reporter {
   std::size_t PassagesSkipped() const { return passages_; }
 
  private:
+  // A listed word and its line's end. In UTF-8, the output's usual
+  // encoding, the word as it is, without a copy.
+  void WriteListed(const std::string& utf8) {
+    if (style_.encoding == Encoding::kUtf8) {
+      out_.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
+    } else {
+      const std::string shown = Shown(utf8);
+      out_.write(shown.data(), static_cast<std::streamsize>(shown.size()));
+    }
+    out_.put('\n');
+  }
+
   // A word of the text in the output's encoding; the text's words came in
   // it, so they have a form there.
   std::string Shown(const std::string& utf8) const {

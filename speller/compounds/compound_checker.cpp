@@ -13,20 +13,25 @@ namespace stavkoll::compounds {
 namespace {
 
 using SplitScratch = CompoundChecker::SplitScratch;
+// The longest form the compound file holds.
+constexpr std::size_t kLongestForm = 255;
 using RefusedPart = std::function<bool(std::string_view)>;
 
 // One word's split: the forms beginning each position, found once, and the
 // states known not to lead to a split, in the checker's scratch buffers.
 class Split {
  public:
+  // The followed value of a walk from the word's start that is not known.
+  static constexpr std::size_t kNotWalked = static_cast<std::size_t>(-1);
+
   // overlap is misspelling's with word, when misspelling has walked a word
   // of lexicon (misspelling null otherwise).
   Split(const CompoundLexicon& lexicon, std::string_view word, WrittenCapital capital,
         const MisspellingWalks* misspelling, Overlap overlap, const RefusedPart* refused,
-        SplitScratch& scratch)
+        SplitScratch& scratch, WalkPoint* points)
       : lexicon_(lexicon), word_(word), capital_(capital == WrittenCapital::kYes),
         options_(lexicon.Options()), s_(scratch), refused_(refused), misspelling_(misspelling),
-        overlap_(overlap) {
+        points_(points), overlap_(overlap) {
     s_.found.reset();
     if (s_.lists.size() < word.size()) s_.lists.resize(word.size());
     // Grown only: shrinking and growing again would clear it each time.
@@ -44,6 +49,10 @@ class Split {
   Split& operator=(const Split&) = delete;
 
   bool Run() { return From(0, {0, 0}, false); }
+  // How many letters from the start the graph follows, with points set for
+  // each; kNotWalked when the forms at 0 came from elsewhere or the walk
+  // stopped at kMaxPrefixes forms.
+  std::size_t FollowedFromStart() const { return followed_; }
 
   // The forms that begin the word at pos, found once: from the one walk
   // made there, or from the misspelling's walks.
@@ -52,9 +61,17 @@ class Split {
     if (!s_.found[pos]) {
       s_.found[pos] = true;
       FoundForm* at = s_.forms.data() + pos * CompoundLexicon::kMaxPrefixes;
-      list = misspelling_ != nullptr
-                 ? misspelling_->FormsAt(word_, overlap_, pos, at)
-                 : FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
+      if (misspelling_ != nullptr) {
+        list = misspelling_->FormsAt(word_, overlap_, pos, at);
+      } else if (pos == 0) {
+        // The walk from the start, kept: how far the graph goes along the
+        // word tells the forbidden words and the REP guard what they need.
+        std::size_t followed = 0;
+        list = FormList{at, lexicon_.FormsBeginning(word_, at, points_, followed)};
+        if (list.size < CompoundLexicon::kMaxPrefixes) followed_ = followed;
+      } else {
+        list = FormList{at, lexicon_.FormsBeginning(word_.substr(pos), at)};
+      }
       if (refused_ != nullptr) list = WithoutRefused(pos, list, at);
     }
     return list;
@@ -139,6 +156,8 @@ class Split {
   SplitScratch& s_;
   const RefusedPart* refused_;  // null when every form may be a part
   const MisspellingWalks* misspelling_;
+  WalkPoint* points_;  // kLongestWord of them
+  std::size_t followed_ = kNotWalked;
   Overlap overlap_;
   std::string pair_;
 };
@@ -154,7 +173,13 @@ CompoundChecker::CompoundChecker(const CompoundLexicon& lexicon,
     if (atStart) from.remove_prefix(1);
     const bool atEnd = from.ends_with('$');
     if (atEnd) from.remove_suffix(1);
-    if (!from.empty()) reps_.push_back({from, pair.to, atStart, atEnd});
+    if (from.empty()) continue;
+    ByteSet bytes{};
+    for (const char c : from) {
+      const auto b = static_cast<unsigned char>(c);
+      bytes[b >> 6] |= std::uint64_t{1} << (b & 63);
+    }
+    reps_.push_back({from, pair.to, atStart, atEnd, pair.to.find(' ') != std::string::npos, bytes});
   }
 }
 
@@ -167,30 +192,64 @@ bool CompoundChecker::Accepts(std::string_view word, WrittenCapital capital,
   // buffers are left as they are.
   if (misspelling != nullptr && misspelling->BeginsNoForm(overlap)) return false;
   bool joined = false;
+  std::size_t followed = Split::kNotWalked;
   {
     Split split(lexicon_, word, capital, misspelling, overlap, refused_ ? &refused_ : nullptr,
-                scratch_);
+                scratch_, points_.data());
     // No form begins the word (most candidates with a capital): neither a
     // split nor a rule has a first part.
     joined = split.FormsAt(0).size != 0 &&
              (split.Run() ||
               rules_.Matches(word, [&split](std::size_t pos) { return split.FormsAt(pos); }));
+    followed = split.FollowedFromStart();
   }
   // The split's buffers grow with the square of the word (about 1 KB a
   // byte for its forms alone) and would otherwise stay as large as the
   // longest word ever checked needed; a longer word than kHeldSplitBytes,
   // rare in text, gives them back.
   if (word.size() > kHeldSplitBytes) scratch_ = SplitScratch{};
+  if (!joined) return false;
   // A forbidden word is refused whatever its split; asked only of words
-  // that split, which are few.
-  if (!joined || lexicon_.IsForbidden(word)) return false;
-  return !(lexicon_.Options().checkRep && HasRepFault(word));
+  // that split, which are few, and not of those the graph leaves before
+  // their end (no word of it, forbidden or not, is as long).
+  if ((followed == Split::kNotWalked || followed >= word.size()) && lexicon_.IsForbidden(word)) {
+    return false;
+  }
+  return !(lexicon_.Options().checkRep && HasRepFault(word, followed));
 }
 
-bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const {
+bool CompoundChecker::GraphRulesOut(std::string_view word, std::size_t hit, const Rep& rep,
+                                    GraphPath& path) const {
+  if (!path.walked) {
+    path.walked = true;
+    // Phrases are not in the graph: a compound with a space is asked about.
+    path.used = lexicon_.Options().holdsEveryWord && onlyItsDictionary_ &&
+                word.find(' ') == std::string_view::npos && onlyItsDictionary_();
+    // The split's walk from the start set the points already, when it ran.
+    if (path.used && path.followed == Split::kNotWalked) {
+      path.followed = lexicon_.PathOf(word, points_.data());
+    }
+  }
+  if (!path.used || rep.toHasSpace ||
+      word.size() - rep.from.size() + rep.to.size() > kLongestForm) {
+    return false;
+  }
+  // The first hit letters are the compound's: past where its walk ended,
+  // no form begins with them.
+  if (hit > path.followed) return true;
+  const std::string_view rest = word.substr(hit + rep.from.size());
+  if (hit > 0) return !lexicon_.EndsForm(points_[hit - 1], rep.to, rest);
+  candidate_.assign(rep.to).append(rest);
+  return !lexicon_.EndsForm(lexicon_.Root(), candidate_, {});
+}
+
+bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const Rep& rep,
+                                  GraphPath& path) const {
+  if (GraphRulesOut(word, hit, rep, path)) return false;
   ++listedChecks_;
-  // In place, without the checks of assign and append: the guard makes
-  // about ten candidates for each compound it accepts.
+  // In place, without the checks of assign and append: the guard made
+  // about ten candidates for each compound it accepted before the graph
+  // ruled most of them out.
   const std::size_t rest = word.size() - hit - rep.from.size();
   candidate_.resize(hit + rep.to.size() + rest);
   char* out = candidate_.data();
@@ -201,7 +260,7 @@ bool CompoundChecker::MakesListed(std::string_view word, std::size_t hit, const 
   return candidate_.find(' ') != std::string::npos && lexicon_.IsPhrase(candidate_);
 }
 
-bool CompoundChecker::HasRepFault(std::string_view word) const {
+bool CompoundChecker::HasRepFault(std::string_view word, std::size_t followed) const {
   ByteSet present{};
   for (const char c : word) {
     const auto b = static_cast<unsigned char>(c);
@@ -211,9 +270,14 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
   // kMostRepChecks; a pair skipped below has no match in the word, so a
   // word past the bound stops at the same match as a plain search would.
   std::size_t checks = 0;
+  GraphPath path;
+  path.followed = followed;
   for (const Rep& rep : reps_) {
-    const auto first = static_cast<unsigned char>(rep.from.front());
-    if ((present[first >> 6] & (std::uint64_t{1} << (first & 63))) == 0) continue;
+    // Every byte of from must be in the word; most pairs have one missing.
+    if ((present[0] & rep.bytes[0]) != rep.bytes[0] || (present[1] & rep.bytes[1]) != rep.bytes[1] ||
+        (present[2] & rep.bytes[2]) != rep.bytes[2] || (present[3] & rep.bytes[3]) != rep.bytes[3]) {
+      continue;
+    }
     if (rep.atStart || rep.atEnd) {
       // An anchored pair matches once at most: at the start (a later hit
       // ends the search), or where from ends the word.
@@ -223,13 +287,24 @@ bool CompoundChecker::HasRepFault(std::string_view word) const {
         continue;
       }
       if (++checks > kMostRepChecks) return false;
-      if (MakesListed(word, hit, rep)) return true;
+      if (MakesListed(word, hit, rep, path)) return true;
+      continue;
+    }
+    if (rep.from.size() == 1) {
+      // Most pairs replace one letter: its places in a short word are
+      // found without a call each.
+      const char letter = rep.from.front();
+      for (std::size_t hit = 0; hit < word.size(); ++hit) {
+        if (word[hit] != letter) continue;
+        if (++checks > kMostRepChecks) return false;
+        if (MakesListed(word, hit, rep, path)) return true;
+      }
       continue;
     }
     for (std::size_t hit = word.find(rep.from); hit != std::string_view::npos;
          hit = word.find(rep.from, hit + 1)) {
       if (++checks > kMostRepChecks) return false;
-      if (MakesListed(word, hit, rep)) return true;
+      if (MakesListed(word, hit, rep, path)) return true;
     }
   }
   return false;

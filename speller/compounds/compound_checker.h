@@ -86,6 +86,17 @@ class CompoundChecker {
   // none and costs nothing.
   void RefuseParts(std::function<bool(std::string_view)> refused) { refused_ = std::move(refused); }
 
+  // onlyItsDictionary tells whether the dictionaries that isListed asks
+  // are the one the compound data was made from and nothing more (no
+  // second dictionary, no personal words). With data that holds every
+  // word of that dictionary, the REP guard then asks isListed only about
+  // candidates the form graph holds: a word it does not hold is listed
+  // nowhere. Asked once for each compound the guard looks at; an empty
+  // function (the default) makes the guard ask about every candidate.
+  void AskOnlyAboutForms(std::function<bool()> onlyItsDictionary) {
+    onlyItsDictionary_ = std::move(onlyItsDictionary);
+  }
+
   // True when word (Windows-1252, in the case it is to be split in) is a
   // compound under the rules above. A suggestion request passes the walks
   // of its misspelling, which its candidates' splits take their forms from
@@ -98,29 +109,49 @@ class CompoundChecker {
   std::uint64_t ListedChecks() const { return listedChecks_; }
 
  private:
+  // Which bytes a word holds: a pair with a byte not among them cannot
+  // match, and most of sv_SE's 59 pairs do not in a given word.
+  using ByteSet = std::array<std::uint64_t, 4>;
   // A REP pair with its anchors taken apart once, not for every compound.
   struct Rep {
     std::string_view from;  // without '^' and '$'; never empty
     std::string_view to;
     bool atStart;
     bool atEnd;
+    bool toHasSpace;  // a phrase's replacement ("i_akt")
+    ByteSet bytes;    // those of from
   };
-  // Which bytes a word holds: a pair whose first byte is not among them
-  // cannot match, and most of sv_SE's 59 pairs do not in a given word.
-  using ByteSet = std::array<std::uint64_t, 4>;
 
-  bool HasRepFault(std::string_view word) const;
+  // The form graph's walk along a compound, made for its first REP match:
+  // a candidate is in the graph only if the letters before its replacement
+  // are.
+  struct GraphPath {
+    bool walked = false;
+    bool used = false;  // the graph answers for the words it does not hold
+    std::size_t followed = 0;
+  };
+
+  // followed: how far the split's walk from the start went along word,
+  // with points_ set (or the split's kNotWalked).
+  bool HasRepFault(std::string_view word, std::size_t followed) const;
   // Whether the replacement of from at hit makes word a listed word or a
   // listed phrase.
-  bool MakesListed(std::string_view word, std::size_t hit, const Rep& rep) const;
+  bool MakesListed(std::string_view word, std::size_t hit, const Rep& rep, GraphPath& path) const;
+  // Whether the replacement of from at hit leaves word no listed word, by
+  // the form graph alone: false whenever the graph cannot tell.
+  bool GraphRulesOut(std::string_view word, std::size_t hit, const Rep& rep,
+                     GraphPath& path) const;
 
   const CompoundLexicon& lexicon_;
   CompoundRules rules_;
   std::function<bool(std::string_view)> isListed_;
   std::function<bool(std::string_view)> refused_;
+  std::function<bool()> onlyItsDictionary_;
   std::vector<Rep> reps_;  // in the lexicon's order, which the check bound depends on
   mutable SplitScratch scratch_;
   mutable std::string candidate_;  // the replaced word, kept from check to check
+  // The walk from a word's start: the split's, or GraphPath's own.
+  mutable std::array<WalkPoint, kLongestWord> points_;
   mutable std::uint64_t listedChecks_ = 0;
 };
 

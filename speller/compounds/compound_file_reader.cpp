@@ -211,6 +211,7 @@ std::optional<CompoundLexicon> DecodeCompoundFile(std::string bytes, std::string
   lexicon.options_.simplifiedTriple = (bits & file::kSimplified) != 0;
   lexicon.options_.checkDuplicate = (bits & file::kDuplicate) != 0;
   lexicon.options_.checkRep = (bits & file::kRep) != 0;
+  lexicon.options_.holdsEveryWord = (bits & file::kEveryWord) != 0;
   lexicon.options_.minimumPart = std::max<std::uint32_t>(1, std::min<std::uint32_t>(minimum, 255));
   lexicon.graph_.assign(sections[0]);
   lexicon.labels_.fill(0);

@@ -1,6 +1,7 @@
 #include "compound_lexicon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "compound_file_format.h"
 
@@ -209,6 +210,51 @@ bool CompoundLexicon::NodeOf(std::string_view word, std::uint32_t& offset) const
     if (!Follow(offset, static_cast<unsigned char>(c))) return false;
   }
   return true;
+}
+
+std::size_t CompoundLexicon::PathOf(std::string_view word, WalkPoint* points) const {
+  if (graph_.empty() || word.empty()) return 0;
+  std::uint32_t offset = rootEdges_[static_cast<unsigned char>(word[0])];
+  if (offset == WalkPoint::kNowhere) return 0;
+  points[0] = WalkPoint(offset);
+  std::size_t i = 1;
+  if (word.size() > 1) {
+    const unsigned char slot1 = letterSlot_[static_cast<unsigned char>(word[0])];
+    const unsigned char slot2 = letterSlot_[static_cast<unsigned char>(word[1])];
+    if (slot1 != 0 && slot2 != 0) {
+      offset = secondEdges_[slot1 * 32u + slot2];
+      if (offset == WalkPoint::kNowhere) return 1;
+      points[1] = WalkPoint(offset);
+      i = 2;
+    }
+  }
+  for (; i < word.size(); ++i) {
+    if (!Follow(offset, static_cast<unsigned char>(word[i]))) break;
+    points[i] = WalkPoint(offset);
+  }
+  return i;
+}
+
+bool CompoundLexicon::EndsForm(WalkPoint from, std::string_view rest,
+                               std::string_view more) const {
+  ++lookups_;
+  std::uint32_t offset = from.offset_;
+  if (offset == WalkPoint::kNowhere) return false;
+  if (offset == root_) {
+    // The first two letters by the tables, as every walk from the root.
+    if (rest.empty()) std::swap(rest, more);
+    if (!NodeOf(rest, offset)) return false;
+  } else {
+    for (const char c : rest) {
+      if (!Follow(offset, static_cast<unsigned char>(c))) return false;
+    }
+  }
+  for (const char c : more) {
+    if (!Follow(offset, static_cast<unsigned char>(c))) return false;
+  }
+  const graph::Head head =
+      graph::ReadHead(reinterpret_cast<const unsigned char*>(graph_.data()) + offset);
+  return head.roles != 0 || head.ruleSet != graph::kNoRuleSet || head.forbidden;
 }
 
 std::uint8_t CompoundLexicon::RolesOf(std::string_view word) const {

@@ -86,6 +86,16 @@ class CompoundLexicon {
   // The roles of word as a whole, 0 when it is no form.
   std::uint8_t RolesOf(std::string_view word) const;
 
+  // How many letters of word a walk from the root follows (all of them
+  // when word begins some form), points[k] set to where it was after
+  // k + 1 letters; points must hold word.size() of them.
+  std::size_t PathOf(std::string_view word, WalkPoint* points) const;
+  // Whether a form ends where the letters of rest and then of more lead
+  // from a point of PathOf or Root(): a word that only stands alone, a
+  // forbidden word, a form with roles or rule flags. Nothing ends from
+  // the default point.
+  bool EndsForm(WalkPoint from, std::string_view rest, std::string_view more) const;
+
   // The rule flags of a set index; empty for kNoRuleFlags.
   std::string_view RuleFlags(std::uint8_t ruleSet) const;
 

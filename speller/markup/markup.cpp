@@ -41,6 +41,15 @@ std::optional<Format> FormatOfLanguage(std::string_view languageId) {
 }
 
 ProseLine ReadLine(Format format, MarkupState& state, std::string_view line) {
+  // Plain text without a soft hyphen is its own prose, and its map the
+  // identity: most of what the checker reads, which the builder would
+  // copy and count a character at a time. A line that begins with a
+  // broken character goes through the builder, which keeps that byte.
+  if (format == Format::kPlainText &&
+      (line.empty() || (static_cast<unsigned char>(line[0]) < 0x80 &&
+                        line.find("\u00AD") == std::string_view::npos))) {
+    return ProseLine{std::string(line), {}};
+  }
   ProseBuilder out(line);
   switch (format) {
     case Format::kPlainText:

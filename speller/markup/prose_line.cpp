@@ -118,12 +118,12 @@ void ProseBuilder::Emit(char32_t cp, std::size_t from, std::size_t to) {
 void ProseBuilder::SettlePending(char32_t next) {
   const Pending pending = pending_;
   pending_ = Pending::kNone;
-  const bool beforeLetter = speller::IsLetter(next);
+  const bool beforeLetter = speller::IsLetterFast(next);
   switch (pending) {
     case Pending::kNone:
       return;
     case Pending::kSoftHyphen:
-      if (speller::IsLetter(last_) && beforeLetter) return;
+      if (speller::IsLetterFast(last_) && beforeLetter) return;
       Append(kSoftHyphen, pendingFrom_, pendingTo_);
       return;
     case Pending::kThinSpace:

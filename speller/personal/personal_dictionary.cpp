@@ -94,6 +94,7 @@ ResultCode Speller::OpenPersonalDictionary(const std::string& path) {
   // through the set-up alone; opening it again would be refused.
   const bool registered = TRVGetDictionaryInfoByPath(bytes.c_str(), &info) == TRV_OK;
   ResultCode rc = TRVInitEditableDictionary(bytes.c_str(), nullptr);
+  if (rc == TRV_OK) libraryPersonal_ = true;
   if (rc == TRV_OK && !registered) rc = OpenLibraryDictionary(bytes);
   hasPersonal_ = rc == TRV_OK;
   return rc;
@@ -104,9 +105,14 @@ bool Speller::IsUsersWord(std::string_view word) const {
 }
 
 bool Speller::IsOwnWord(std::string_view word) const {
-  if (sessionWords_.contains(word) || (plain_ && plain_->Words().contains(word))) return true;
+  // Asked of most words a text's check looks at anew, while the lists are
+  // mostly empty: an empty set is passed over without a search.
+  const auto holds = [word](const std::set<std::string, std::less<>>& words) {
+    return !words.empty() && words.contains(word);
+  };
+  if (holds(sessionWords_) || (plain_ && holds(plain_->Words()))) return true;
   for (const auto& list : othersLists_) {
-    if (list->Words().contains(word)) return true;
+    if (holds(list->Words())) return true;
   }
   return false;
 }

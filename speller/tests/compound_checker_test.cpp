@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,76 @@ TEST(CompoundRepGuard, StopsAtTheBoundInThePairsOrder) {
     EXPECT_EQ(checker.Accepts(word, WrittenCapital::kNo), ks == 60) << ks;
     EXPECT_EQ(checker.ListedChecks(), ks == 60 ? CompoundChecker::kMostRepChecks : 4 * ks + 1);
   }
+}
+
+// Data whose graph holds every listed word: told that nothing else is
+// listed, the guard asks only about the candidates the graph holds and
+// those with a space (phrases are not in the graph), and answers as a
+// guard that asks about every candidate; told otherwise, it asks about
+// every one again.
+TEST(CompoundRepGuard, AsksOnlyAboutCandidatesTheGraphHoldsWhenItMay) {
+  const std::string text =
+      "option\tCHECKCOMPOUNDREP\n"
+      "rep\te\tä\n"
+      "rep\t^iakt$\ti_akt\n"
+      "rep\tk\tkk\n"
+      "form\tbel\tbe\t\nform\tte\tbe\t\nform\tbälte\tse\t\nform\tbäl\tb\t\n"
+      "form\ti\tsb\t\nform\takt\tse\t\nform\tdata\tsbe\t\nform\tkk\tsbe\t\n";
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text, true);
+  ASSERT_TRUE(lexicon.has_value());
+  const std::set<std::string> listed = {Cp1252("bälte"), "i akt", "i", "akt", "data", "kk"};
+  std::vector<std::string> asked;
+  CompoundChecker checker(*lexicon, [&](std::string_view w) {
+    asked.emplace_back(w);
+    return listed.count(std::string(w)) != 0;
+  });
+  struct Case {
+    std::string_view word;
+    bool accepted;
+    std::vector<std::string_view> askedByGraph;  // UTF-8
+  } const kCases[] = {
+      {"belte", false, {"bälte"}},  // in the graph and listed
+      {"beldata", true, {}},        // bäldata: no form begins with bäld
+      {"iakt", false, {"i akt"}},   // a phrase: always asked
+      {"datakk", true, {}},         // datakkk twice: no form begins with datak
+      {"kkdata", true, {}},         // kkkdata from the root and from k
+      {"tebel", true, {}},          // täbel, tebäl: past where tebel leaves the graph
+  };
+  for (const Case& c : kCases) {
+    for (const int mode : {0, 1, 2}) {  // told nothing, told no, told yes
+      if (mode == 0) checker.AskOnlyAboutForms({});
+      if (mode == 1) checker.AskOnlyAboutForms([] { return false; });
+      if (mode == 2) checker.AskOnlyAboutForms([] { return true; });
+      asked.clear();
+      EXPECT_EQ(checker.Accepts(Cp1252(c.word), WrittenCapital::kNo), c.accepted)
+          << c.word << " mode " << mode;
+      if (mode == 2) {
+        std::vector<std::string> expected;
+        for (std::string_view w : c.askedByGraph) expected.push_back(Cp1252(w));
+        EXPECT_EQ(asked, expected) << c.word;
+      } else {
+        EXPECT_GE(asked.size(), std::max<std::size_t>(1, c.askedByGraph.size())) << c.word;
+      }
+    }
+  }
+}
+
+// A word with more forms at its start than a walk collects: the guard
+// walks the graph along it itself, and still finds the candidate far
+// behind them.
+TEST(CompoundRepGuard, FindsCandidatesBehindManyForms) {
+  constexpr std::size_t kAs = CompoundLexicon::kMaxPrefixes + 6;
+  std::string text = "option\tCHECKCOMPOUNDREP\nrep\tb\tc\nform\tb\te\t\n";
+  for (std::size_t n = 1; n <= kAs; ++n) text += "form\t" + std::string(n, 'a') + "\tbm\t\n";
+  const std::string fault = std::string(kAs, 'a') + "c";
+  text += "form\t" + fault + "\ts\t\n";
+  const std::optional<CompoundLexicon> lexicon = FixtureLexicon(text, true);
+  ASSERT_TRUE(lexicon.has_value());
+  CompoundChecker checker(*lexicon, [&](std::string_view w) { return w == fault; });
+  checker.AskOnlyAboutForms([] { return true; });
+  EXPECT_FALSE(checker.Accepts(std::string(kAs, 'a') + "b", WrittenCapital::kNo));
+  EXPECT_EQ(checker.ListedChecks(), 1u);
+  EXPECT_TRUE(checker.Accepts(std::string(kAs - 1, 'a') + "b", WrittenCapital::kNo));
 }
 
 TEST_F(CompoundCheck, ForceCapitalNeedsTheCapital) {

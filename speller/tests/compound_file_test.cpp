@@ -102,6 +102,41 @@ TEST(CompoundFile, RoundTripsEveryTable) {
   EXPECT_EQ(lexicon->RolesOf("villkorx"), 0);
 }
 
+// The mark that the forms hold every word of the dictionary's list: given
+// only when each word of the list that can be a form is one (phrases, words
+// Windows-1252 cannot hold and words longer than the file holds cannot),
+// and kept by the file.
+TEST(CompoundFile, MarksFormsThatHoldEveryWordOfTheList) {
+  CompoundData data;
+  std::string error;
+  ASSERT_TRUE(ParseCompoundText(testing::kFixtureCompoundText, data, error)) << error;
+  struct Case {
+    std::string_view list;
+    bool held;
+    std::string_view missing;
+  } const kCases[] = {
+      {"bil\nhus\növrigt\n", true, ""},
+      {"bil\r\n\nhus", true, ""},                           // CR LF, an empty line, no last LF
+      {"alla fall\nŁódź\nbil\n", true, ""},                 // a phrase, no Windows-1252 form
+      {"bil\nbilar\nhus\n", false, "bilar"},               // no form
+      {"Bil\n", false, "Bil"},                               // forms keep their case
+      {"övrig\n", false, "övrig"},
+      {"", true, ""},
+  };
+  for (const Case& c : kCases) {
+    std::string missing;
+    EXPECT_EQ(FormsHoldEveryWord(data, c.list, missing), c.held) << c.list;
+    EXPECT_EQ(missing, c.missing) << c.list;
+  }
+  EXPECT_TRUE(FormsHoldEveryWord(data, std::string(300, 'a'), error));  // longer than a form
+  for (const bool held : {false, true}) {
+    const std::optional<CompoundLexicon> lexicon =
+        FixtureLexicon(testing::kFixtureCompoundText, held);
+    ASSERT_TRUE(lexicon.has_value());
+    EXPECT_EQ(lexicon->Options().holdsEveryWord, held);
+  }
+}
+
 // Enough random forms for every coding of the graph: letters outside the
 // label table, nodes with a count byte, targets near and far; each form
 // must come back with its roles and rule flags, each forbidden word as

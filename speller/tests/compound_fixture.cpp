@@ -9,19 +9,21 @@
 
 namespace stavkoll::testing {
 
-std::string FixtureCompoundFile(std::string_view text) {
+std::string FixtureCompoundFile(std::string_view text, bool holdsEveryWord) {
   compounds::CompoundData data;
   std::string error;
   EXPECT_TRUE(compounds::ParseCompoundText(text, data, error)) << error;
+  data.options.holdsEveryWord = holdsEveryWord;
   const std::optional<std::string> bytes = compounds::EncodeCompoundFile(data, error);
   EXPECT_TRUE(bytes.has_value()) << error;
   return bytes.value_or("");
 }
 
-std::optional<compounds::CompoundLexicon> FixtureLexicon(std::string_view text) {
+std::optional<compounds::CompoundLexicon> FixtureLexicon(std::string_view text,
+                                                         bool holdsEveryWord) {
   std::string error;
   std::optional<compounds::CompoundLexicon> lexicon =
-      compounds::DecodeCompoundFile(FixtureCompoundFile(text), error);
+      compounds::DecodeCompoundFile(FixtureCompoundFile(text, holdsEveryWord), error);
   EXPECT_TRUE(lexicon.has_value()) << error;
   return lexicon;
 }

@@ -66,12 +66,15 @@ inline constexpr std::string_view kFixtureCompoundText =
     "form\tövrigt\ts\t\n";  // standalone only: no part of a compound
 
 // The lexicon of kFixtureCompoundText (or of text), compiled and loaded
-// again; fails the test and gives nothing on an error.
+// again; fails the test and gives nothing on an error. holdsEveryWord marks
+// the file as stavkoll-mkcompounds does when the forms hold every word of
+// the dictionary's list.
 std::optional<compounds::CompoundLexicon> FixtureLexicon(
-    std::string_view text = kFixtureCompoundText);
+    std::string_view text = kFixtureCompoundText, bool holdsEveryWord = false);
 
 // The compact file's bytes of text.
-std::string FixtureCompoundFile(std::string_view text = kFixtureCompoundText);
+std::string FixtureCompoundFile(std::string_view text = kFixtureCompoundText,
+                                bool holdsEveryWord = false);
 
 // A Windows-1252 word from UTF-8 test text.
 std::string Cp1252(std::string_view utf8);

@@ -32,6 +32,13 @@ TEST(Letters, CaseShapesAndForms) {
       {"bIL", CaseShape::kMixed, "bil", "Bil"},
       {"TV:n", CaseShape::kMixed, "tv:n", "Tv:n"},
       {"123", CaseShape::kNoCapitals, "123", "123"},
+      // The first letter is the first character that is one: after
+      // digits, punctuation and a broken byte; ASCII or not.
+      {"3d-SKRIVARE", CaseShape::kMixed, "3d-skrivare", "3D-skrivare"},
+      {"'tis", CaseShape::kNoCapitals, "'tis", "'Tis"},
+      {"@[x]`{Z}", CaseShape::kMixed, "@[x]`{z}", "@[X]`{z}"},
+      {"éMILE", CaseShape::kMixed, "émile", "Émile"},
+      {"\xFF" "ab", CaseShape::kNoCapitals, "\xFF" "ab", "\xFF" "Ab"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ShapeOf(c.word), c.shape) << c.word;

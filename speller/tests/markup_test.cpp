@@ -189,6 +189,19 @@ TEST(Markup, CommitMessageSkipsCommentsAndTheDiff) {
   });
 }
 
+// Plain text without a soft hyphen is its own prose, byte for byte, and
+// every offset maps to itself: also a line with a broken or a non-ASCII
+// character first, or none at all.
+TEST(Markup, PlainTextIsItsOwnProse) {
+  for (const std::string_view line : {"", "Hej då, världen", "Åsa är här", "\xFF ord",
+                                      "\xC3 ord", "ord\xC3", "a\tb  c\r"}) {
+    MarkupState state;
+    const ProseLine prose = ReadLine(Format::kPlainText, state, line);
+    EXPECT_EQ(prose.text, line);
+    EXPECT_TRUE(prose.map.Identity()) << line;
+  }
+}
+
 // A soft hyphen inside a word never splits it, whatever the format; at a
 // word's end it stays, for the reader of running text to join over lines.
 TEST(Markup, SoftHyphenJoinsInEveryFormat) {

@@ -146,6 +146,8 @@ TEST_F(RunningTextTest, ReadsWordsBrokenAtLineEnds) {
       {"a joined word that ends a passage", {"this is a te-", "st of the guide"}, {}},
       {"a typographic hyphen", {"Det är sam\u2010", "manhanget"}, {}},
       {"a soft hyphen, only joined", {"Skicka e\u00AD", "post nu"}, {"0:7:epost"}},
+      // A dash begins with a typographic hyphen's first byte, but breaks no word.
+      {"an en dash", {"Det är samm\u2013", "manhanget"}, {"0:7:samm", "1:0:manhanget"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -127,6 +127,43 @@ TEST_F(SpellerCompounds, SurvivesWordsOfAnyLength) {
   EXPECT_EQ(VerdictOf(long_compound), Verdict::kUnknown);
 }
 
+// Compound data that holds every word of the dictionary beside it lets the
+// REP guard take a word its graph lacks for listed nowhere, but only while
+// that dictionary holds all the library's words: "belte" (bel|te) is the
+// REP fault e -> ä of "bälte" as soon as a second dictionary or the user's
+// library-format personal dictionary lists it.
+TEST(SpellerRepGuard, AsksTheLibraryWhenOtherWordsAreListed) {
+  TempDir dir;
+  std::vector<std::string> words;
+  for (std::string_view w : {"alla", "bil", "data", "fall", "glass", "hus", "nätverk", "sfären",
+                             "skål", "spelare", "villkor"}) {
+    words.push_back(testing::Cp1252(w));
+  }
+  const std::string main =
+      dir.Write("sv_SE.dic", testing::LibraryFileBytes(testing::PlainWordData(words), "test"));
+  dir.Write("sv_SE.compounds", testing::FixtureCompoundFile(testing::kFixtureCompoundText, true));
+  const std::string second = dir.Write(
+      "extra.dic", testing::LibraryFileBytes(testing::PlainWordData({testing::Cp1252("bälte")}),
+                                             "extra"));
+  const std::string personal =
+      dir.Write("personal.dic", testing::LibraryFileBytes(testing::PlainWordData({"xyz"}), "own"));
+  for (const bool bySecond : {true, false}) {
+    Speller speller;
+    std::string error;
+    ASSERT_EQ(speller.OpenDictionary(main), TRV_OK);
+    ASSERT_TRUE(speller.UseCompoundDataBeside(main, error)) << error;
+    EXPECT_EQ(speller.Check("belte").verdict, Verdict::kKnownCompound);  // bälte is no word
+    if (bySecond) {
+      ASSERT_EQ(speller.OpenDictionary(second), TRV_OK);
+    } else {
+      ASSERT_EQ(speller.UsePersonalDictionary(personal), TRV_OK);
+      ASSERT_EQ(speller.AddWord("bälte"), TRV_OK);
+    }
+    EXPECT_EQ(speller.Check("bälte").verdict, Verdict::kKnown);
+    EXPECT_EQ(speller.Check("belte").verdict, Verdict::kUnknown) << bySecond;
+  }
+}
+
 TEST_F(SpellerCompounds, RefusesADamagedFileNamingIt) {
   const std::string bad = dir_.Write("bad.compounds", "STVKCMP");
   std::string error;

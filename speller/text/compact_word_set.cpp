@@ -29,7 +29,10 @@ bool Before(std::string_view word, const char* entry) {
 
 CompactWordSet CompactWordSet::FromEntries(const char* data, std::size_t size) {
   CompactWordSet set;
+  // At most the entries' own bytes and one for each: grown once.
+  set.bytes_.reserve(size + size / 4);
   std::string_view previous;
+  std::string_view greatest;  // copied into the set once, at the end
   for (std::size_t pos = 0; pos < size;) {
     const void* nul = std::memchr(data + pos, '\0', size - pos);
     const std::size_t end = nul != nullptr ? static_cast<const char*>(nul) - data : size;
@@ -48,10 +51,11 @@ CompactWordSet CompactWordSet::FromEntries(const char* data, std::size_t size) {
     set.bytes_.push_back(static_cast<char>(shared));
     set.bytes_.append(entry.substr(shared));
     set.bytes_.push_back('\0');
-    if (entry > std::string_view(set.greatest_)) set.greatest_.assign(entry);
+    if (entry > greatest) greatest = entry;
     previous = entry;
     ++set.words_;
   }
+  set.greatest_.assign(greatest);
   set.bytes_.shrink_to_fit();
   set.blocks_.shrink_to_fit();
   return set;

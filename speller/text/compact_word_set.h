@@ -29,6 +29,12 @@ class CompactWordSet {
 
   bool Contains(std::string_view word) const;
   std::size_t Size() const { return words_; }
+  // The first entry and the greatest: Contains finds no word before the
+  // one or behind the other. Both empty for an empty set.
+  std::string_view First() const {
+    return blocks_.empty() ? std::string_view() : std::string_view(bytes_.data() + 1);
+  }
+  std::string_view Greatest() const { return greatest_; }
   // The bytes held, for the memory figures.
   std::size_t Bytes() const {
     return bytes_.size() + blocks_.size() * sizeof(std::uint32_t) + greatest_.size();

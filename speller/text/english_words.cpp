@@ -1,5 +1,6 @@
 #include "english_words.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -104,7 +105,7 @@ bool EnglishWords::MayContain(std::string_view utf8) {
     if (byte < 0x80) {
       // ASCII, most of a word: its own code point, never one of the three.
       ++pos;
-      if (IsLetter(byte) && ++letters > kMaxLetters) return false;
+      if (IsLetterFast(byte) && ++letters > kMaxLetters) return false;
       continue;
     }
     const char32_t cp = DecodeUtf8(utf8, pos);
@@ -129,6 +130,7 @@ bool EnglishWords::Load(std::string& error) const {
     if (error_.empty()) {
       words_ = std::move(sets);
       loaded_ = true;
+      IndexRanges();
     }
   }
   error = error_;
@@ -141,7 +143,33 @@ std::size_t EnglishWords::Bytes() const {
   return bytes;
 }
 
+void EnglishWords::IndexRanges() const {
+  ranged_.clear();
+  firsts_.clear();
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    if (words_[i].Size() > 0) ranged_.push_back(i);
+  }
+  std::sort(ranged_.begin(), ranged_.end(),
+            [this](std::size_t a, std::size_t b) { return words_[a].First() < words_[b].First(); });
+  for (std::size_t k = 0; k < ranged_.size(); ++k) {
+    const CompactWordSet& part = words_[ranged_[k]];
+    if (k + 1 < ranged_.size() && !(part.Greatest() < words_[ranged_[k + 1]].First())) {
+      ranged_.clear();  // ranges that overlap: every part is asked
+      firsts_.clear();
+      return;
+    }
+    firsts_.push_back(part.First());
+  }
+}
+
 bool EnglishWords::Holds(std::string_view word) const {
+  if (!ranged_.empty()) {
+    // The one part whose range may hold the word: the last that begins at
+    // or before it. The others would turn it away by their range.
+    const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), word);
+    return after != firsts_.begin() &&
+           words_[ranged_[static_cast<std::size_t>(after - firsts_.begin()) - 1]].Contains(word);
+  }
   for (const CompactWordSet& set : words_) {
     if (set.Contains(word)) return true;
   }
@@ -155,11 +183,10 @@ bool EnglishWords::Contains(std::string_view utf8) const {
     static_cast<void>(Load(ignored));
   }
   if (!loaded_) return false;
-  const std::string key(utf8);
-  if (const auto kept = answers_.find(key); kept != answers_.end()) return kept->second;
+  if (const auto kept = answers_.find(utf8); kept != answers_.end()) return kept->second;
   const bool english = Looks(utf8);
   if (answers_.size() == kKeptAnswers) answers_.clear();
-  answers_.emplace(key, english);
+  answers_.emplace(std::string(utf8), english);
   return english;
 }
 

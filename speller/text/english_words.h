@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,13 +70,28 @@ class EnglishWords {
 
   bool Holds(std::string_view windows1252) const;
   bool Looks(std::string_view utf8) const;
+  // Sets ranged_ and firsts_ from the parts loaded.
+  void IndexRanges() const;
 
   std::vector<std::string> parts_;
   mutable bool tried_ = false;
   mutable bool loaded_ = false;
   mutable std::vector<CompactWordSet> words_;  // Windows-1252, one set a part
+  // The parts that hold words, in the order of their first words, with
+  // those first words, when no two parts' ranges overlap (the list as
+  // installed is cut in ranges): at most one part can then hold a word.
+  // Empty otherwise, and every part is asked.
+  mutable std::vector<std::size_t> ranged_;
+  mutable std::vector<std::string_view> firsts_;
   mutable std::string error_;
-  mutable std::unordered_map<std::string, bool> answers_;
+  // Looked up by the word as it came, without a copy of it.
+  struct AnswerHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>{}(word);
+    }
+  };
+  mutable std::unordered_map<std::string, bool, AnswerHash, std::equal_to<>> answers_;
 };
 
 // The English list beside the default dictionary (FindDefaultDictionary);

@@ -35,12 +35,14 @@ void ForeignPassages::Rejected(TextWord word) {
     held_ = std::move(word);
     return;
   }
-  // Two unknown words in a row: now English decides, for the held word,
-  // the words between them and this one.
-  bool run = english_->Contains(held_->token.text);
-  for (const std::string& bridge : bridges_) run = run && english_->Contains(bridge);
+  // Two unknown words in a row: now English decides, for this one first
+  // (when English does not know it, the held word and those between are
+  // not asked about: the run ends whatever they are), then for the held
+  // word and the words between them.
   const bool english = english_->Contains(word.token.text);
-  if (run && english) {
+  bool run = english && english_->Contains(held_->token.text);
+  for (const std::string& bridge : bridges_) run = run && english_->Contains(bridge);
+  if (run) {
     held_.reset();
     bridges_.clear();
     inPassage_ = true;

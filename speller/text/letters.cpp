@@ -94,20 +94,32 @@ bool IsInvisible(char32_t cp) {
 
 namespace {
 
-template <typename Map>
-std::string MapLetters(std::string_view utf8, Map map) {
+// Every letter in lower case, the first one in upper case when capitalise.
+std::string MapLetters(std::string_view utf8, bool capitalise) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;
   bool first = true;
   while (pos < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte < 0x80) {
+      // Most of a word: ASCII, whose only letters are A to Z and a to z.
+      ++pos;
+      if (((byte | 0x20u) - 'a') < 26u) {
+        out.push_back(static_cast<char>(capitalise && first ? byte & ~0x20u : byte | 0x20u));
+        first = false;
+      } else {
+        out.push_back(static_cast<char>(byte));
+      }
+      continue;
+    }
     const std::size_t start = pos;
     const char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalidUtf8) {
       out.append(utf8.substr(start, pos - start));  // kept byte for byte
       continue;
     }
-    const char32_t mapped = map(cp, first);
+    const char32_t mapped = capitalise && first ? ToUpper(cp) : ToLower(cp);
     if (mapped < 0x80) {
       out.push_back(static_cast<char>(mapped));
     } else {
@@ -180,14 +192,9 @@ CaseShape ShapeOf(std::string_view utf8) {
   return CaseShape::kMixed;
 }
 
-std::string LowerCased(std::string_view utf8) {
-  return MapLetters(utf8, [](char32_t cp, bool) { return ToLower(cp); });
-}
+std::string LowerCased(std::string_view utf8) { return MapLetters(utf8, false); }
 
-std::string Capitalised(std::string_view utf8) {
-  return MapLetters(utf8,
-                    [](char32_t cp, bool first) { return first ? ToUpper(cp) : ToLower(cp); });
-}
+std::string Capitalised(std::string_view utf8) { return MapLetters(utf8, true); }
 
 std::string CapitalisedAfterApostrophes(std::string_view utf8) {
   std::string out;

@@ -16,6 +16,11 @@ namespace stavkoll::speller {
 // spaces and kInvalidUtf8 are no letters; an invalid byte is treated as part
 // of a word by the tokenizer, not here.
 bool IsLetter(char32_t cp);
+// The same, with ASCII answered in line: most of the characters asked
+// about, and Windows-1252's only ASCII letters are A to Z and a to z.
+inline bool IsLetterFast(char32_t cp) {
+  return cp < 0x80 ? ((cp | 0x20) - U'a') < 26 : IsLetter(cp);
+}
 
 // True for the characters that take no room on screen (zero-width spaces
 // and joiners, the byte-order mark, variation selectors such as the U+FE0F

@@ -1,6 +1,7 @@
 #include "running_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "windows1252.h"
 
@@ -16,12 +17,19 @@ bool IsBlank(std::string_view text) {
 // quotation mark or a bracket. A passage inside quotation marks is taken
 // on its own ("Han sa \"I love you\" och gick"), not with the words around
 // it. An apostrophe is no boundary: it is as often part of a word.
+// The bytes of a gap that may end a passage: the ASCII marks below, and
+// every byte of a longer character, which is decoded to tell.
+constexpr std::array<bool, 256> kMayEndPassage = [] {
+  std::array<bool, 256> may{};
+  for (const char c : std::string_view(".!?:;\"()[]{}")) may[static_cast<unsigned char>(c)] = true;
+  for (std::size_t b = 0x80; b < may.size(); ++b) may[b] = true;
+  return may;
+}();
+
 bool EndsPassage(std::string_view between) {
   for (std::size_t pos = 0; pos < between.size();) {
-    // Nearly every gap is a blank or a comma: ASCII, told without a call.
-    if (const auto byte = static_cast<unsigned char>(between[pos]); byte < 0x80 && byte != '.' &&
-        byte != '!' && byte != '?' && byte != ':' && byte != ';' && byte != '"' &&
-        byte != '(' && byte != ')' && byte != '[' && byte != ']' && byte != '{' && byte != '}') {
+    // Nearly every gap is a blank or a comma: ASCII, told by the table.
+    if (!kMayEndPassage[static_cast<unsigned char>(between[pos])]) {
       ++pos;
       continue;
     }
@@ -96,8 +104,20 @@ void RunningText::AddLine(std::string_view line) {
       return;
     }
     if (token.skipped) return;  // numbers and addresses neither start nor end a passage
-    last = token;
-    hasLast = true;
+    // Only the word that a breaking hyphen ends the line behind may go on
+    // at the next line's start ("sam-"): that one is held for the line's
+    // end, with no word behind it; any other is checked now, in the same
+    // order, without a copy.
+    const std::string_view rest = line.substr(gapStart);
+    // Each hyphen begins with one of these bytes: most words are followed
+    // by none, and are not asked about.
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '\xE2' || rest[0] == '\xC2') &&
+        BreakingHyphen(rest) > 0) {
+      last = token;
+      hasLast = true;
+      return;
+    }
+    CheckWord(number, token, token.text.size());
   });
   if (first && broken_) {
     // No word on this line: an empty line ends a paragraph, and a word is

@@ -20,10 +20,15 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   return text::DecodeUtf8(text, pos);
 }
 
-bool IsBlank(char32_t cp) {
-  if (cp < 0x80) return cp == ' ' || (cp >= '\t' && cp <= '\r');  // tab, LF, VT, FF, CR
+bool IsWideBlank(char32_t cp) {
   return cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
          cp == 0x3000;
+}
+
+// Asked of every character between the words: ASCII in line.
+inline bool IsBlank(char32_t cp) {
+  if (cp < 0x80) return cp == ' ' || (cp >= '\t' && cp <= '\r');  // tab, LF, VT, FF, CR
+  return IsWideBlank(cp);
 }
 
 // What the pass that finds a piece's end needs to know of a byte.
@@ -45,21 +50,22 @@ const std::array<ByteKind, 256> kByteKinds = [] {
   return kinds;
 }();
 
-// IsWordCharacter of the ASCII characters, asked without a call.
-const std::array<bool, 0x80> kAsciiWordCharacters = [] {
-  std::array<bool, 0x80> table{};
+// IsWordCharacter of the characters below U+0100 (ASCII and the letters of
+// Swedish, "åäö"), asked without a call.
+const std::array<bool, 0x100> kWordCharacters = [] {
+  std::array<bool, 0x100> table{};
   for (char32_t cp = 0; cp < table.size(); ++cp) table[cp] = IsWordCharacter(cp);
   return table;
 }();
 
-bool IsWordChar(char32_t cp) {
-  return cp < kAsciiWordCharacters.size() ? kAsciiWordCharacters[cp] : IsWordCharacter(cp);
+inline bool IsWordChar(char32_t cp) {
+  return cp < kWordCharacters.size() ? kWordCharacters[cp] : IsWordCharacter(cp);
 }
 
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
 
 bool IsAsciiLetter(unsigned char byte) {
-  return byte < 0x80 && kAsciiWordCharacters[byte] && !IsDigit(byte);
+  return byte < 0x80 && kWordCharacters[byte] && !IsDigit(byte);
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

@@ -46,4 +46,22 @@ status=0
 [ "$status" -eq 2 ] || fail "a missing folder: exit $status"
 grep -q 'missing/sv.compounds: cannot write the compound data: No such file or directory' \
   "$tmp/err" || fail "no message for a missing folder: $(cat "$tmp/err")"
+# With the dictionary's word list the file is marked (option bit 16 of the
+# header) when every word is a form; a word that is none is named, and the
+# file is written without the mark.
+options() { od -An -tu1 -j12 -N1 "$1" | tr -d ' '; }
+printf 'hus\nhus och hem\n' > "$tmp/held.txt"
+"$mkcompounds" "$tmp/small.txt" "$tmp/out/sv.compounds" "$tmp/held.txt" 2> "$tmp/err" ||
+  fail "a run with a word list: exit $?"
+[ "$(options "$tmp/out/sv.compounds")" = 16 ] || fail "no mark: $(options "$tmp/out/sv.compounds")"
+[ ! -s "$tmp/err" ] || fail "a message for a held list: $(cat "$tmp/err")"
+printf 'hus\nbil\n' > "$tmp/unheld.txt"
+"$mkcompounds" "$tmp/small.txt" "$tmp/out/sv.compounds" "$tmp/unheld.txt" 2> "$tmp/err" ||
+  fail "a run with a word list the forms lack: exit $?"
+[ "$(options "$tmp/out/sv.compounds")" = 0 ] || fail "marked: $(options "$tmp/out/sv.compounds")"
+grep -q '"bil" is no form' "$tmp/err" || fail "the missing word is not named: $(cat "$tmp/err")"
+status=0
+"$mkcompounds" "$tmp/small.txt" "$tmp/out/sv.compounds" "$tmp/missing.txt" 2> "$tmp/err" || status=$?
+[ "$status" -eq 2 ] || fail "a missing word list: exit $status"
+grep -q 'missing.txt: cannot open the word list' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
 echo "stavkoll-mkcompounds command line: ok"
