@@ -12,6 +12,32 @@ namespace {
 // words this long anyway.
 constexpr std::size_t kLongestForm = 255;
 
+// The lines of a text, each without its LF: a file saved on Windows ends
+// its lines with CR LF, and the CR is no part of the last field (an
+// option's value, a form's rule flags, a word).
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+
+  bool Next(std::string_view& line) {
+    if (start_ >= text_.size()) return false;
+    std::size_t end = text_.find('\n', start_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(start_, end - start_);
+    start_ = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    ++number_;
+    return true;
+  }
+  // The number of the line Next gave last, from 1.
+  std::size_t Number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+  std::size_t number_ = 0;
+};
+
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   std::size_t start = 0;
@@ -109,23 +135,15 @@ void SortForms(std::vector<CompoundForm>& forms) {
 
 bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& error) {
   data = CompoundData{};
-  std::size_t lineNumber = 0;
   std::string a;
   std::string b;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    // A file saved on Windows ends its lines with CR LF; the CR is no part
-    // of the last field (an option's value, a form's rule flags).
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber;
+  Lines lines(text);
+  for (std::string_view line; lines.Next(line);) {
     if (line.empty() || line.front() == '#') continue;
     const std::vector<std::string_view> f = Fields(line);
     const std::string_view kind = f[0];
     auto fail = [&](const char* why) {
-      error = "line " + std::to_string(lineNumber) + ": " + why;
+      error = "line " + std::to_string(lines.Number()) + ": " + why;
       return false;
     };
     auto needs = [&](std::size_t count) { return f.size() == count; };
@@ -173,12 +191,8 @@ bool ParseCompoundText(std::string_view text, CompoundData& data, std::string& e
 
 bool FormsHoldEveryWord(const CompoundData& data, std::string_view list, std::string& missing) {
   std::string bytes;
-  for (std::size_t start = 0; start < list.size();) {
-    std::size_t end = list.find('\n', start);
-    if (end == std::string_view::npos) end = list.size();
-    std::string_view word = list.substr(start, end - start);
-    start = end + 1;
-    if (word.ends_with('\r')) word.remove_suffix(1);
+  Lines lines(list);
+  for (std::string_view word; lines.Next(word);) {
     if (word.empty() || word.find(' ') != std::string_view::npos || !Encoded(word, bytes) ||
         bytes.size() > kLongestForm) {
       continue;

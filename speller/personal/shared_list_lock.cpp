@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <sys/file.h>
+#include <unistd.h>
 #endif
 
 namespace stavkoll::speller {
@@ -124,5 +125,16 @@ void UnlockSharedList(int fd) {
 }
 
 #endif
+
+void ListDescriptor::Close() {
+  if (fd_ < 0) return;
+  UnlockSharedList(fd_);
+#if defined(_WIN32)
+  ::_close(fd_);
+#else
+  ::close(fd_);
+#endif
+  fd_ = -1;
+}
 
 }  // namespace stavkoll::speller

@@ -38,6 +38,22 @@ enum class LockOutcome {
 // no-op when fd holds no lock.
 void UnlockSharedList(int fd);
 
+// An open list's descriptor, closed on every way out with its lock given
+// back first.
+class ListDescriptor {
+ public:
+  explicit ListDescriptor(int fd = -1) : fd_(fd) {}
+  ListDescriptor(const ListDescriptor&) = delete;
+  ListDescriptor& operator=(const ListDescriptor&) = delete;
+  ~ListDescriptor() { Close(); }
+
+  int Get() const { return fd_; }
+  void Close();
+
+ private:
+  int fd_;
+};
+
 // What another holder of fd's file holds, for a message: "an exclusive
 // flock lock" or "a shared flock lock"; on Windows, where the holder's kind
 // does not show, "a LockFileEx lock". Asked after kBusy.

@@ -29,27 +29,6 @@ std::filesystem::path PathOf(const std::string& utf8) {
 }
 #endif
 
-// A descriptor closed on every way out, its lock given back first.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ < 0) return;
-    UnlockSharedList(fd_);
-#if defined(_WIN32)
-    ::_close(fd_);
-#else
-    ::close(fd_);
-#endif
-  }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 int OpenForAppending(const std::string& utf8Path) {
 #if defined(_WIN32)
   // The read-only flag binds every process on Windows; the C runtime's
@@ -145,7 +124,7 @@ std::string AppendToTextFile(const std::string& utf8Path,
   for (int tries = 0;; ++tries) {
     const int fd = OpenForAppending(utf8Path);
     if (fd < 0) return "cannot write " + utf8Path + ": " + std::strerror(errno);
-    const Descriptor file(fd);
+    const ListDescriptor file(fd);
     switch (LockSharedList(fd, std::chrono::duration_cast<std::chrono::milliseconds>(
                                    deadline - std::chrono::steady_clock::now()))) {
       case LockOutcome::kLocked:

@@ -24,6 +24,14 @@ namespace fs = std::filesystem;
 
 fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
+int OpenForReading(const std::string& path) {
+#if defined(_WIN32)
+  return ::_wopen(PathOf(path).c_str(), _O_RDONLY | _O_BINARY);
+#else
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+}
+
 // Enchant appends a word to a personal list under flock on the file itself;
 // holding the same lock while the list is read and replaced makes such an
 // append land either before the read (and be merged) or after the
@@ -33,13 +41,9 @@ fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.be
 // which the replacement keeps to the end.
 class AppendersLock {
  public:
-  explicit AppendersLock(const std::string& path) {
-#if defined(_WIN32)
-    fd_ = ::_wopen(PathOf(path).c_str(), _O_RDONLY | _O_BINARY);
-#else
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-#endif
-    if (fd_ >= 0 && LockSharedList(fd_) == LockOutcome::kBusy) busy_ = DescribeHeldLock(fd_);
+  explicit AppendersLock(const std::string& path) : file_(OpenForReading(path)) {
+    const int fd = file_.Get();
+    if (fd >= 0 && LockSharedList(fd) == LockOutcome::kBusy) busy_ = DescribeHeldLock(fd);
   }
   // What another program holds on the file when it outlasted the wait
   // ("an exclusive flock lock"); empty when the lock is ours or there is
@@ -47,21 +51,10 @@ class AppendersLock {
   const std::string& Busy() const { return busy_; }
   AppendersLock(const AppendersLock&) = delete;
   AppendersLock& operator=(const AppendersLock&) = delete;
-  ~AppendersLock() { Release(); }
-
-  void Release() {
-    if (fd_ < 0) return;
-    UnlockSharedList(fd_);
-#if defined(_WIN32)
-    ::_close(fd_);
-#else
-    ::close(fd_);
-#endif
-    fd_ = -1;
-  }
+  void Release() { file_.Close(); }
 
  private:
-  int fd_ = -1;
+  ListDescriptor file_;
   std::string busy_;
 };
 
