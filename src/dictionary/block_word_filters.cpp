@@ -39,11 +39,12 @@ std::uint64_t BitsOf(std::uint64_t hash) {
 
 bool BlockWordFilters::Hash(const unsigned char* word, std::uint64_t* hash) {
   if (word[0] == 0) return false;
+  // One test a byte for both the NUL and the ending mark, the two least.
+  static_assert(format::kEndingMark == 1);
   WordHash h;
-  for (const unsigned char* p = word; *p != 0; ++p) {
-    if (*p == format::kEndingMark) return false;
-    h.Add(*p);
-  }
+  const unsigned char* p = word;
+  for (; *p > format::kEndingMark; ++p) h.Add(*p);
+  if (*p == format::kEndingMark) return false;
   *hash = h.Done();
   return true;
 }

@@ -138,7 +138,7 @@ bool CompressedWordList::Search(const unsigned char* w, std::uint64_t key) {
                         !filters_.MayHold(b, hash, codes, entry.firstOffset, entry.lastOffset,
                                           nulPositions, expansions, entries.StartOf(0),
                                           withEndings);
-  return !rejected && FindIndexedWord(search(), entries, w);
+  return !rejected && FindIndexedWord(search(), entries, w, key);
 }
 
 }  // namespace stavkoll::dictionary
