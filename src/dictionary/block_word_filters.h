@@ -13,13 +13,16 @@
 // that a block does not hold still passes and is searched.
 //
 // The filter holds every word the index search can find in the block: the
-// walk reads the entries that search reads, from the block's first entry
-// from one entry's NUL to the next, with the same reader and its bounds, and
-// takes the words as the entry comparison matches them. A word with a byte
-// 0x01 (the ending mark) is never asked of the filter, since the comparison
-// lets such a word run over an ending mark. A walk that reads more than
-// kBytesPerCode bytes a code (well-formed blocks read a few) is given up, and the
-// block is searched without a filter.
+// walk reads, in one pass over the codes' expansions from the block's first
+// entry, every run of bytes from one NUL to the next (the search reads no
+// other entries, and a few more words only cost the filter bits), cut at
+// the block's end as the search's reader cuts it, and takes the words as
+// the entry comparison matches them. A run the reader would cut at
+// kMaxEntry (only in damaged data) leaves the block without a filter. A word
+// with a byte 0x01 (the ending mark) is never asked of the filter, since the
+// comparison lets such a word run over an ending mark. A walk that reads
+// more than kBytesPerCode bytes a code (well-formed blocks read a few) is
+// given up, and the block is searched without a filter.
 #pragma once
 
 #include <cstddef>
