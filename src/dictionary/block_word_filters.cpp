@@ -27,14 +27,6 @@ class WordHash {
   std::uint64_t h_ = 0xCBF29CE484222325u;
 };
 
-std::uint32_t WordOf(std::uint64_t hash, std::uint32_t words) {
-  return static_cast<std::uint32_t>(((hash & 0xFFFFFFFFu) * words) >> 32);
-}
-
-std::uint64_t BitsOf(std::uint64_t hash) {
-  return std::uint64_t{1} << ((hash >> 32) & 63) | std::uint64_t{1} << ((hash >> 40) & 63);
-}
-
 }  // namespace
 
 bool BlockWordFilters::Hash(const unsigned char* word, std::uint64_t* hash) {
@@ -77,9 +69,7 @@ bool BlockWordFilters::MayHold(std::size_t b, std::uint64_t hash, const unsigned
   if (f.state == State::Unmade) {
     Make(f, codes, first, last, nulPositions, expansions, start, withEndings);
   }
-  if (f.state != State::Made) return true;
-  const std::uint64_t bits = BitsOf(hash);
-  return (f.bits[WordOf(hash, f.words)] & bits) == bits;
+  return MayHoldMade(b, hash);
 }
 
 void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t first,
