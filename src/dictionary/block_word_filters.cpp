@@ -102,15 +102,16 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
   WordHash h;     // the run's stem, or its stem and the ending so far
   WordHash stem;  // the run's stem, once an ending has begun
   bool inEnding = false;
-  bool open = true;  // a run has begun that no NUL has closed
-  for (std::uint32_t q = start.pos; q <= last; ++q) {
+  // The first code from behind its NUL when the first entry begins there.
+  std::uint32_t skip = start.afterNul ? nulPositions[codes[start.pos]] + 1u : 0u;
+  for (std::uint32_t q = start.pos; q <= last; ++q, skip = 0) {
     const unsigned char code = codes[q];
     const std::uint32_t length = expansions.Length(code);
     const unsigned char* p = expansions.Data(code);
     const unsigned char* end = p + length;
-    if (q == start.pos && start.afterNul) p += nulPositions[code] + 1;
-    if (entryBytes >= kMaxEntry || static_cast<std::uint64_t>(end - p) > budget) return;
-    budget -= static_cast<std::uint64_t>(end - p);
+    p += skip;
+    if (entryBytes >= kMaxEntry || length > budget) return;
+    budget -= length;
     entryBytes += length;
     for (; p != end; ++p) {
       const unsigned char c = *p;
@@ -122,7 +123,6 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
       if (c == 0) {
         h = WordHash();
         inEnding = false;
-        open = p + 1 != end || q != last;
         entryBytes = p + 1 != end ? length : 0;
       } else if (inEnding) {
         h = stem;
@@ -132,7 +132,11 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
       }
     }
   }
-  if (open) keep(h);
+  // A NUL as the block's last byte closes the last run; else the block's
+  // end does, as the reader gives a NUL there.
+  const unsigned char lastCode = codes[last];
+  const std::uint32_t lastLength = expansions.Length(lastCode);
+  if (lastLength == 0 || expansions.Data(lastCode)[lastLength - 1] != 0) keep(h);
   f.bits = std::move(bits);
   f.words = words;
   f.state = State::Made;
