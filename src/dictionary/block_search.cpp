@@ -81,10 +81,9 @@ int CompareEntryAt(const BlockSearch& s, ExpansionScratch& scratch, std::uint32_
 }  // namespace
 
 bool FindIndexedWord(const BlockSearch& s, const EntryIndex::Block& entries,
-                     const unsigned char* w) {
+                     const unsigned char* w, std::uint64_t key) {
   const std::uint64_t* keys = entries.Keys();
   const std::size_t count = entries.Count();
-  const std::uint64_t key = PrefixKey(w);
   // The kept entries whose stems are at most the word: by the keys, and
   // where a key equals the word's, by the entries' bytes.
   std::size_t n = CountKeysAtMost(keys, count, key);

@@ -32,9 +32,9 @@ struct BlockSearch {
   bool withEndings;
 };
 
-// entries is the block's index (Indexed()).
+// entries is the block's index (Indexed()); key is the word's PrefixKey.
 bool FindIndexedWord(const BlockSearch& block, const EntryIndex::Block& entries,
-                     const unsigned char* word);
+                     const unsigned char* word, std::uint64_t key);
 bool FindStreamWord(const BlockSearch& block, const unsigned char* word);
 // False also for the empty word, a word with a byte the block's table
 // does not hold as a literal, and when memory for coding a word of over 255

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "dictionary/entry_comparison.h"
 #include "dictionary/file_format.h"
-#include "dictionary/flat_entry_reader.h"
 
 namespace stavkoll::dictionary {
 namespace {
@@ -27,23 +27,16 @@ class WordHash {
   std::uint64_t h_ = 0xCBF29CE484222325u;
 };
 
-std::uint32_t WordOf(std::uint64_t hash, std::uint32_t words) {
-  return static_cast<std::uint32_t>(((hash & 0xFFFFFFFFu) * words) >> 32);
-}
-
-std::uint64_t BitsOf(std::uint64_t hash) {
-  return std::uint64_t{1} << ((hash >> 32) & 63) | std::uint64_t{1} << ((hash >> 40) & 63);
-}
-
 }  // namespace
 
 bool BlockWordFilters::Hash(const unsigned char* word, std::uint64_t* hash) {
   if (word[0] == 0) return false;
+  // One test a byte for both the NUL and the ending mark, the two least.
+  static_assert(format::kEndingMark == 1);
   WordHash h;
-  for (const unsigned char* p = word; *p != 0; ++p) {
-    if (*p == format::kEndingMark) return false;
-    h.Add(*p);
-  }
+  const unsigned char* p = word;
+  for (; *p > format::kEndingMark; ++p) h.Add(*p);
+  if (*p == format::kEndingMark) return false;
   *hash = h.Done();
   return true;
 }
@@ -76,9 +69,7 @@ bool BlockWordFilters::MayHold(std::size_t b, std::uint64_t hash, const unsigned
   if (f.state == State::Unmade) {
     Make(f, codes, first, last, nulPositions, expansions, start, withEndings);
   }
-  if (f.state != State::Made) return true;
-  const std::uint64_t bits = BitsOf(hash);
-  return (f.bits[WordOf(hash, f.words)] & bits) == bits;
+  return MayHoldMade(b, hash);
 }
 
 void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t first,
@@ -86,7 +77,7 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
                             CodeExpansions::Block expansions, EntryIndex::Start start,
                             bool withEndings) {
   f.state = State::None;
-  if (last < first) return;
+  if (last < first || start.pos < first || start.pos > last) return;
   const std::uint64_t codeCount = std::uint64_t{last} - first + 1;
   const auto words = static_cast<std::uint32_t>((codeCount * kBitsPerCode + 63) / 64);
   std::unique_ptr<std::uint64_t[]> bits(new (std::nothrow) std::uint64_t[words]());
@@ -96,34 +87,56 @@ void BlockWordFilters::Make(Filter& f, const unsigned char* codes, std::uint32_t
     bits[WordOf(hash, words)] |= BitsOf(hash);
   };
 
+  // One pass over the codes' expansions instead of an entry reader for each
+  // entry: the index search reads an entry from its start to its NUL, the
+  // next one from behind that NUL, so the entries it can read are the runs
+  // between the NULs, each cut short only by the block's end or by
+  // kMaxEntry; a run that reaches kMaxEntry leaves the block without a
+  // filter. A run the search would step over (behind a second NUL in one
+  // code) only adds words, which a filter may.
+  const unsigned char stop = withEndings ? format::kEndingMark : 0;
   std::uint64_t budget = codeCount * kBytesPerCode;
-  for (;;) {
-    FlatEntryReader e(codes, last, nulPositions, expansions, start);
-    // Reads the bytes up to the next ending mark or the entry's end into h.
-    auto take = [&e, &budget, withEndings](WordHash& h) {
-      for (; e.Byte() != 0 && (!withEndings || e.Byte() != format::kEndingMark); e.Step()) {
-        if (budget-- == 0) return false;
-        h.Add(e.Byte());
+  // The expansions' bytes of the run's codes so far, as the search's reader
+  // counts them against kMaxEntry.
+  std::uint64_t entryBytes = 0;
+  WordHash h;     // the run's stem, or its stem and the ending so far
+  WordHash stem;  // the run's stem, once an ending has begun
+  bool inEnding = false;
+  // The first code from behind its NUL when the first entry begins there.
+  std::uint32_t skip = start.afterNul ? nulPositions[codes[start.pos]] + 1u : 0u;
+  for (std::uint32_t q = start.pos; q <= last; ++q, skip = 0) {
+    const unsigned char code = codes[q];
+    const std::uint32_t length = expansions.Length(code);
+    const unsigned char* p = expansions.Data(code);
+    const unsigned char* end = p + length;
+    p += skip;
+    if (entryBytes >= kMaxEntry || length > budget) return;
+    budget -= length;
+    entryBytes += length;
+    for (; p != end; ++p) {
+      const unsigned char c = *p;
+      if (c > stop) {
+        h.Add(c);
+        continue;
       }
-      return true;
-    };
-    WordHash stem;
-    if (!take(stem)) return;
-    keep(stem);
-    while (withEndings && e.Byte() == format::kEndingMark) {
-      if (budget-- == 0) return;
-      e.Step();
-      WordHash word = stem;
-      if (!take(word)) return;
-      keep(word);
+      keep(h);
+      if (c == 0) {
+        h = WordHash();
+        inEnding = false;
+        entryBytes = p + 1 != end ? length : 0;
+      } else if (inEnding) {
+        h = stem;
+      } else {
+        stem = h;
+        inEnding = true;
+      }
     }
-    // As the index search moves on: the entry's NUL is in the code the
-    // reader stopped in or behind it, never in the code holding the NUL in
-    // front of the entry.
-    const std::uint32_t at = e.At();
-    const std::uint32_t from = at > start.pos || !start.afterNul ? at : start.pos + 1;
-    if (!NextEntryStart(codes, from, last, nulPositions, expansions, &start)) break;
   }
+  // A NUL as the block's last byte closes the last run; else the block's
+  // end does, as the reader gives a NUL there.
+  const unsigned char lastCode = codes[last];
+  const std::uint32_t lastLength = expansions.Length(lastCode);
+  if (lastLength == 0 || expansions.Data(lastCode)[lastLength - 1] != 0) keep(h);
   f.bits = std::move(bits);
   f.words = words;
   f.state = State::Made;

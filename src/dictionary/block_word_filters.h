@@ -13,13 +13,16 @@
 // that a block does not hold still passes and is searched.
 //
 // The filter holds every word the index search can find in the block: the
-// walk reads the entries that search reads, from the block's first entry
-// from one entry's NUL to the next, with the same reader and its bounds, and
-// takes the words as the entry comparison matches them. A word with a byte
-// 0x01 (the ending mark) is never asked of the filter, since the comparison
-// lets such a word run over an ending mark. A walk that reads more than
-// kBytesPerCode bytes a code (well-formed blocks read a few) is given up, and the
-// block is searched without a filter.
+// walk reads, in one pass over the codes' expansions from the block's first
+// entry, every run of bytes from one NUL to the next (the search reads no
+// other entries, and a few more words only cost the filter bits), cut at
+// the block's end as the search's reader cuts it, and takes the words as
+// the entry comparison matches them. A run the reader would cut at
+// kMaxEntry (only in damaged data) leaves the block without a filter. A word
+// with a byte 0x01 (the ending mark) is never asked of the filter, since the
+// comparison lets such a word run over an ending mark. A walk that reads
+// more than kBytesPerCode bytes a code (well-formed blocks read a few) is
+// given up, and the block is searched without a filter.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +52,8 @@ class BlockWordFilters {
   [[nodiscard]] bool Reset(std::size_t count);
   void Clear();
 
+  // Whether a first MayHold of block b is still to come (b below the count).
+  bool Unmade(std::size_t b) const { return b < count_ && filters_[b].state == State::Unmade; }
   // Whether block b may hold the word of hash; true when the block has no
   // filter and none can be made. The first call for a block walks its
   // entries: the block's codes first to last of codes, its NUL positions and
@@ -56,6 +61,15 @@ class BlockWordFilters {
   bool MayHold(std::size_t b, std::uint64_t hash, const unsigned char* codes,
                std::uint32_t first, std::uint32_t last, const unsigned char* nulPositions,
                CodeExpansions::Block expansions, EntryIndex::Start start, bool withEndings);
+  // The same for a block whose MayHold has come before (not Unmade), which
+  // needs none of the block's data.
+  bool MayHoldMade(std::size_t b, std::uint64_t hash) const {
+    if (b >= count_) return true;
+    const Filter& f = filters_[b];
+    if (f.state != State::Made) return true;
+    const std::uint64_t bits = BitsOf(hash);
+    return (f.bits[WordOf(hash, f.words)] & bits) == bits;
+  }
 
   // Heap bytes of the filters made so far.
   std::size_t Bytes() const;
@@ -67,6 +81,13 @@ class BlockWordFilters {
     std::uint32_t words = 0;
     State state = State::Unmade;
   };
+
+  static std::uint32_t WordOf(std::uint64_t hash, std::uint32_t words) {
+    return static_cast<std::uint32_t>(((hash & 0xFFFFFFFFu) * words) >> 32);
+  }
+  static std::uint64_t BitsOf(std::uint64_t hash) {
+    return std::uint64_t{1} << ((hash >> 32) & 63) | std::uint64_t{1} << ((hash >> 40) & 63);
+  }
 
   void Make(Filter& f, const unsigned char* codes, std::uint32_t first, std::uint32_t last,
             const unsigned char* nulPositions, CodeExpansions::Block expansions,

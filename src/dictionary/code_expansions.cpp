@@ -7,7 +7,6 @@
 namespace stavkoll::dictionary {
 namespace {
 
-constexpr std::size_t kOffsetsPerBlock = 257;
 
 // The length of every code's expansion; the table is acyclic, so the
 // recursion is at most 256 deep. Lengths stay at or below
@@ -152,11 +151,6 @@ bool CodeExpansions::Build(const unsigned char* const* tables, std::size_t count
   arenaBytes_ = total == 0 ? 1 : total;
   count_ = count;
   return true;
-}
-
-CodeExpansions::Block CodeExpansions::At(std::size_t i) const {
-  if (i >= count_ || bases_[i] == kNoBlock) return Block();
-  return Block(arena_.get() + bases_[i], offsets_.get() + kOffsetsPerBlock * i);
 }
 
 std::size_t CodeExpansions::Bytes() const {

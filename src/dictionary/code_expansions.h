@@ -21,6 +21,7 @@ namespace stavkoll::dictionary {
 class CodeExpansions {
  public:
   static constexpr std::uint32_t kMaxBlockBytes = 0xFFFF;
+  static constexpr std::size_t kOffsetsPerBlock = 257;
 
   // The expansions of one block's 256 codes, or none (Flat() false).
   class Block {
@@ -54,7 +55,10 @@ class CodeExpansions {
 
   // Block i of the last Build; a block without expansions when i is not
   // below its count.
-  Block At(std::size_t i) const;
+  Block At(std::size_t i) const {
+    if (i >= count_ || bases_[i] == kNoBlock) return Block();
+    return Block(arena_.get() + bases_[i], offsets_.get() + kOffsetsPerBlock * i);
+  }
   // Heap bytes held.
   std::size_t Bytes() const;
 

@@ -120,25 +120,28 @@ bool CompressedWordList::Search(const unsigned char* w, std::uint64_t key) {
   const std::size_t b = choice.block;
   const BlockIndexEntry& entry = *blocks_[b];
   if (entry.lastOffset < entry.firstOffset) return false;
+  const EntryIndex::Block entries = wordCoded_ != 0 ? EntryIndex::Block{} : entryIndex_.At(b);
+  // Most words a block does not hold end at its filter, before the search
+  // is set up; only a block's first filter needs the block's data.
+  std::uint64_t hash = 0;
+  const bool filtered = entries.Indexed() && entries.Count() > 0 && BlockWordFilters::Hash(w, &hash);
+  if (filtered && !filters_.Unmade(b) && !filters_.MayHoldMade(b, hash)) return false;
+
   const platform::BlockLock lock(block_.Get());
   const unsigned char* codes = lock.Bytes();
   const unsigned char* nulPositions = entry.pairTable.get() + pairs::kNulPositions;
   const CodeExpansions::Block expansions = expansions_.At(b);
   const bool withEndings = withEndings_ != 0;
-  // Made only for a search that runs: the filter turns most words away first.
-  auto search = [&] {
-    return BlockSearch{codes,        entry.firstOffset, entry.lastOffset, entry.pairTable.get(),
-                       nulPositions, expansions,        withEndings};
-  };
-  if (wordCoded_ != 0) return FindCodedWord(search(), w);
-  const EntryIndex::Block entries = entryIndex_.At(b);
-  if (!entries.Indexed()) return FindStreamWord(search(), w);
-  std::uint64_t hash = 0;
-  const bool rejected = entries.Count() > 0 && BlockWordFilters::Hash(w, &hash) &&
-                        !filters_.MayHold(b, hash, codes, entry.firstOffset, entry.lastOffset,
-                                          nulPositions, expansions, entries.StartOf(0),
-                                          withEndings);
-  return !rejected && FindIndexedWord(search(), entries, w);
+  const BlockSearch search{codes,        entry.firstOffset, entry.lastOffset, entry.pairTable.get(),
+                           nulPositions, expansions,        withEndings};
+  if (wordCoded_ != 0) return FindCodedWord(search, w);
+  if (!entries.Indexed()) return FindStreamWord(search, w);
+  if (filtered && filters_.Unmade(b) &&
+      !filters_.MayHold(b, hash, codes, entry.firstOffset, entry.lastOffset, nulPositions,
+                        expansions, entries.StartOf(0), withEndings)) {
+    return false;
+  }
+  return FindIndexedWord(search, entries, w, key);
 }
 
 }  // namespace stavkoll::dictionary

@@ -136,16 +136,6 @@ void EntryIndex::BuildOrThrow(const unsigned char* codes, const BlockSource* blo
   count_ = count;
 }
 
-EntryIndex::Block EntryIndex::At(std::size_t b) const {
-  Block out;
-  if (b >= count_ || blocks_[b].kept == kNotIndexed) return out;
-  out.keys_ = keys_.get() + blocks_[b].firstKept;
-  out.starts_ = starts_.get() + blocks_[b].firstKept;
-  out.count_ = blocks_[b].kept;
-  out.first_ = blocks_[b].firstCode;
-  return out;
-}
-
 std::size_t EntryIndex::Bytes() const {
   if (count_ == 0) return 0;
   return keptCount_ * (sizeof(std::uint64_t) + sizeof(std::uint16_t)) +

@@ -102,7 +102,15 @@ class EntryIndex {
   void Clear();
 
   // Block b; not indexed when b is not below the count of the last Build.
-  Block At(std::size_t b) const;
+  Block At(std::size_t b) const {
+    Block out;
+    if (b >= count_ || blocks_[b].kept == kNotIndexed) return out;
+    out.keys_ = keys_.get() + blocks_[b].firstKept;
+    out.starts_ = starts_.get() + blocks_[b].firstKept;
+    out.count_ = blocks_[b].kept;
+    out.first_ = blocks_[b].firstCode;
+    return out;
+  }
   std::size_t Bytes() const;
 
  private:

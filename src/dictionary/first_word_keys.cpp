@@ -17,12 +17,18 @@ bool FirstWordKeys::Build(const unsigned char* const* words, std::size_t count) 
   if (keys_ == nullptr) return false;
   for (std::size_t i = 0; i < count; ++i) keys_[i] = PrefixKey(words[i]);
   count_ = count;
+  std::size_t k = 0;
+  for (unsigned c = 0; c < 257; ++c) {
+    while (k < count && (keys_[k] >> kByteShift) < c) ++k;
+    byteStarts_[c] = static_cast<std::uint32_t>(k);
+  }
   return true;
 }
 
 void FirstWordKeys::Clear() {
   keys_.reset();
   count_ = 0;
+  for (std::uint32_t& start : byteStarts_) start = 0;
 }
 
 }  // namespace stavkoll::dictionary

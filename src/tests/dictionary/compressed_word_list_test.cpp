@@ -422,6 +422,28 @@ TEST(CompressedWordList, IndexedSearchAnswersAsTheBisection) {
                    Endings::Without, WordsAround({"aa", "apa", "bil", "ko", "x"}, Endings::Without)});
   cases.push_back({"last entry without its NUL", Block(kLiterals, Bytes("\0apa\0bil\0ko")),
                    Endings::With, WordsAround({"apa", "bil", "ko"}, Endings::Without)});
+  // An entry longer than the readers read, in codes of 2 KiB ('x' doubled
+  // up in 0xC0 to 0xCA), and enough short entries behind it that the block
+  // gets a word filter: the entry's words are what the readers make of it,
+  // and the filter must not hide them.
+  std::vector<std::array<unsigned, 3>> doubling = {{0xC0, 'x', 'x'}};
+  for (unsigned c = 0xC1; c <= 0xCA; ++c) doubling.push_back({c, c - 1, c - 1});
+  std::vector<std::string> shortOnes;
+  for (int i = 0; i < 600; ++i) {
+    char w[8];
+    std::snprintf(w, sizeof w, "b%03d", i);
+    shortOnes.emplace_back(w);
+  }
+  std::vector<std::string> aroundLong = WordsAround(shortOnes, Endings::Without);
+  for (std::size_t k : {0, 1, 32766, 32767, 32768, 32769, 34816}) {
+    aroundLong.push_back("aa" + std::string(k, 'x'));
+  }
+  const std::string longEntry = Bytes("\0aa") + std::string(17, '\xCA');
+  for (Endings endings : {Endings::Without, Endings::With}) {
+    cases.push_back({"an entry past the readers' bound",
+                     Block(Description(doubling), longEntry + StreamText(shortOnes)), endings,
+                     aroundLong});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectReferenceAnswers(c.data, c.endings, c.words);
