@@ -152,7 +152,7 @@ bool MeasureLoad(PeerFigures* figures, Open open) {
   return ok;
 }
 
-void NoRefresh() {}
+bool NoRefresh() { return true; }
 
 // Makes everything a compressed list builds on its first lookups, so that
 // the heap figure holds it: one lookup behind each block's first word

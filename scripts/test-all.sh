@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds stavkoll and runs every test, in this order:
-#   1. the native suite (gcc), which also compiles the default dictionary;
+#   1. the native suite (gcc), which also compiles the default dictionary
+#      and builds the benchmarks;
 #   2. the README's Install recipe: a Release build installed into a
 #      temporary prefix, and examples/host.c built and run against it;
 #   3. the same suite with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -167,7 +168,10 @@ rerun_sanitizer_faults() {
 
 stage_native() {
   local dir="$build_root/native"
-  if configure_and_build native "$dir" -DSTAVKOLL_BUILD_DICTIONARY=ON -DSTAVKOLL_DEFAULT_DICTIONARY= &&
+  # The benchmarks are built (never run) so that a change of the library's
+  # internals cannot leave them broken unseen.
+  if configure_and_build native "$dir" -DSTAVKOLL_BUILD_DICTIONARY=ON -DSTAVKOLL_DEFAULT_DICTIONARY= \
+       -DSTAVKOLL_BUILD_BENCH=ON &&
      has_dictionary native "$dir"; then
     run_ctest native "$dir"
   else
